@@ -23,6 +23,8 @@ frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
     cmdOK->setToolTip(QStringLiteral(" Use to Accept Selected Side "));
     place(cmdOK, 1950, 750, 1455, 360);
     Controls::tabChain({optA, optB, cmdOK});
+    // With no Cancel, Enter is always the answer: it presses OK wherever the focus is.
+    setDefaultButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, &Form::Hide);
 }
 

@@ -14,8 +14,9 @@ struct TapeSideRequest
     using Answer = TapeSide;
 };
 
-// Asks on which side of the tape the chosen tracks go. OK and the close box both hide it
-// with the side as it stands; the caller takes the side chosen and unloads it.
+// Asks on which side of the tape the chosen tracks go. OK (Enter too, wherever the focus
+// is) and the close box both hide it with the side as it stands; the caller takes the
+// side chosen and unloads it.
 class frmSidePicker : public Form, public Answers<TapeSideRequest>
 {
     Q_OBJECT

@@ -353,10 +353,8 @@ bool frmMain::openStartQuiz(IniFile &ini)
                          : quiz.present ? StartupMessages::quizUnusable(path, quiz.fault())
                          : IniWritten   ? StartupMessages::noIniNoQuiz()
                                         : StartupMessages::quizMoved(path);
-    if (MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-        return false;
-    app.QuizAvailable = false;
-    return true;
+    // Yes goes on without a quiz: none is open.
+    return MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes;
 }
 
 bool frmMain::MDIForm_Load()
@@ -364,7 +362,6 @@ bool frmMain::MDIForm_Load()
     AppState &app = App();
     // 1-2
     IniWritten = false;
-    app.QuizAvailable = true;
     IniPathAndName = Settings::iniPath(app.ProgramFolder);
     IniFile ini(IniPathAndName);
     const QString folder = app.ProgramFolder;

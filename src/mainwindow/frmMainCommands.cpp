@@ -134,7 +134,7 @@ void frmMain::mnuShowGraph_Click() { Forms::runtime().windows().runCommand(QStri
 
 void frmMain::mnuStartQuiz_Click()
 {
-    if (!App().QuizAvailable) {
+    if (!App().QuizAvailable()) {
         inform(QStringLiteral("The Quiz is unavailable for the reasons mentioned when the program began."));
         return;
     }
@@ -143,7 +143,7 @@ void frmMain::mnuStartQuiz_Click()
 
 void frmMain::mnuQuizMaker_Click()
 {
-    if (!App().QuizAvailable) {
+    if (!App().QuizAvailable()) {
         inform(QStringLiteral("The QuizMaker is unavailable for the reasons mentioned when the program began."));
         return;
     }

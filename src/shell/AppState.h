@@ -22,7 +22,10 @@ struct AppState
     Database QuizDatabase;
     Database ProbeDatabase;
 
-    bool QuizAvailable = false;
+    // The quiz and the quiz editor serve while a quiz file is open: the one the settings
+    // name, or one opened or made since (a quiz refused at start-up leaves none open until
+    // the user opens one, from the score board say).
+    bool QuizAvailable() const { return QuizDatabase.isOpen(); }
     bool RestrictedDeletes = false;
     bool GridShowsChartWeek = false;
     bool EntryShowsChartWeek = false;

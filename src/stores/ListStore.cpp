@@ -22,10 +22,16 @@ StoreRows::ShownRow shownRow(const ListStore::Category &shown)
 {
     return {Table::Categories, shown.rowId, {}, {}, {{CategoryCol::Category, shown.name}}};
 }
+// Albums refer to a medium by its code: the row still holding the code shown is that
+// medium, whatever its description says now.
 StoreRows::ShownRow shownRow(const ListStore::Medium &shown)
 {
-    return {
-        Table::Medium, shown.rowId, {}, {}, {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}}};
+    return {.table = Table::Medium,
+            .rowId = shown.rowId,
+            .ownerColumn = {},
+            .owner = {},
+            .texts = {{MediumCol::Code, shown.code}, {MediumCol::Medium, shown.description}},
+            .identity = {MediumCol::Code}};
 }
 
 // "ORDER BY Code, rowid": the list's order, rows alike in the order they were stored.

@@ -54,7 +54,8 @@ public:
     // Likewise, unless `refusal`, shown the media stored in code order, says why not.
     [[nodiscard]] Result<QString> addMedium(const QString &description, const QString &code,
                                             const std::function<QString(const QList<Medium> &)> &refusal) const;
-    // Likewise: only while the row still holds the code and description shown.
+    // Likewise: only while the row still holds the code and description shown; a row that
+    // holds the code shown with another description is the medium changed (RecordChanged).
     [[nodiscard]] Outcome removeMedium(const Medium &shown) const;
     [[nodiscard]] Result<bool> isListed(const Medium &shown) const;
 

@@ -187,10 +187,10 @@ QString rowAsShown(const ShownRow &shown, QVariantList *params)
 }
 
 // The row still the owner's, holding what says which row it is (the rest as it may be):
-// none for a row of no owner, which its texts alone name.
+// none for a row of no owner that its texts alone name.
 std::optional<QString> rowHeld(const ShownRow &shown, QVariantList *params)
 {
-    if (shown.ownerColumn.isEmpty())
+    if (shown.ownerColumn.isEmpty() && shown.identity.isEmpty())
         return std::nullopt;
     ShownTexts which;
     for (const auto &text : shown.texts)

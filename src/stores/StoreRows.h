@@ -146,7 +146,7 @@ struct ShownRow
     // holding them, with other values in the rest, is the row shown, changed by another
     // program; one holding others is another row, given the id of one gone. None: the
     // owner's row at that id is the row shown, whatever it holds. A row of no owner (a
-    // list's) is its texts: one holding others is always another row.
+    // list's) without them is its texts: one holding others is always another row.
     QStringList identity = {};
 };
 // Whether the row is still the owner's and holds what was shown.

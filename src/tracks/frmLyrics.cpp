@@ -239,9 +239,17 @@ void frmLyrics::setLook(bool entry)
 
 void frmLyrics::setTitle(const QString &title)
 {
-    // The label grows with its text from where it stands; only a resize centres it.
     lblTitle->setText(title);
+    centreTitle();
+}
+
+void frmLyrics::centreTitle()
+{
+    // Centred whenever its text changes, not only as the window is resized: a title set on
+    // the empty label (Add on a track without lyrics) grew right from the middle and was
+    // cut at the window's edge.
     lblTitle->adjustSize();
+    lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
 }
 
 void frmLyrics::Form_Resize()
@@ -254,8 +262,7 @@ void frmLyrics::Form_Resize()
         resizeTwips(qMax(w, kMinWidth), qMax(h, kMinHeight)); // springs back, and lays out again
         return;
     }
-    lblTitle->adjustSize();
-    lblTitle->move((Twips::toPx(w) - lblTitle->width()) / 2, lblTitle->y());
+    centreTitle();
     place(rtb1, 0, 600, w - 105, h - 1560);
     const int boxHeight = h - 1560;
     fraButtons->move(0, Twips::toPx(boxHeight + 660));

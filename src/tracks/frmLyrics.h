@@ -68,6 +68,7 @@ private:
     void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);
+    void centreTitle();
     void showStored(bool keepWhatIsShown);
 
     QString LyricsTrackTitle;

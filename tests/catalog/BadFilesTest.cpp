@@ -292,7 +292,7 @@ private slots:
         QVERIFY(startOn(p, p.folder.file(QStringLiteral("Sample.mdb")), bad));
         QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizUnusable(bad, faultOf(lacks))});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
-        QVERIFY(!App().QuizAvailable);
+        QVERIFY(!App().QuizAvailable());
         QCOMPARE(bytesOf(bad), before);
     }
 

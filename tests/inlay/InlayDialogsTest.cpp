@@ -180,15 +180,15 @@ private slots:
     }
 
     // From the tape designer by the keys alone: the first Down in either list chooses its
-    // first line (the album, then the starting track); the side picker draws no default
-    // button, as Enter presses none there, and closing gives the keys back to the designer.
+    // first line (the album, then the starting track); in the side picker Enter presses OK,
+    // drawn as its default button, and closing gives the keys back to the designer.
     void theKeysAloneChooseTracksAndASide()
     {
         InlayFixture p;
         frmInlay *w = openTapeInlay(p);
         QVERIFY(w);
         QString album, start;
-        bool pickerDrawsADefault = true, pickerStaysAfterEnter = false;
+        bool pickerDrawsADefault = false, pickerStaysAfterEnter = true;
         const auto centreOf = [](const QWidget *widget) {
             return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()).center();
         };
@@ -210,18 +210,17 @@ private slots:
             picker = centreOf(f->host());
             designer = centreOf(w->host());
             QCOMPARE(Keys::focus(), sides->optA);
+            Keys::press(Qt::Key_Space);
             Keys::press(Qt::Key_Return);
             pickerStaysAfterEnter = f->host()->isVisible();
-            Keys::press(Qt::Key_Space);
-            Keys::alt('O');
         });
         Keys::alt('T');
         QCOMPARE(p.modalsShown, (QStringList{"frmTrkInlay", "frmSidePicker"}));
         QCOMPARE(album, QStringLiteral("abbey road (Artist: Anna Band - ID: 2)"));
         QCOMPARE(start, QStringLiteral(" 1"));
-        QVERIFY(!pickerDrawsADefault);
+        QVERIFY(pickerDrawsADefault);
         QVERIFY((picker - designer).manhattanLength() <= 30); // it opens over the designer
-        QVERIFY(pickerStaysAfterEnter);
+        QVERIFY(!pickerStaysAfterEnter);
         QCOMPARE(w->txtA->toPlainText(), QStringLiteral(" 1: Penny\n"));
         // The keys are back in the designer: the main window is the active one again.
         QTRY_COMPARE(QApplication::activeWindow(), p.main());
@@ -444,6 +443,46 @@ class SideAndSpineDialogTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The picker has no Cancel: Enter presses OK with the focus on either side, and the
+    // tracks go to the side chosen there.
+    void enterOnASideTakesThatSide_data()
+    {
+        QTest::addColumn<bool>("sideB");
+        QTest::newRow("Side A") << false;
+        QTest::newRow("Side B") << true;
+    }
+    void enterOnASideTakesThatSide()
+    {
+        QFETCH(bool, sideB);
+        InlayFixture p;
+        frmInlay *w = openTapeInlay(p);
+        QVERIFY(w);
+        p.answer(QStringLiteral("frmTrkInlay"), [](Form *) {
+            Keys::press(Qt::Key_Down); // the first album
+            Keys::press(Qt::Key_Tab);
+            Keys::press(Qt::Key_Down); // from its first track
+            Keys::alt('O');
+        });
+        QWidget *focused = nullptr;
+        bool staysAfterEnter = true;
+        p.answer(QStringLiteral("frmSidePicker"), [&](Form *f) {
+            auto *sides = qobject_cast<frmSidePicker *>(f);
+            // Side A takes the focus first; Down moves the focus to Side B and chooses it.
+            Keys::press(sideB ? Qt::Key_Down : Qt::Key_Space);
+            focused = Keys::focus();
+            QCOMPARE(focused, sideB ? sides->optB : sides->optA);
+            QVERIFY(qobject_cast<QRadioButton *>(focused)->isChecked());
+            Keys::press(Qt::Key_Return);
+            staysAfterEnter = f->host()->isVisible();
+        });
+        Keys::alt('T');
+        QVERIFY(focused);
+        QVERIFY(!staysAfterEnter);
+        QCOMPARE(p.unanswered, QStringList());
+        QCOMPARE((sideB ? w->txtB : w->txtA)->toPlainText(), QStringLiteral(" 1: Penny\n"));
+        QCOMPARE((sideB ? w->txtA : w->txtB)->toPlainText(), QString());
+    }
+
     void sidePickerCloseBoxKeepsTheSideSelected()
     {
         InlayFixture p;

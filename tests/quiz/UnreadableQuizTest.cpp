@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizUnusable(
                                          bad, QStringLiteral("It cannot be read: ") + damagedWords())});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
-        QVERIFY(!App().QuizAvailable);
+        QVERIFY(!App().QuizAvailable());
         QCOMPARE(bytesOf(bad), damaged);
 
         p.messages.clear();

@@ -95,8 +95,8 @@ struct KeptRow
     QString changedField = {};
     QString changedText = {};
     QString changedAtSave = {};
-    // What Delete says of it, changed since it was asked about; none: a row of a list is
-    // its texts, and one changed is another row.
+    // What Delete says of it, changed since it was asked about; none: a category is its
+    // name, and one renamed is another category.
     QString changedAtDelete = {};
     // The column the field typed in during an edit stores in.
     QString typedColumn = {};
@@ -306,7 +306,10 @@ QList<std::pair<const char *, KeptRow>> keptRows()
           [](Form *w) { clickGridRow(w, 2); }, 0, 0, QString(),
           QStringLiteral("This Medium is no longer recorded in this Catalog."),
           QStringLiteral("UPDATE Medium SET Medium = 'Vinyl Record' WHERE rowid = 2;"), QString(),
-          QStringLiteral("Vinyl Record")}},
+          QStringLiteral("Vinyl Record"), QString(),
+          // Its code, which albums refer to, is still there: the medium changed, not gone.
+          QStringLiteral("This Medium has been changed by another program since it was shown.\n"
+                         "The Medium has not been deleted.")}},
     };
 }
 
@@ -376,6 +379,20 @@ QString chosenLine(Form *w)
     return current && list->selectedItems() == QList<QListWidgetItem *>{const_cast<QListWidgetItem *>(current)}
                ? current->text()
                : QString();
+}
+
+// Whether a line of the window's list or grid shows the text.
+bool listShows(Form *w, const QString &text)
+{
+    if (auto *grid = w->findChild<FlexGrid *>(QStringLiteral("Grid1"))) {
+        for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+            for (int col = 0; col < grid->cols(); ++col)
+                if (grid->textMatrix(row, col) == text)
+                    return true;
+        return false;
+    }
+    const QListWidget *list = w->findChild<QListWidget *>();
+    return list && !list->findItems(text, Qt::MatchExactly).isEmpty();
 }
 
 // The list chosen on the row, and the window showing that row.
@@ -800,7 +817,10 @@ private slots:
             p.messages.whileShown = {};
             QCOMPARE(p.messages.texts().mid(1), QStringList{kept.changedAtDelete});
             QCOMPARE(tableImage(kept.table), changed);
-            QCOMPARE(shownText(w->findChild<QWidget *>(kept.changedField)), kept.changedText);
+            if (kept.changedField.isEmpty())
+                QVERIFY(listShows(w, kept.changedText));
+            else
+                QCOMPARE(shownText(w->findChild<QWidget *>(kept.changedField)), kept.changedText);
         }));
     }
 };

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + p.folder.path() + QStringLiteral("/Sample.mdb"));
         QVERIFY(App().CatalogDatabase.isOpen());
         QVERIFY(App().QuizDatabase.isOpen());
-        QVERIFY(App().QuizAvailable);
+        QVERIFY(App().QuizAvailable());
         QCOMPARE(App().HelpFile, p.folder.path() + QStringLiteral("/wyb.hlp"));
     }
 
@@ -201,7 +201,7 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{StartupMessages::quizInUse(quiz)});
         QCOMPARE(p.messages.shown[0].flags, Vb::Critical | Vb::YesNo | Vb::DefaultButton2);
         QCOMPARE(watch.waits(), 1);
-        QVERIFY(!App().QuizAvailable);
+        QVERIFY(!App().QuizAvailable());
         QCOMPARE(p.iniContent(), before);
     }
 
@@ -250,7 +250,7 @@ private slots:
                                                  "described,\nthe Quiz and the QuizMaker will not be available.\n"
                                                  "Do you wish to continue?")));
         if (answer == Vb::Yes) {
-            QVERIFY(!App().QuizAvailable);
+            QVERIFY(!App().QuizAvailable());
             p.messages.clear();
             p.trigger(QStringLiteral("mnuStartQuiz"));
             p.trigger(QStringLiteral("mnuQuizMaker"));
@@ -354,7 +354,7 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(App().CatalogPathAndName, catalog);
         QCOMPARE(App().QuizPathAndName, quiz);
-        QVERIFY(App().CatalogDatabase.isOpen() && App().QuizAvailable);
+        QVERIFY(App().CatalogDatabase.isOpen() && App().QuizAvailable());
         QCOMPARE(p.main()->statusText(), QStringLiteral("Catalog: ") + catalog);
         QCOMPARE(App().ToolbarVariant, 2);
         QVERIFY(!App().ToolbarVisible);

@@ -135,7 +135,8 @@ private slots:
     }
 
     // A row is deleted only while it still reads as shown: one another program changed,
-    // or deleted and gave its row id to a new row, is gone and left as stored.
+    // or deleted and gave its row id to a new row, is left as stored. A medium that still
+    // holds its code is that medium changed; any other row is gone.
     void aListRowIsDeletedOnlyAsShown_data()
     {
         QTest::addColumn<bool>("medium");
@@ -148,10 +149,15 @@ private slots:
         QTest::newRow("a medium as shown") << true << QString() << int(DbError::None) << "";
         QTest::newRow("a medium given another code") << true << "UPDATE Medium SET Code = 'LP2' WHERE rowid = 1"
                                                      << int(DbError::RecordDeleted) << "Long Play Vinyl/LP2";
+        // The code is what albums refer to: the row that still holds it is the medium shown.
+        QTest::newRow("a medium given another description")
+            << true << "UPDATE Medium SET Medium = 'Vinyl' WHERE rowid = 1" << int(DbError::RecordChanged)
+            << "Vinyl/LP";
         QTest::newRow("a medium's row id given to a new one")
             << true
-            << "DELETE FROM Medium WHERE rowid = 1; INSERT INTO Medium (rowid, Medium, Code) VALUES (1, 'Vinyl', 'LP')"
-            << int(DbError::RecordDeleted) << "Vinyl/LP";
+            << "DELETE FROM Medium WHERE rowid = 1; INSERT INTO Medium (rowid, Medium, Code) VALUES (1, 'Minidisc', "
+               "'MD')"
+            << int(DbError::RecordDeleted) << "Minidisc/MD";
     }
     void aListRowIsDeletedOnlyAsShown()
     {

@@ -20,7 +20,7 @@ namespace {
 
 struct LyricsFixture : TrackFixture
 {
-    explicit LyricsFixture(int gridRow)
+    explicit LyricsFixture(int gridRow, const QString &rows = trackCatalog()) : TrackFixture(rows)
     {
         clickGrid(gridRow);
         w->cmdLyrics->click();
@@ -406,6 +406,45 @@ private slots:
         LyricsFixture p(1);
         QCOMPARE(Keys::tabOrderIn(p.l, p.l->cmdClose).join(u' '),
                  QStringLiteral("cmdClose cmdAdd cmdDelete cmdEdit cmdConfirm cmdCancel rtb1"));
+    }
+
+    // The title heads the window centred and whole however it came to be shown: set by
+    // Add on a track without lyrics, kept through Save and Edit, or read with the lyrics.
+    void theTitleStandsCentredAndWhole()
+    {
+        const QString title = QStringLiteral("The Chase Is Better Than The Catch (2)");
+        QCOMPARE(title.size(), 38); // as long as a track's title may be
+        // All Blues renamed: the last of its album's tracks in title order, without lyrics.
+        LyricsFixture p(3, trackCatalog().replace(QStringLiteral("'All Blues'"), u'\'' + title + u'\''));
+        QVERIFY(p.l && p.l->lblTitle->text().isEmpty());
+        const auto centredAndWhole = [&](const char *when) {
+            const QRect at = p.l->lblTitle->geometry();
+            const int rightGap = p.l->width() - 1 - at.right();
+            const QString seen = QStringLiteral("%1: \"%2\" at %3..%4 of %5, wanting %6")
+                                     .arg(QString::fromLatin1(when), p.l->lblTitle->text())
+                                     .arg(at.left())
+                                     .arg(at.right())
+                                     .arg(p.l->width())
+                                     .arg(p.l->lblTitle->sizeHint().width());
+            QVERIFY2(p.l->lblTitle->text() == title, qPrintable(seen));
+            QVERIFY2(p.l->lblTitle->sizeHint().width() <= at.width(), qPrintable(seen));
+            QVERIFY2(at.left() >= 0 && rightGap >= 0 && qAbs(at.left() - rightGap) <= 1, qPrintable(seen));
+        };
+        Keys::alt('A');
+        QVERIFY(p.l->isAdding());
+        centredAndWhole("added");
+        Keys::alt('S');
+        QVERIFY(!p.l->isEntering());
+        centredAndWhole("saved");
+        Keys::alt('E');
+        QVERIFY(p.l->isEditing());
+        centredAndWhole("edited");
+        p.l->cmdCancel->click();
+        p.l->cmdClose->click();
+        p.w->cmdLyrics->click();
+        p.l = qobject_cast<frmLyrics *>(Forms::runtime().find(QStringLiteral("frmLyrics")));
+        QVERIFY(p.l);
+        centredAndWhole("opened on them");
     }
 
     void keepsItsSmallestSize()

@@ -66,8 +66,11 @@ void ActivationOrder::onSubWindowActivated(QMdiSubWindow *sub)
     m_active = form;
     m_inFront.removeAll(form);
     m_inFront.append(form);
-    if (previous && previous->isLoaded())
+    if (previous && previous->isLoaded()) {
+        m_leaving = previous;
         previous->deactivate();
+        m_leaving = nullptr;
+    }
     if (m_active == form && form->isLoaded())
         form->activate();
     emit activeChildChanged(form);

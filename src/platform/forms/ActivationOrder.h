@@ -20,6 +20,8 @@ public:
     // The area whose child windows take turns in front (none: no child windows).
     void setArea(QMdiArea *area);
     Form *activeChild() const { return m_active; }
+    // The window being told that it has lost the front, while it is told; none otherwise.
+    Form *leaving() const { return m_leaving; }
 
     void modalShown(Form *form) { m_modalStack.append(form); }
     void modalClosed(Form *form);
@@ -40,4 +42,5 @@ private:
     // The child windows in the order they were last in front, the active one last.
     QList<Form *> m_inFront;
     Form *m_active = nullptr;
+    Form *m_leaving = nullptr;
 };

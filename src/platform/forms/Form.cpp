@@ -353,7 +353,9 @@ bool Form::Unload(UnloadMode mode)
     m_unloading = false;
     if (cancel)
         return false;
-    if (m_windowMenus != WindowMenus::None)
+    // A window unloaded by its own load (its open failed) never showed the Window menu's
+    // items: those of the window in front stay.
+    if (m_windowMenus != WindowMenus::None && !m_loading)
         MainWindowPort::current().showWindowMenus(false);
 
     m_loaded = false;

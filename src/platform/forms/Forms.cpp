@@ -18,7 +18,11 @@ Forms::Forms() : m_notices(m_windows, m_order)
 
 void Forms::reportState(Form *window, bool activating) const
 {
-    if (!window || (activating && window != activeChild()))
+    // What a window takes away as it goes is what it set while in front: one that goes
+    // from behind, or whose open failed before it ever came to the front, leaves the
+    // menus of the window in front as they are.
+    const bool inFront = window == activeChild() || (!activating && window == m_order.leaving());
+    if (!window || !inFront)
         return;
     MainWindowPort::current().showWindowState(window, activating);
 }

@@ -45,9 +45,11 @@ public:
     int count() const { return int(m_windows.loaded().size()) + (m_main ? 1 : 0); }
     Form *activeChild() const { return m_order.activeChild(); }
 
-    // A window's state told to the main window (MainWindowPort::showWindowState).
-    // Activating, only the window in front is heard: one behind that changes its state
-    // (its record deleted or renamed elsewhere) never takes the menus over.
+    // A window's state told to the main window (MainWindowPort::showWindowState). Only the
+    // window in front is heard (going behind, the one leaving the front): one behind that
+    // changes its state (its record deleted or renamed elsewhere) never takes the menus
+    // over, and one that unloads from behind, or before it ever came to the front (its
+    // open failed), takes nothing off them.
     void reportState(Form *window, bool activating = true) const;
     void showWindowMenus(bool shown) const;
 
