@@ -17,6 +17,8 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <thread>
+
 #include <sqlite3.h>
 
 namespace {
@@ -156,6 +158,23 @@ private slots:
         QVERIFY(shared.exec(QStringLiteral("BEGIN")));
         QVERIFY(!BackgroundRead::start(shared, count, {QStringLiteral("Jazz")}, [] {}));
         QVERIFY(shared.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    // The owner may go at any moment of the read, before its statement has begun as well:
+    // the read is broken off all the same, never left running for ever.
+    void aReadBrokenOffAsItBeginsEndsAllTheSame()
+    {
+        TestFolder folder;
+        Database shared = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
+        const QString endless = QStringLiteral("SELECT count(*) FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                               "SELECT i + 1 FROM n) SELECT i FROM n)");
+        for (int i = 0; i < 300; ++i) {
+            auto read = BackgroundRead::start(shared, endless, {}, [] {});
+            QVERIFY(read);
+            if (i % 3 == 1)
+                std::this_thread::yield();
+            read.reset(); // returns only once the read is over
+        }
     }
 
     void aPulseBeatsWhileOneStatementRunsLong()

@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 std::unique_ptr<BackgroundRead> BackgroundRead::start(const Database &shared, const QString &sql,
                                                       const QVariantList &params, std::function<void()> done)
 {
@@ -67,10 +69,16 @@ void BackgroundRead::run(const std::shared_ptr<ReaderShelf> &shelf, const Work &
 BackgroundRead::~BackgroundRead()
 {
     {
-        const std::lock_guard<std::mutex> hold(m_lock);
+        // The engine forgets a break that comes before its statement has begun to run (or
+        // between two statements of one work), so the break is given again until the read
+        // is over: given once, it could be lost and the read left running for ever.
+        std::unique_lock<std::mutex> hold(m_lock);
         m_broken = true;
-        if (m_running)
-            sqlite3_interrupt(m_running);
+        while (!m_over && m_thread.joinable()) {
+            if (m_running)
+                sqlite3_interrupt(m_running);
+            m_finished.wait_for(hold, std::chrono::milliseconds(5));
+        }
     }
     if (m_thread.joinable())
         m_thread.join();
