@@ -88,9 +88,10 @@ QString firstLines(const QString &text)
     QStringList lines;
     qsizetype taken = 0;
     for (const QString &line : whole.split(u'\n')) {
-        if (lines.size() == kFirstLines || taken >= kFirstCharacters)
+        // Whole lines, as many as fit; only a first line too long is cut within itself.
+        if (lines.size() == kFirstLines || (!lines.isEmpty() && taken + line.size() > kFirstCharacters))
             break;
-        lines << line.left(kFirstCharacters - taken);
+        lines << line.left(kFirstCharacters);
         taken += lines.constLast().size() + 1;
     }
     // What is shown is the start of the text: the rest is what it lacks, counted in lines

@@ -128,25 +128,33 @@ private slots:
     void aRefusalShowsALongTextReadably_data()
     {
         QTest::addColumn<RecordFace>("face");
-        QTest::addColumn<QString>("sql"); // the other program's text stored, as %1
-        QTest::addColumn<int>("lines");   // how many lines that text has
+        QTest::addColumn<QString>("sql");       // the other program's text stored, as %1
+        QTest::addColumn<QStringList>("parts"); // the parts of that text, in order
+        QTest::addColumn<QString>("between");   // and what stands between them
         const std::pair<const char *, const char *> texts[] = {
             {"note", "UPDATE ArtistNotes SET Note = '%1' WHERE ArtistID = 1"},
             {"lyrics", "UPDATE Lyrics SET Lyrics = '%1' WHERE Track = 1"}};
+        const auto sentences = [](int count) {
+            QStringList written;
+            for (int i = 1; i <= count; ++i)
+                written << QStringLiteral("Sentence %1 of the text the other program wrote.").arg(i);
+            return written;
+        };
         for (const RecordFace &face : RecordFaces::all())
             for (const auto &[name, sql] : texts)
-                if (face.name == QLatin1String(name))
-                    for (const int lines : {3, 40})
-                        QTest::addRow("%s, %d lines", name, lines) << face << QString::fromLatin1(sql) << lines;
+                if (face.name == QLatin1String(name)) {
+                    const QString stored = QString::fromLatin1(sql);
+                    QTest::addRow("%s, three lines", name) << face << stored << sentences(3) << "\n";
+                    QTest::addRow("%s, forty lines", name) << face << stored << sentences(40) << "\n";
+                    QTest::addRow("%s, one long line", name) << face << stored << sentences(20) << " ";
+                }
     }
     void aRefusalShowsALongTextReadably()
     {
         QFETCH(RecordFace, face);
         QFETCH(QString, sql);
-        QFETCH(int, lines);
-        QStringList written;
-        for (int i = 1; i <= lines; ++i)
-            written << QStringLiteral("Line %1 of the text the other program wrote.").arg(i);
+        QFETCH(QStringList, parts);
+        QFETCH(QString, between);
         const BothChanged &both = *face.bothChanged;
         Opened o(face);
         o.run([&] {
@@ -154,20 +162,20 @@ private slots:
             QWidget *box = o.w->findChild<QWidget *>(both.field);
             QVERIFY(box);
             Keys::typeOver(box, both.keys);
-            o.otherProgram(sql.arg(written.join(u'\n')));
+            o.otherProgram(sql.arg(parts.join(between)));
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.save);
             const QStringList told = o.program.messages.texts();
             QCOMPARE(told.size(), 1);
             const QString &text = told.first();
             QVERIFY2(text.contains(QStringLiteral("also changed %1;").arg(both.named)), qPrintable(text));
-            QVERIFY2(text.contains(written.first()), qPrintable(text));
-            // Cut where it is cut, and said so; whole where it is whole.
-            const bool whole = text.contains(written.last());
+            QVERIFY2(text.contains(parts.first()), qPrintable(text));
+            // Cut where it is cut, and said so; a few lines whole; the message short.
+            const bool whole = text.contains(parts.last());
             QVERIFY2(whole == !text.contains(QStringLiteral("not shown")), qPrintable(text));
             QVERIFY2(whole || text.contains(QChar(0x2026)), qPrintable(text));
-            QVERIFY2(lines > 5 || whole, qPrintable(text));
-            QVERIFY2(text.count(u'\n') < 15, qPrintable(text));
+            QVERIFY2(parts.size() > 5 || whole, qPrintable(text));
+            QVERIFY2(text.size() < 1000 && text.count(u'\n') < 15, qPrintable(text));
             QCOMPARE(typedText(box), both.keys);
         });
     }
