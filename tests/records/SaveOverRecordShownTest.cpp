@@ -187,9 +187,19 @@ QString changed(const char *record, const char *entry, const char *done)
         .arg(QString::fromLatin1(record), QString::fromLatin1(entry), QString::fromLatin1(done));
 }
 
+// A field of the album typed over while another program stores a value of its own there.
+struct TheirValue
+{
+    const char *field;
+    const char *keys;
+    const char *other; // the other program's write
+    const char *named; // the field's name in the messages
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(TheirValue)
 Q_DECLARE_METATYPE(Adjusted)
 
 class SaveOverRecordShownTest : public QObject
@@ -363,45 +373,33 @@ private slots:
     // its box shows it; a field the other program emptied is said to be left empty.
     void aRefusalShowsTheirValueAsTheWindowDoes_data()
     {
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("keys");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<QString>("named");
-        QTest::newRow("a text") << "txtLabel"
-                                << "Mercury"
-                                << "UPDATE Albums SET Label = 'Philips' WHERE ID = 4;"
-                                << "Label";
-        QTest::newRow("a date") << "txtPurchaseDate"
-                                << "01031999"
-                                << "UPDATE Albums SET PurchaseDate = '2001-03-02' WHERE ID = 4;"
-                                << "Purchase Date";
-        QTest::newRow("an amount") << "txtReplacementCost"
-                                   << "30"
-                                   << "UPDATE Albums SET ReplacementCost = 27.489 WHERE ID = 4;"
-                                   << "Replacement Cost";
-        QTest::newRow("emptied") << "txtLabel"
-                                 << "Mercury"
-                                 << "UPDATE Albums SET Label = NULL WHERE ID = 4;"
-                                 << "Label";
+        QTest::addColumn<TheirValue>("value");
+        QTest::newRow("a text") << TheirValue{"txtLabel", "Mercury",
+                                              "UPDATE Albums SET Label = 'Philips' WHERE ID = 4;", "Label"};
+        QTest::newRow("a date") << TheirValue{"txtPurchaseDate", "01031999",
+                                              "UPDATE Albums SET PurchaseDate = '2001-03-02' WHERE ID = 4;",
+                                              "Purchase Date"};
+        QTest::newRow("an amount") << TheirValue{
+            "txtReplacementCost", "30", "UPDATE Albums SET ReplacementCost = 27.489 WHERE ID = 4;", "Replacement Cost"};
+        QTest::newRow("emptied") << TheirValue{"txtLabel", "Mercury", "UPDATE Albums SET Label = NULL WHERE ID = 4;",
+                                               "Label"};
     }
     void aRefusalShowsTheirValueAsTheWindowDoes()
     {
-        QFETCH(QString, field);
-        QFETCH(QString, keys);
-        QFETCH(QString, other);
-        QFETCH(QString, named);
+        QFETCH(TheirValue, value);
         ProgramFixture p;
         QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        const Entry edit{QStringLiteral("mnuAlbums"),
-                         QStringLiteral("frmAlbumEntry"),
-                         'E',
-                         [&](Form *shown) { return typeInto(shown, field.toLatin1().constData(), keys); },
-                         QString(),
-                         QString()};
+        const Entry edit{
+            QStringLiteral("mnuAlbums"),
+            QStringLiteral("frmAlbumEntry"),
+            'E',
+            [&value](Form *shown) { return typeInto(shown, value.field, QString::fromLatin1(value.keys)); },
+            QString(),
+            QString()};
         QVERIFY(typedIn(p, edit, &w, &typed));
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), value.other));
         p.messages.answer(Vb::OK);
         Keys::alt('S');
         const QStringList told = p.messages.texts();
@@ -409,6 +407,7 @@ private slots:
         p.messages.clear();
         p.messages.answer(Vb::OK);
         Keys::alt('L');
+        const QString named = QString::fromLatin1(value.named);
         const QString theirs = shownText(typed);
         const QString said = theirs.isEmpty()
                                  ? QStringLiteral("The other program left %1 empty.").arg(named)
