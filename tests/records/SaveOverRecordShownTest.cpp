@@ -142,6 +142,12 @@ QStringList entryTables()
     return images;
 }
 
+// The program started, album 4 edited in the album window, its condition typed over.
+bool albumEdited(ProgramFixture &p, RecordWindow **window, QWidget **typed)
+{
+    return started(p, kCatalog) && typedIn(p, albumEdit(), window, typed);
+}
+
 // The value adjuster run from the menu: every replacement cost 10% up.
 bool valuesAdjusted(ProgramFixture &p)
 {
@@ -421,10 +427,9 @@ private slots:
     void ownWritesShowInTheBoxesNotTypedIn()
     {
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(typedIn(p, albumEdit(), &w, &typed));
+        QVERIFY(albumEdited(p, &w, &typed));
         auto *cost = w->findChild<QLineEdit *>(QStringLiteral("txtReplacementCost"));
         QVERIFY(cost);
         const QString before = cost->text();
@@ -499,10 +504,9 @@ private slots:
     void anAlbumSaveWritesOnlyWhatWasTyped()
     {
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(typedIn(p, albumEdit(), &w, &typed));
+        QVERIFY(albumEdited(p, &w, &typed));
         QVERIFY(otherConnection(App().CatalogDatabase.path(),
                                 "UPDATE Albums SET Artist = 'S. & A. Garfunkel', Label = 'XYZ', "
                                 "ReplacementCost = 12 WHERE ID = 4;"));
