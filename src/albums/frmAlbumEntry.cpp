@@ -273,14 +273,17 @@ Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
                         .save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
 }
 
-Result<QStringList> frmAlbumEntry::showStoredInEntry()
+Result<QList<FieldClash>> frmAlbumEntry::showStoredInEntry(StoredNow why)
 {
-    // The artist is the window's own field: its box keeps the name shown as the edit began,
-    // its list what was chosen since.
+    // The artist is the window's own field: its box keeps the name shown before another was
+    // chosen, its list what was chosen since.
     const QString began = txtArtist->text();
     const bool chosen = TrimBlanks(cboArtist->currentText()) != TrimBlanks(began);
-    Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
     if (!alsoChanged)
+        return alsoChanged;
+    // An artist chosen keeps, until the user is told, the name it was chosen over.
+    if (chosen && why == StoredNow::Followed)
         return alsoChanged;
     if (const Outcome read = readRelated(); !read)
         return read.error();
@@ -288,7 +291,7 @@ Result<QStringList> frmAlbumEntry::showStoredInEntry()
     if (!chosen)
         cboArtist->selectMatching(now);
     else if (now != began && TrimBlanks(cboArtist->currentText()) != TrimBlanks(now))
-        alsoChanged->append(QStringLiteral("Artist"));
+        alsoChanged->append({QStringLiteral("Artist"), now});
     return alsoChanged;
 }
 

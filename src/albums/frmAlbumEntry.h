@@ -104,7 +104,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QStringList> showStoredInEntry() override;
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
 
     Outcome readRelated() override;
     Result<Deleted> removeShown();

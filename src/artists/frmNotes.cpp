@@ -359,6 +359,7 @@ Result<bool> frmNotes::startEntry(Mode mode)
     m_edited = mode == Mode::Editing ? shownNote() : std::nullopt;
     if (mode == Mode::Editing && !m_edited)
         return false;
+    m_noteSeen = m_edited ? m_edited->note : QString();
     return RecordWindow::startEntry(mode);
 }
 
@@ -391,9 +392,9 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
     return Stored{};
 }
 
-Result<QStringList> frmNotes::showStoredInEntry()
+Result<QList<FieldClash>> frmNotes::showStoredInEntry(StoredNow why)
 {
-    Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
+    Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
     if (!alsoChanged || !m_edited)
         return alsoChanged;
     // The note's text is the window's to show: left as shown, it shows the text stored now;
@@ -402,12 +403,18 @@ Result<QStringList> frmNotes::showStoredInEntry()
     if (!now)
         return alsoChanged;
     const QString typed = TrimBlanks(txtNote->toPlainText());
-    if (typed == m_edited->note)
-        txtNote->setPlainText(now->note);
-    else if (now->note != m_edited->note && now->note != typed)
-        alsoChanged->append(QStringLiteral("Note"));
-    // The edit is written over the note as it shows now.
-    m_edited = now;
+    if (typed == m_noteSeen) {
+        if (now->note != m_noteSeen)
+            txtNote->setPlainText(now->note);
+        m_noteSeen = now->note;
+    } else if (now->note != m_noteSeen && now->note != typed) {
+        alsoChanged->append({QStringLiteral("Note"), now->note});
+    }
+    // Once the user is told, the edit is written over the note as it shows now.
+    if (why == StoredNow::Refused) {
+        m_edited = now;
+        m_noteSeen = now->note;
+    }
     return alsoChanged;
 }
 

@@ -66,7 +66,7 @@ protected:
     bool canAdd() const override { return shownState() == Follower::State::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QStringList> showStoredInEntry() override;
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     Result<Deleted> removeShown();
     void stateApplied() override;
     void refreshLists(const CatalogChanges &changes) override;
@@ -103,6 +103,7 @@ private:
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
     std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown
+    QString m_noteSeen;                       // editing: the text its box showed before the user typed over it
     std::optional<NotesRequest> m_served;     // served before it loaded
     bool m_showLast = false;                  // a note was saved: the next read shows the last
 };

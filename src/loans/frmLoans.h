@@ -68,7 +68,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QStringList> showStoredInEntry() override;
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void dropEntry() override {}
     Result<Deleted> removeShown();
     void stateApplied() override;

@@ -112,11 +112,11 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
     return stored.error();
 }
 
-Result<QStringList> frmLoans::showStoredInEntry()
+Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
 {
-    const Result<QStringList> alsoChanged = RecordWindow::showStoredInEntry();
-    // The change is written over the loan as it shows now.
-    if (alsoChanged && isEditing())
+    const Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
+    // Once the user is told, the change is written over the loan as it shows now.
+    if (alsoChanged && isEditing() && why == StoredNow::Refused)
         m_editedLoan = LoanStore::rowOf(Data2->recordset());
     return alsoChanged;
 }

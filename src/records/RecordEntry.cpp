@@ -60,7 +60,7 @@ void RecordEntry::save()
         // A refusal is a way on: the record another program changed is shown as it is now,
         // what was typed kept, and the next Save is checked against what is shown then.
         // One that cannot be read now is shown as it was, and Save finds out again.
-        QStringList alsoChanged;
+        QList<FieldClash> alsoChanged;
         if (number == DbError::RecordChanged)
             alsoChanged = m_side.showStoredInEntry().value_or({});
         m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave

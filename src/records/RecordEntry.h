@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Result.h"
 #include "stores/KeptById.h"
@@ -71,9 +72,9 @@ public:
         bool adding = false;
         DbError error = {};
         QString owner = {};
-        // ChangedAtSave: the fields the other program changed as the user did, what was
-        // typed in them kept.
-        QStringList alsoChanged = {};
+        // ChangedAtSave: the fields the other program changed as the user did, with what it
+        // stored there; what was typed in them kept.
+        QList<FieldClash> alsoChanged = {};
     };
 
     // What a window declares of its entries, as data.

@@ -43,10 +43,10 @@ public:
     // Save was refused: another program changed the record since it was shown. The record
     // (or the one a new record hangs on) shown as stored now, the entry going on: what the
     // user left as shown takes the stored values, what the user typed stays, and the next
-    // Save is written over the record as shown now. The names of the fields that the user
-    // and the other program both changed; the engine's error when it cannot be read now
-    // (the entry then stays as it was).
-    virtual Result<QStringList> showStoredInEntry() = 0;
+    // Save is written over the record as shown now. The fields that the user and the other
+    // program both changed, with what the other program stored there; the engine's error
+    // when it cannot be read now (the entry then stays as it was).
+    virtual Result<QList<FieldClash>> showStoredInEntry() = 0;
     // Nothing stored: what was pending let go.
     virtual void dropEntry() = 0;
     // Browsing again: the window shows the record with that ID (invalid: the first).
@@ -79,6 +79,10 @@ public:
     // While entering, a notice changed a table read beside the record: the lists chosen
     // from follow it.
     virtual void listsChanged(const CatalogChanges &changes) = 0;
+    // While entering, a write reached the window (this program's own, or another's): each
+    // field of a record edited that the user left as shown shows what is stored now; what
+    // was typed stays, checked at Save against what it showed before.
+    virtual void followStoredInEntry() {}
     // While browsing, a notice changed a table read beside the record on show.
     virtual void refreshRelated(const CatalogChanges &changes) = 0;
     virtual void tellUnreadable(const DbError &error) const = 0;

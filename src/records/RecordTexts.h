@@ -3,6 +3,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/MessageService.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,15 @@ struct RecordNoun
     QString (*unreadable)(const DbError &error) = nullptr;
 };
 
+// A field the user typed in that another program changed too, meanwhile: the name the
+// messages give it, and what the other program stored there, as the window shows it (a date
+// day-first, an amount as its box shows it; empty when it stored nothing).
+struct FieldClash
+{
+    QString field;
+    QString theirs;
+};
+
 namespace RecordTexts {
 
 // Cancel (or a close) ended an entry: "Album has NOT been added!" / "… edited!".
@@ -52,9 +62,14 @@ QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
 // shown: "This Note has been changed by another program since it was shown." and that the
 // entry was not saved; or the record a new one hangs on (`changed`: "This Album has been
 // changed ..." and that the Track has not been added). The fields the other program
-// changed as the user did (`alsoChanged`, by their names) are said to keep what was typed.
+// changed as the user did (`alsoChanged`) are said to keep what was typed, each with what
+// the other program stored there, so that the next Save is a choice made on sight.
 QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false,
-                      const QStringList &alsoChanged = {});
+                      const QList<FieldClash> &alsoChanged = {});
+// What another program stored in a field, as a refusal shows it: a short value whole, in
+// quotes; a long text (several lines, or a long line) by its first lines, cut with a
+// visible sign and how much more there is; nothing stored, said so.
+QString storedThere(const FieldClash &clash);
 // The record asked about is still recorded, but another program wrote to it since: "This
 // Note has been changed by another program since it was shown." and that it was not
 // deleted.

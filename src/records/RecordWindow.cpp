@@ -28,7 +28,13 @@ public:
     void entryShown(Mode mode) override { m_w.entryShown(mode); }
     Result<bool> checkSave() override { return m_w.checkSave(); }
     Result<Stored> storeEntry() override { return m_w.storeEntry(); }
-    Result<QStringList> showStoredInEntry() override { return m_w.showStoredInEntry(); }
+    Result<QList<FieldClash>> showStoredInEntry() override { return m_w.showStoredInEntry(StoredNow::Refused); }
+    void followStoredInEntry() override
+    {
+        // What cannot be read now stays as it is shown: Save finds out for itself.
+        if (m_w.isEditing())
+            (void)m_w.showStoredInEntry(StoredNow::Followed);
+    }
     void dropEntry() override { m_w.dropEntry(); }
     void entryEnded(End end, const QVariant &show) override { m_w.entryEnded(end, show); }
     void tell(const RecordEntry::Telling &telling) override { m_w.tell(telling); }
@@ -555,21 +561,23 @@ void RecordWindow::holdShownAs(const ColumnValues &identity)
         m_shown->holdIdentity(identity);
 }
 
-Result<QStringList> RecordWindow::showStoredInEntry()
+Result<QList<FieldClash>> RecordWindow::showStoredInEntry(StoredNow why)
 {
     // A new record has nothing stored to show: what it hangs on is the window's to show.
     if (!isEditing())
-        return QStringList();
-    QStringList alsoChanged;
+        return QList<FieldClash>();
+    const auto against = why == StoredNow::Refused ? DataControl::TypedAgainst::StoredNow
+                                                   : DataControl::TypedAgainst::Seen;
+    QList<FieldClash> alsoChanged;
     for (DataControl *source : std::as_const(m_boundIn)) {
-        const Result<QList<QWidget *>> both = source->readAgainUnderEntry();
+        const Result<QList<DataControl::StoredOver>> both = source->readAgainUnderEntry(against);
         if (!both)
             return both.error();
-        for (const QWidget *field : *both)
-            alsoChanged << m_boundNames.value(field);
+        for (const DataControl::StoredOver &field : *both)
+            alsoChanged << FieldClash{m_boundNames.value(field.control), field.stored};
     }
-    // The record as shown now is the one Save writes over.
-    if (m_shown)
+    // The record as shown now is the one Save writes over, once the user has been told.
+    if (m_shown && why == StoredNow::Refused)
         m_shown->holdIdentity();
     return alsoChanged;
 }

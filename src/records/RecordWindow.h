@@ -264,12 +264,18 @@ protected:
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
-    // Save refused, the record changed by another program since it was shown: the record
-    // shown as stored now, the entry going on (RecordSide). By default an edit's fields
-    // bound in the field table read again from their rows, named by their fields' names,
-    // and the identity held from the row as it is now; a window that shows more of the
-    // record itself, or whose add hangs on a record, does its part.
-    virtual Result<QStringList> showStoredInEntry();
+    // Why an entry shows the record as stored now: a write reached the window while it
+    // goes on (this program's own or another's), or Save was refused, the user told.
+    enum class StoredNow { Followed, Refused };
+    // The record shown as stored now, the entry going on (RecordSide): each field the user
+    // left as shown shows the stored value, what was typed stays. Followed, what was typed
+    // is still checked at Save against what its field showed before; refused, against what
+    // is stored now, and the fields the other program changed too are given with what it
+    // stored there. By default an edit's fields bound in the field table read again from
+    // their rows, named by their fields' names, and after a refusal the identity held from
+    // the row as it is now; a window that shows more of the record itself, or whose add
+    // hangs on a record, does its part.
+    virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why);
     // How Delete deletes (RecordEntry::Deletion): a table kept by ID by its declaration
     // alone, the question and the store; a window whose Delete asks more, or deletes an
     // entry beside the record, by its own. Delete is on only once one is declared.

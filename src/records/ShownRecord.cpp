@@ -56,6 +56,7 @@ void ShownRecord::changedBeside(const CatalogChanges &changes, bool entering)
     if (entering) {
         followIdentity(changes);
         m_side.listsChanged(changes);
+        m_side.followStoredInEntry();
         return;
     }
     m_side.refreshRelated(changes);

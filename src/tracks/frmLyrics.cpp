@@ -275,6 +275,7 @@ Result<bool> frmLyrics::startEntry(Mode mode)
 {
     if (mode == Mode::Adding)
         startHeading();
+    m_lyricsSeen = m_lyrics ? m_lyrics->text : QString();
     return true;
 }
 
@@ -319,23 +320,34 @@ Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
     return Stored{LyricsTrackID};
 }
 
-Result<QStringList> frmLyrics::showStoredInEntry()
+Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
 {
     if (!isEditing() || !m_lyrics)
-        return QStringList();
+        return QList<FieldClash>();
     const Lookup<TrackStore::StoredLyrics> now =
         TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
     if (!now)
         return now.error();
     // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
     if (!*now)
-        return QStringList();
+        return QList<FieldClash>();
     // Left as shown, the box shows the lyrics stored now; typed over, it keeps what was
-    // typed. The lyrics are one text: the refusal has said that they changed.
-    if (rtb1->toPlainText() == m_lyrics->text)
-        rtb1->setPlainText((*now)->text);
-    m_lyrics = *now;
-    return QStringList();
+    // typed, and says so where the other program changed them too.
+    QList<FieldClash> alsoChanged;
+    const QString typed = rtb1->toPlainText();
+    if (typed == m_lyricsSeen) {
+        if ((*now)->text != m_lyricsSeen)
+            rtb1->setPlainText((*now)->text);
+        m_lyricsSeen = (*now)->text;
+    } else if ((*now)->text != m_lyricsSeen && (*now)->text != typed) {
+        alsoChanged.append({QStringLiteral("Lyrics"), (*now)->text});
+    }
+    // Once the user is told, the edit is written over the lyrics as they show now.
+    if (why == StoredNow::Refused) {
+        m_lyrics = *now;
+        m_lyricsSeen = (*now)->text;
+    }
+    return alsoChanged;
 }
 
 void frmLyrics::dropEntry()

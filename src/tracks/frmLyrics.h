@@ -50,7 +50,7 @@ protected:
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == Follower::State::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
-    Result<QStringList> showStoredInEntry() override;
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void dropEntry() override;
     Result<Deleted> removeShown();
     void stateApplied() override;
@@ -75,5 +75,6 @@ private:
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
     // The track's lyrics as last read, with their row: none while it has none.
     std::optional<TrackStore::StoredLyrics> m_lyrics;
+    QString m_lyricsSeen;       // editing: the text the box showed before the user typed over it
     QList<QLabel *> m_captions; // none: the title is the window's only label
 };

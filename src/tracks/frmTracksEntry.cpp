@@ -429,16 +429,19 @@ Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
     return Deleted::Deleted;
 }
 
-Result<QStringList> frmTracksEntry::showStoredInEntry()
+Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)
 {
     // The track typed stays as it is; the album it goes to shows as stored now, and Save
-    // adds it there (gone meanwhile: none shown, and Save says so).
+    // adds it there (gone meanwhile: none shown, and Save says so). The heading follows
+    // every write as the lists do.
+    if (why == StoredNow::Followed)
+        return QList<FieldClash>();
     const Result<bool> heading = refreshHeading();
     if (!heading.ok())
         return heading.error();
     if (!*heading)
         showNoAlbum();
-    return QStringList();
+    return QList<FieldClash>();
 }
 
 void frmTracksEntry::FindRecord()

@@ -110,7 +110,7 @@ protected:
     void dropEntry() override;
     Result<Deleted> removeShown();
     // The album a track is added to, changed by another program: its heading as stored now.
-    Result<QStringList> showStoredInEntry() override;
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void stateApplied() override;
     // The album shown, its tracks and the catalogue's changes (frmTracksEntryGrid.cpp).
     Outcome readRelated() override;

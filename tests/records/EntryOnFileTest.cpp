@@ -67,11 +67,11 @@ public:
             return saved.error();
         return Stored{*saved};
     }
-    Result<QStringList> showStoredInEntry() override
+    Result<QList<FieldClash>> showStoredInEntry() override
     {
         show(shown);
         m_held = shownAs();
-        return QStringList();
+        return QList<FieldClash>();
     }
     void dropEntry() override {}
     void entryEnded(End, const QVariant &next) override

@@ -2,7 +2,7 @@
 // pressed in the real main window, the Data menu's commands, another program deleting the
 // record shown.
 
-#include "RecordFace.h"
+#include "OpenedFace.h"
 
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
@@ -10,248 +10,29 @@
 #include "common/OtherProgram.h"
 #include "common/ProgramFixture.h"
 #include "common/TestMain.h"
-#include "common/TestTimers.h"
 
-#include "mainwindow/CommandTable.h"
-#include "mainwindow/frmMain.h"
-#include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/WindowRegistry.h"
-#include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
-#include "shell/AppState.h"
 #include "stores/Schema.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QAction>
 #include <QComboBox>
-#include <QFile>
 #include <QKeySequence>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
-#include <QTimer>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <tuple>
-
-Q_DECLARE_METATYPE(RecordFace)
 
 namespace {
-
-// The program started on the face's catalogue, its window open as the user opens it.
-struct Opened
-{
-    // Opened `toAdd`: where an add can start; `beforeOpen` runs once the program has
-    // started, just before the window opens.
-    explicit Opened(const RecordFace &shown, bool toAdd = false, const std::function<void(Opened &)> &beforeOpen = {})
-        : face(shown)
-    {
-        program.useCatalog(face.catalog);
-        program.start();
-        program.messages.clear();
-        DateText::setToday(QDate(2026, 12, 12));
-        program.showActive();
-        if (beforeOpen)
-            beforeOpen(*this);
-        if (face.open)
-            w = toAdd && face.openToAdd ? face.openToAdd(program) : face.open(program);
-    }
-
-    // Runs the checks on the window open; a modal window is opened here and checked while
-    // it is up.
-    void run(const std::function<void()> &checks)
-    {
-        if (!face.openModal) {
-            QVERIFY(w);
-            checks();
-            return;
-        }
-        QVERIFY(face.openModal(program, [&](RecordWindow *shown) {
-            w = shown;
-            QVERIFY(w);
-            checks();
-        }));
-    }
-
-    // The file that holds the window's records.
-    Database records() const { return face.records ? face.records() : App().CatalogDatabase; }
-    int count() const { return records().scalar(face.count)->toInt(); }
-    QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
-    bool commandOffered(const char *item) const
-    {
-        const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
-        return a && a->isVisible() && a->isEnabled();
-    }
-    // The main window's Data menu and toolbar offer the moves, Find and Like exactly as the
-    // window's own buttons do (where it has them).
-    void offersAsItsButtons() const
-    {
-        if (!face.mainMenus)
-            return;
-        IndexedToolbar *bar = program.main()->toolbar(0);
-        const std::tuple<const char *, const char *, const char *> commands[] = {
-            {"cmdFirst", "mnuFirst", "First"}, {"cmdPrevious", "mnuPrevious", "Previous"},
-            {"cmdNext", "mnuNext", "Next"},    {"cmdLast", "mnuLast", "Last"},
-            {"cmdFind", "mnuFind", "Find"},    {"cmdSoundex", "mnuLike", "Soundex"}};
-        for (const auto &[button, item, key] : commands) {
-            const auto *own = w->findChild<QAbstractButton *>(QString::fromLatin1(button));
-            if (!own)
-                continue;
-            QVERIFY2(commandOffered(item) == own->isEnabled(), item);
-            QVERIFY2(bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(key))) == own->isEnabled(), key);
-        }
-    }
-
-    // A window that cannot read offers no command but Close (and what the face names beside
-    // it), neither on its own buttons nor on the main window's Data menu and toolbar.
-    void offersOnlyClose() const
-    {
-        for (const QPushButton *b : w->findChildren<QPushButton *>())
-            if (b->isVisibleTo(w) && b->isEnabled())
-                QVERIFY2(b->objectName() == QLatin1String("cmdClose")
-                             || face.offeredUnreadable.contains(b->objectName()),
-                         qPrintable(b->objectName()));
-        // The moves, Find and Like as the buttons; none of the others.
-        offersAsItsButtons();
-        if (!face.mainMenus)
-            return;
-        IndexedToolbar *bar = program.main()->toolbar(0);
-        for (const CommandTable::Row &row : CommandTable::kRows) {
-            if (!(CommandTable::kRecordCommands
-                  & ~CommandTable::Commands(RecordCommands::Moves | RecordCommands::Find | RecordCommands::Like))
-                     .testFlag(row.command))
-                continue;
-            if (row.item)
-                QVERIFY2(!commandOffered(row.item), row.item);
-            if (row.button)
-                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(row.button))), row.button);
-        }
-    }
-
-    // Another window comes in front and is closed again from the Window menu: this one is
-    // in front once more.
-    void backInFront()
-    {
-        program.trigger(QStringLiteral("mnuViewReports"));
-        QVERIFY(Forms::runtime().activeChild() != w);
-        program.trigger(QStringLiteral("mnuCloseActive"));
-        QCOMPARE(Forms::runtime().activeChild(), w);
-    }
-
-    // The program's look for other writers, every few seconds, comes now.
-    void look() const
-    {
-        QVERIFY(fireTimer(program.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
-        QCoreApplication::processEvents();
-    }
-
-    // What the window shows of its records: every box, list and grid on show, and every
-    // label that shows a value (lbl..., not a field's caption), by name.
-    QStringList shown() const
-    {
-        QStringList texts;
-        for (const QWidget *c : w->findChildren<QWidget *>()) {
-            if (!c->isVisibleTo(w))
-                continue;
-            QString text;
-            if (const auto *line = qobject_cast<const QLineEdit *>(c))
-                text = line->text();
-            else if (const auto *label = qobject_cast<const QLabel *>(c))
-                if (label->objectName().startsWith(QLatin1String("lbl")))
-                    text = label->text();
-                else
-                    continue;
-            else if (const auto *box = qobject_cast<const QTextEdit *>(c))
-                text = box->toPlainText();
-            else if (const auto *plain = qobject_cast<const QPlainTextEdit *>(c))
-                text = plain->toPlainText();
-            else if (const auto *view = qobject_cast<const QAbstractItemView *>(c); view && view->model())
-                for (int r = 0; r < view->model()->rowCount(); ++r)
-                    for (int col = 0; col < view->model()->columnCount(); ++col)
-                        text += view->model()->index(r, col).data().toString() + u'|';
-            else
-                continue;
-            texts << c->objectName() + u'=' + text.trimmed(); // a blank shown is no value
-        }
-        return texts;
-    }
-
-    // An add started by its key and the new record typed; then each of the face's fields
-    // typed over as the user types into it, and looked at by `each` (a button among them
-    // pressed).
-    void typeEveryField(const std::function<void(QWidget *, const TypedField &)> &each)
-    {
-        Keys::alt(face.add);
-        QVERIFY(w->isAdding());
-        face.typeNew();
-        for (const TypedField &field : std::as_const(face.fields)) {
-            auto *control = w->findChild<QWidget *>(field.name);
-            QVERIFY2(control && control->isVisible() && control->isEnabled(), qPrintable(field.name));
-            if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                continue;
-            }
-            Keys::typeOver(control, field.keys);
-            each(control, field);
-            if (QTest::currentTestFailed())
-                return;
-        }
-    }
-
-    // Whether the main window offers the command as the window's state wants; a window
-    // whose commands are its own buttons alone leaves the menus to the window under it.
-    bool offeredAsWanted(const char *item, bool wanted) const
-    {
-        return !face.mainMenus || commandOffered(item) == wanted;
-    }
-    // Another program writes, and the program's look for other writers, every few
-    // seconds, comes now.
-    void otherProgram(const QString &sql)
-    {
-        sqlite3 *other = nullptr;
-        QCOMPARE(sqlite3_open_v2(QFile::encodeName(App().CatalogDatabase.path()).constData(), &other,
-                                 SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-        QCOMPARE(sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-        sqlite3_close_v2(other);
-        look();
-    }
-
-    // How a window that could not read comes to read again once the lock has gone: by
-    // itself, at the next look for other writers (nobody wrote); at a notice of another
-    // program's write; or as it comes back to the front.
-    void readAgainBy(const QString &how)
-    {
-        if (how == QLatin1String("the look"))
-            look();
-        else if (how == QLatin1String("a notice"))
-            otherProgram(QStringLiteral("CREATE TABLE LockGone (x); DROP TABLE LockGone;"));
-        else
-            backInFront();
-    }
-
-    RecordFace face;
-    ProgramFixture program;
-    RecordWindow *w = nullptr;
-};
-
-// What a line or a box of several lines shows of what was typed.
-QString typedText(const QWidget *field)
-{
-    const QVariant text = field->property("text");
-    return text.isValid() ? text.toString() : field->property("plainText").toString();
-}
 
 // The controls an entry is typed into now: every box, list and box of several lines of the
 // window that is shown, on and takes the focus (a list's own line is the list's).
@@ -333,15 +114,6 @@ void addOwnedFaces()
             QTest::newRow(qPrintable(face.name)) << face;
 }
 
-// The faces whose records another program can delete while the window shows one.
-void addFollowingFaces()
-{
-    QTest::addColumn<RecordFace>("face");
-    for (const RecordFace &face : RecordFaces::all())
-        if (!face.records && !face.goneSql.isEmpty())
-            QTest::newRow(qPrintable(face.name)) << face;
-}
-
 // The faces whose commands the main window offers (the others leave its menus to the
 // window under them).
 void addMenuFaces()
@@ -377,14 +149,6 @@ void addTypingFaces(bool escKept = false)
     QTest::addColumn<RecordFace>("face");
     for (const RecordFace &face : RecordFaces::all())
         if (!face.fields.isEmpty() && !(escKept && face.escCancels))
-            QTest::newRow(qPrintable(face.name)) << face;
-}
-
-void addEditingFaces()
-{
-    QTest::addColumn<RecordFace>("face");
-    for (const RecordFace &face : RecordFaces::all())
-        if (face.edit)
             QTest::newRow(qPrintable(face.name)) << face;
 }
 

@@ -33,6 +33,15 @@ QString toldName(Told::What what)
     return QString::fromLatin1(names[what]);
 }
 
+// The fields both programs changed, each with what the other stored there.
+QString alsoChanged(const Told &told)
+{
+    QStringList fields;
+    for (const FieldClash &clash : told.alsoChanged)
+        fields << clash.field + u'=' + clash.theirs;
+    return fields.join(u',');
+}
+
 // A window that shows record 5 and keeps what each step of an entry was asked and did.
 // The record it shows is no concern of the entry's: those questions have plain answers.
 class Steps : public EntryAlone
@@ -60,10 +69,10 @@ public:
         log << QStringLiteral("store");
         return stored;
     }
-    Result<QStringList> showStoredInEntry() override
+    Result<QList<FieldClash>> showStoredInEntry() override
     {
         log << QStringLiteral("show stored");
-        return QStringList{QStringLiteral("Title")};
+        return QList<FieldClash>{{QStringLiteral("Title"), QStringLiteral("Elsewhere")}};
     }
     void dropEntry() override { log << QStringLiteral("drop"); }
     void entryEnded(End end, const QVariant &show) override
@@ -75,7 +84,7 @@ public:
         log << QStringLiteral("tell %1%2%3%4")
                    .arg(toldName(told.what), told.adding ? QStringLiteral(" adding") : QString(),
                         told.owner.isEmpty() ? QString() : u' ' + told.owner,
-                        told.alsoChanged.isEmpty() ? QString() : u' ' + told.alsoChanged.join(u','));
+                        told.alsoChanged.isEmpty() ? QString() : u' ' + alsoChanged(told));
     }
 };
 
@@ -110,7 +119,7 @@ private slots:
         // A refusal is a way on: the record is shown as stored now before it is said.
         QTest::newRow("an edit changed elsewhere")
             << int(Mode::Editing) << int(DbError::RecordChanged)
-            << QStringList{"check", "store", "show stored", "tell ChangedAtSave Title"} << true;
+            << QStringList{"check", "store", "show stored", "tell ChangedAtSave Title=Elsewhere"} << true;
         QTest::newRow("an add the catalogue refused")
             << int(Mode::Adding) << int(DbError::General) << QStringList{"check", "store", "tell SaveFailed adding"}
             << true;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class ProgramFixture;
 class RecordWindow;
@@ -44,6 +45,21 @@ inline TypedField anyLength(const char *name)
     return {QString::fromLatin1(name), text, text};
 }
 inline TypedField pressed(const char *button) { return {QString::fromLatin1(button), {}, {}}; }
+
+// An edit typed over one field while another program stores another value there, and in a
+// field the user leaves alone: what the window shows of each and what its Save says.
+struct BothChanged
+{
+    QString field;          // the box typed over
+    QString keys;           // what is typed there
+    QString otherSql;       // the other program's write to the record, to that field and `left`
+    QString named;          // the field's name in the messages
+    QString theirs;         // what the other program stored in it, as the window shows it
+    QString left = {};      // a box the user leaves alone (none: the window has but one)
+    QString leftShows = {}; // what it shows once the other program's write is heard of
+    QString storedSql = {}; // reads back what the next Save stores in the field typed over
+    QString stored = {};    // and what that is
+};
 
 // One record window as the shared record-window checks drive it: how the user opens it
 // on a small catalogue, the access keys of its commands, where the focus belongs, what a
@@ -112,6 +128,9 @@ struct RecordFace
     // Delete deletes the record shown.
     QString chooseIn = {};
     int chooseRow = 0;
+    // A window that edits its records: a field typed over that another program changes
+    // too meanwhile (none: the window edits nothing).
+    std::optional<BothChanged> bothChanged = {};
 };
 
 // The face of a window whose Delete deletes the entry chosen in that row of that list.

@@ -237,9 +237,11 @@ KeptRow loans(const QString &replace, LoanChange change)
     row.changedText = borrower ? QStringLiteral("Zed") : QStringLiteral("02/02/2027");
     row.changedAtSave = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
                                        "The Loan Record has not been saved.");
-    // The borrower typed over is kept, and said to be changed by the other program too.
+    // The borrower typed over is kept, and said to be changed by the other program too,
+    // with the name it stored.
     if (borrower)
-        row.changedAtSave += QStringLiteral("\nThe other program also changed Borrower; what you typed there is kept.");
+        row.changedAtSave += QStringLiteral("\nThe other program also changed Borrower; what you typed there is kept."
+                                            "\nThe other program stored in Borrower: \"Zed\"");
     row.changedAtDelete = QStringLiteral("This Loan Record has been changed by another program since it was shown.\n"
                                          "The Loan Record has not been deleted.");
     row.typedColumn = QStringLiteral("Borrower");
@@ -288,8 +290,11 @@ QList<std::pair<const char *, KeptRow>> keptRows()
           QStringLiteral("UPDATE Lyrics SET Lyrics = 'So what, then?' WHERE rowid = 2;"),
           QStringLiteral("rtb1"),
           QStringLiteral("So what, then?"),
+          // The lyrics typed over are kept, and said to be changed too, with what is stored.
           QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
-                         "The Lyrics have not been saved."),
+                         "The Lyrics have not been saved.\n"
+                         "The other program also changed Lyrics; what you typed there is kept.\n"
+                         "The other program stored in Lyrics: \"So what, then?\""),
           QStringLiteral("These Lyrics have been changed by another program since they were shown.\n"
                          "The Lyrics have not been deleted."),
           QStringLiteral("Lyrics")}},

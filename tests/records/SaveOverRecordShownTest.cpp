@@ -142,6 +142,12 @@ QStringList entryTables()
     return images;
 }
 
+// The program started, album 4 edited in the album window, its condition typed over.
+bool albumEdited(ProgramFixture &p, RecordWindow **window, QWidget **typed)
+{
+    return started(p, kCatalog) && typedIn(p, albumEdit(), window, typed);
+}
+
 // The value adjuster run from the menu: every replacement cost 10% up.
 bool valuesAdjusted(ProgramFixture &p)
 {
@@ -187,9 +193,19 @@ QString changed(const char *record, const char *entry, const char *done)
         .arg(QString::fromLatin1(record), QString::fromLatin1(entry), QString::fromLatin1(done));
 }
 
+// A field of the album typed over while another program stores a value of its own there.
+struct TheirValue
+{
+    const char *field;
+    const char *keys;
+    const char *other; // the other program's write
+    const char *named; // the field's name in the messages
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(TheirValue)
 Q_DECLARE_METATYPE(Adjusted)
 
 class SaveOverRecordShownTest : public QObject
@@ -304,7 +320,9 @@ private slots:
             << "Bookends|Miles Davis|4|Columbia|Worn out|10";
         QTest::newRow("album retitled, its condition changed too")
             << albumEdit() << kRetitled + QStringLiteral("UPDATE Albums SET Condition = 'Mint' WHERE ID = 4;")
-            << album + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept.")
+            << album
+                   + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept."
+                                    "\nThe other program stored in Condition: \"Mint\"")
             << "txtTitle"
             << "Bookends (Remastered)"
             << "Bookends (Remastered)|Simon & Garfunkel|2|Columbia|Worn out|10";
@@ -314,7 +332,9 @@ private slots:
         // The album is still the one shown, but the field the user changed is not as shown.
         QTest::newRow("album's condition changed as it was typed")
             << albumEdit() << "UPDATE Albums SET Condition = 'Mint', Label = 'CBS' WHERE ID = 4;"
-            << album + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept.")
+            << album
+                   + QStringLiteral("\nThe other program also changed Condition; what you typed there is kept."
+                                    "\nThe other program stored in Condition: \"Mint\"")
             << "txtLabel"
             << "CBS"
             << "Bookends|Simon & Garfunkel|2|CBS|Worn out|10";
@@ -352,6 +372,75 @@ private slots:
             return;
         QCOMPARE(shownText(w->findChild<QWidget *>(shownField)), shown);
         saved(p, w, entry.stored, next);
+    }
+
+    // A refusal names what the other program stored in a field the user typed in as the
+    // window shows it once the entry is cancelled: a text, a date day-first, an amount as
+    // its box shows it; a field the other program emptied is said to be left empty.
+    void aRefusalShowsTheirValueAsTheWindowDoes_data()
+    {
+        QTest::addColumn<TheirValue>("value");
+        QTest::newRow("a text") << TheirValue{"txtLabel", "Mercury",
+                                              "UPDATE Albums SET Label = 'Philips' WHERE ID = 4;", "Label"};
+        QTest::newRow("a date") << TheirValue{"txtPurchaseDate", "01031999",
+                                              "UPDATE Albums SET PurchaseDate = '2001-03-02' WHERE ID = 4;",
+                                              "Purchase Date"};
+        QTest::newRow("an amount") << TheirValue{
+            "txtReplacementCost", "30", "UPDATE Albums SET ReplacementCost = 27.489 WHERE ID = 4;", "Replacement Cost"};
+        QTest::newRow("emptied") << TheirValue{"txtLabel", "Mercury", "UPDATE Albums SET Label = NULL WHERE ID = 4;",
+                                               "Label"};
+    }
+    void aRefusalShowsTheirValueAsTheWindowDoes()
+    {
+        QFETCH(TheirValue, value);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        RecordWindow *w = nullptr;
+        QWidget *typed = nullptr;
+        const Entry edit{
+            QStringLiteral("mnuAlbums"),
+            QStringLiteral("frmAlbumEntry"),
+            'E',
+            [&value](Form *shown) { return typeInto(shown, value.field, QString::fromLatin1(value.keys)); },
+            QString(),
+            QString()};
+        QVERIFY(typedIn(p, edit, &w, &typed));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), value.other));
+        p.messages.answer(Vb::OK);
+        Keys::alt('S');
+        const QStringList told = p.messages.texts();
+        QCOMPARE(told.size(), 1);
+        p.messages.clear();
+        p.messages.answer(Vb::OK);
+        Keys::alt('L');
+        const QString named = QString::fromLatin1(value.named);
+        const QString theirs = shownText(typed);
+        const QString said = theirs.isEmpty()
+                                 ? QStringLiteral("The other program left %1 empty.").arg(named)
+                                 : QStringLiteral("The other program stored in %1: \"%2\"").arg(named, theirs);
+        QVERIFY2(told.first().endsWith(u'\n' + said), qPrintable(told.first() + QStringLiteral(" / ") + said));
+    }
+
+    // What this program writes itself while an album is edited, the value adjuster raising
+    // its replacement cost, shows at once in the box the user left alone, as the album shows
+    // it once saved; the box typed in keeps what was typed.
+    void ownWritesShowInTheBoxesNotTypedIn()
+    {
+        ProgramFixture p;
+        RecordWindow *w = nullptr;
+        QWidget *typed = nullptr;
+        QVERIFY(albumEdited(p, &w, &typed));
+        auto *cost = w->findChild<QLineEdit *>(QStringLiteral("txtReplacementCost"));
+        QVERIFY(cost);
+        const QString before = cost->text();
+        QVERIFY(valuesAdjusted(p));
+        p.messages.clear();
+        QVERIFY(w->isEditing());
+        const QString during = cost->text();
+        QVERIFY(during != before);
+        QCOMPARE(shownText(typed), QStringLiteral("Worn out"));
+        saved(p, w, kAlbumRow, QStringLiteral("Bookends|Simon & Garfunkel|2|Columbia|Worn out|11"));
+        QCOMPARE(cost->text(), during);
     }
 
     // The track window shows another program's change to the album a track is being added
@@ -415,10 +504,9 @@ private slots:
     void anAlbumSaveWritesOnlyWhatWasTyped()
     {
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(typedIn(p, albumEdit(), &w, &typed));
+        QVERIFY(albumEdited(p, &w, &typed));
         QVERIFY(otherConnection(App().CatalogDatabase.path(),
                                 "UPDATE Albums SET Artist = 'S. & A. Garfunkel', Label = 'XYZ', "
                                 "ReplacementCost = 12 WHERE ID = 4;"));

@@ -12,7 +12,7 @@ DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent)
 
 void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing typing)
 {
-    m_bindings.append({control, field, kind, typing.in, typing.stored, typing.shownFromRow, QString(), false});
+    m_bindings.append({control, field, kind, typing.in, typing.stored, typing.shownFromRow, QString(), false, {}});
 }
 
 QString DataControl::textOf(const QWidget *control)
@@ -44,8 +44,10 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
     }
 }
 
-void DataControl::show(Binding &b, const QString &text)
+void DataControl::show(Binding &b, const QVariant &value)
 {
+    const QString text = display(value, b.kind);
+    b.seen = value;
     b.shown = text;
     b.cut = false;
     if (!b.control)
@@ -101,7 +103,7 @@ void DataControl::clearControls()
 {
     for (Binding &b : m_bindings)
         if (b.fromRow)
-            show(b, QString());
+            show(b, QVariant());
 }
 
 void DataControl::showCurrent()
@@ -110,7 +112,7 @@ void DataControl::showCurrent()
     if (m_rs.isOpen() && (m_rs.hasCurrent() || adding)) {
         for (Binding &b : m_bindings)
             if (b.fromRow)
-                show(b, adding ? QString() : display(m_rs.value(b.field), b.kind));
+                show(b, adding ? QVariant() : m_rs.value(b.field));
     }
     emit Reposition();
 }
@@ -197,7 +199,7 @@ Outcome DataControl::edit()
     // was only shown is dropped here, so that nothing is kept or derived from it.
     for (Binding &b : m_bindings)
         if (b.fromRow)
-            show(b, display(m_rs.value(b.field), b.kind));
+            show(b, m_rs.value(b.field));
     return {};
 }
 
@@ -256,33 +258,42 @@ ColumnValues DataControl::changedAsShown() const
         return shown;
     for (const Binding &b : m_bindings)
         if (b.control && b.fromRow && !untouched(b, typedText(b)))
-            shown.append({b.field, m_rs.value(b.field)});
+            shown.append({b.field, b.seen});
     return shown;
 }
 
-Result<QList<QWidget *>> DataControl::readAgainUnderEntry()
+Result<QList<DataControl::StoredOver>> DataControl::readAgainUnderEntry(TypedAgainst against)
 {
     if (!m_rs.isOpen())
         return DbError::make(DbError::ObjectNotSet);
     if (const Outcome read = m_rs.setBookmark(m_rs.bookmark()); !read)
         return read.error();
-    QList<QWidget *> both;
+    QList<StoredOver> both;
     for (Binding &b : m_bindings) {
         if (!b.control || !b.fromRow)
             continue;
-        const QString stored = display(m_rs.value(b.field), b.kind);
+        const QVariant value = m_rs.value(b.field);
+        // Compared as shown: a box holds the start of a long value, and the same amount
+        // may come back as another type.
+        const QString stored = display(value, b.kind);
+        const bool changed = stored != display(b.seen, b.kind);
         const QString typed = typedText(b);
         if (untouched(b, typed)) {
-            show(b, stored);
+            if (!changed)
+                continue; // the box stays as it is, the cursor where it stands
+            show(b, value);
             // A list typed in during the entry stands for the box: it shows the value too.
             if (b.typedIn)
                 setTextOf(b.typedIn, b.shown);
             continue;
         }
-        if (stored != b.shown && stored != typed)
-            both << b.control;
-        b.shown = stored;
-        b.cut = false;
+        if (changed && stored != typed)
+            both << StoredOver{b.control, stored};
+        if (against == TypedAgainst::StoredNow) {
+            b.seen = value;
+            b.shown = stored;
+            b.cut = false;
+        }
     }
     return both;
 }

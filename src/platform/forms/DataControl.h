@@ -79,18 +79,30 @@ public:
     // date, or not one number, is refused (the engine's general error, naming it): it is
     // never stored as one.
     Result<ColumnValues> collect() const;
-    // During an edit, each field the user changed with the value the row held as it was
-    // shown: a store writes what was typed only while the row still holds those, so that
-    // no Save writes over a change another program made there that the user has not seen.
+    // During an edit, each field the user changed with the value it showed before the user
+    // typed over it: a store writes what was typed only while the row still holds those, so
+    // that no Save writes over a change another program made there that the user has not
+    // seen.
     ColumnValues changedAsShown() const;
-    // During an entry over the current row, the row read again as stored now (another
-    // program wrote to it): each bound field the user left as it was shown shows the
-    // stored value, one the user changed keeps what was typed, and is compared with the
-    // stored value from now on (so that collect() gives what the user changed from what
-    // is stored now). The bound controls the user changed whose stored value changed too;
-    // the engine's error when the row cannot be read (RecordDeleted when it has gone),
-    // nothing then changed.
-    Result<QList<QWidget *>> readAgainUnderEntry();
+    // What a field the user typed in is checked against once the row is read again under
+    // an entry: what it showed before the user typed (a write came meanwhile, which the user
+    // has not seen there), or what is stored now (a refused Save has shown it).
+    enum class TypedAgainst { Seen, StoredNow };
+    // A box the user typed in whose stored value another program changed meanwhile, and
+    // that value as the box would show it.
+    struct StoredOver
+    {
+        QWidget *control = nullptr;
+        QString stored;
+    };
+    // During an entry over the current row, the row read again as stored now (this program
+    // or another wrote to it): each bound field the user left as it was shown shows the
+    // stored value, one the user changed keeps what was typed, and is checked against what
+    // `against` says from now on (so that collect() gives what the user changed). The boxes
+    // the user changed whose stored value changed too, against what they showed; the
+    // engine's error when the row cannot be read (RecordDeleted when it has gone), nothing
+    // then changed.
+    Result<QList<StoredOver>> readAgainUnderEntry(TypedAgainst against);
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     // An add or edit is under way: begun, and neither written nor ended.
@@ -123,8 +135,9 @@ private:
         bool fromRow;
         QString shown;    // the text the control holds of the value shown
         bool cut = false; // the control holds only the start of the value
+        QVariant seen;    // the value shown, until the user typed over it
     };
-    void show(Binding &b, const QString &text);
+    void show(Binding &b, const QVariant &value);
     static bool untouched(const Binding &b, const QString &text);
     // The text typed for a field as it is stored, and its value converted by kind.
     static QString typedText(const Binding &b);

@@ -59,6 +59,9 @@ void Follower::follow(const CatalogChanges &changes)
 
 Result<Follower::State> Follower::reread(const QVariant &id, Telling telling)
 {
+    // The reread decides what is shown: a record that comes back after it had gone is the
+    // record on show while it is read, so that what hangs on it is read for it, whole.
+    m_gone = false;
     m_rereading = true;
     const Result<State> state = m_reader->readAgain(id);
     m_rereading = false;

@@ -58,6 +58,20 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
         INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
     )"),
+                      // A date, shown day-first as the window shows it.
+                      .bothChanged =
+                          BothChanged{
+                              .field = QStringLiteral("txtPurchaseDate"),
+                              .keys = QStringLiteral("01031999"),
+                              .otherSql = QStringLiteral(
+                                  "UPDATE Albums SET PurchaseDate = '2001-03-02', Label = 'Prestige' WHERE ID = 1"),
+                              .named = QStringLiteral("Purchase Date"),
+                              .theirs = QStringLiteral("02/03/2001"),
+                              .left = QStringLiteral("txtLabel"),
+                              .leftShows = QStringLiteral("Prestige"),
+                              .storedSql = QStringLiteral("SELECT PurchaseDate FROM Albums WHERE ID = 1"),
+                              .stored = QStringLiteral("1999-03-01"),
+                          },
                   },
                   {upTo("txtTitle", 35).storedIn(Table::Albums, Column::Albums::Title),
                    upTo("txtCatalog", 15).storedIn(Table::Albums, Column::Albums::CatalogNumber),

@@ -39,4 +39,17 @@ SONDRILLA_RECORD_FACE(Artist,
                                      upTo("txtAKA", 38).storedIn(Table::Artists, Column::Artists::AKA),
                                      upTo("txtRole", 20).storedIn(Table::Artists, Column::Artists::PrimaryRole),
                                      upTo("txtDef", 20).storedIn(Table::Artists, Column::Artists::Definition)},
+                          .bothChanged =
+                              BothChanged{
+                                  .field = QStringLiteral("txtRole"),
+                                  .keys = QStringLiteral("Bandleader"),
+                                  .otherSql = QStringLiteral("UPDATE Artists SET PrimaryRole = 'Composer', "
+                                                             "AKA = 'Miles Dewey Davis' WHERE ID = 1"),
+                                  .named = QStringLiteral("Primary Role"),
+                                  .theirs = QStringLiteral("Composer"),
+                                  .left = QStringLiteral("txtAKA"),
+                                  .leftShows = QStringLiteral("Miles Dewey Davis"),
+                                  .storedSql = QStringLiteral("SELECT PrimaryRole FROM Artists WHERE ID = 1"),
+                                  .stored = QStringLiteral("Bandleader"),
+                              },
                       }))

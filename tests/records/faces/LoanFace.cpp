@@ -70,6 +70,19 @@ SONDRILLA_RECORD_FACE(
                    "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
                .notAdded = QStringLiteral("Loan Record has NOT been added!"),
                .notEdited = QStringLiteral("Loan Record has NOT been edited!"),
+               .bothChanged =
+                   BothChanged{
+                       .field = QStringLiteral("txtBackDate"),
+                       .keys = QStringLiteral("24012027"),
+                       .otherSql = QStringLiteral(
+                           "UPDATE Loans SET ExpectedBack = '2027-02-02', Borrower = 'Anne' WHERE Album = 1"),
+                       .named = QStringLiteral("Expected Back"),
+                       .theirs = QStringLiteral("02/02/2027"),
+                       .left = QStringLiteral("txtBorrower"),
+                       .leftShows = QStringLiteral("Anne"),
+                       .storedSql = QStringLiteral("SELECT ExpectedBack FROM Loans WHERE Album = 1"),
+                       .stored = QStringLiteral("2027-01-24"),
+                   },
            })),
            // The dates take a whole date through their mask, completed as the focus moves on
            // by itself.

@@ -34,4 +34,14 @@ SONDRILLA_RECORD_FACE(
                 .fields = {anyLength("rtb1")},
                 .escCancels = true,
                 .enterTypesLines = true,
+                .bothChanged =
+                    BothChanged{
+                        .field = QStringLiteral("rtb1"),
+                        .keys = QStringLiteral("So what now?"),
+                        .otherSql = QStringLiteral("UPDATE Lyrics SET Lyrics = 'So what, then?' WHERE Track = 1"),
+                        .named = QStringLiteral("Lyrics"),
+                        .theirs = QStringLiteral("So what, then?"),
+                        .storedSql = QStringLiteral("SELECT Lyrics FROM Lyrics WHERE Track = 1"),
+                        .stored = QStringLiteral("So what now?"),
+                    },
             })

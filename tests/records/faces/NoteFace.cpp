@@ -52,5 +52,18 @@ SONDRILLA_RECORD_FACE(
                                                    [&checks](frmNotes *notes) { checks(notes); });
                 },
             .mainMenus = false,
+            .bothChanged =
+                BothChanged{
+                    .field = QStringLiteral("txtNote"),
+                    .keys = QStringLiteral("Raised in East St. Louis."),
+                    .otherSql = QStringLiteral("UPDATE ArtistNotes SET Note = 'Born in Illinois.', Title = 'Childhood' "
+                                               "WHERE ArtistID = 1"),
+                    .named = QStringLiteral("Note"),
+                    .theirs = QStringLiteral("Born in Illinois."),
+                    .left = QStringLiteral("txtTitle"),
+                    .leftShows = QStringLiteral("Childhood"),
+                    .storedSql = QStringLiteral("SELECT Note FROM ArtistNotes WHERE ArtistID = 1"),
+                    .stored = QStringLiteral("Raised in East St. Louis."),
+                },
         }),
         {upTo("txtTitle", 30).storedIn(Table::ArtistNotes, Column::Notes::Title), anyLength("txtNote")}))
