@@ -1,7 +1,6 @@
 #include "frmTrkInlay.h"
 
 #include "InlayRules.h"
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MessageService.h"
@@ -10,7 +9,6 @@
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
-#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <QCheckBox>
@@ -124,22 +122,16 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
-
-    m_lists.emplace(*this, FollowedList::Lists{
-                               .window = this,
-                               .tables = {Table::Albums, Table::Tracks},
-                               .lists = {lstAlbums, lstTracks},
-                               .captionNote = true,
-                           });
-    subscribe({.lists = {&m_lists->follower()}});
 }
 
-void frmTrkInlay::offerRows(bool readable) { cmdOK->setEnabled(readable); }
+void frmTrkInlay::offerRows(bool) { cmdOK->setEnabled(!m_albums.isUnreadable() && !m_tracks.isUnreadable()); }
 
 void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
-    const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
+    // The load reads the albums itself: a chooser without albums closes.
+    const Result<QList<AlbumStore::Listed>> albums = m_albums.readOwn(
+        [] { return AlbumStore(App().CatalogDatabase).all(); });
     if (!albums || albums->isEmpty()) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
@@ -156,7 +148,6 @@ void frmTrkInlay::Form_Load()
 
 void frmTrkInlay::Form_Activate()
 {
-    m_lists->readAgain();
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -180,10 +171,31 @@ void frmTrkInlay::lstAlbums_Click()
         return;
     // A click lists the album's tracks afresh, from the first, the same album's too.
     m_listedAlbum.clear();
-    (void)m_lists->follow(); // told there when the tracks cannot be read
+    (void)m_tracks.follow(); // told there when the tracks cannot be read
 }
 
-Outcome frmTrkInlay::readLists()
+Outcome frmTrkInlay::readAlbums()
+{
+    const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
+    if (!albums)
+        return albums.error();
+    // Filled without a word to the list's handler: the choice is put back afterwards.
+    const QSignalBlocker quiet(lstAlbums);
+    fillAlbums(lstAlbums, *albums);
+    // An album deleted meanwhile takes its tracks with it, even those left behind.
+    const qint64 listed = m_listedAlbum.toLongLong();
+    if (m_listedAlbum.isValid() && std::none_of(albums->begin(), albums->end(), [listed](const AlbumStore::Listed &a) {
+            return a.id == listed;
+        })) {
+        const QSignalBlocker quietTracks(lstTracks);
+        lstTracks->clear();
+        lblTrackNumber->clear();
+        m_listedAlbum.clear();
+    }
+    return {};
+}
+
+Outcome frmTrkInlay::readTracks()
 {
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.
@@ -193,36 +205,14 @@ Outcome frmTrkInlay::readLists()
         lblTrackNumber->clear();
         m_listedAlbum.clear();
     }
-    // The albums are read again only when they may have changed: a click reads the album's
-    // tracks alone.
-    if (const CatalogChanges *notice = m_lists->follower().noticeFollowed(); notice && notice->touches(Table::Albums))
-        m_albumsChanged = true;
-    const Database &db = App().CatalogDatabase;
-    std::optional<QList<AlbumStore::Listed>> albums;
-    if (m_albumsChanged) {
-        Result<QList<AlbumStore::Listed>> read = AlbumStore(db).all();
-        if (!read)
-            return read.error();
-        albums = std::move(*read);
-    }
-    Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
-                                                               : QList<TrackStore::Titled>();
+    const Result<QList<TrackStore::Titled>> tracks =
+        album.isValid() ? TrackStore(App().CatalogDatabase).titlesOf(album.toLongLong()) : QList<TrackStore::Titled>();
     if (!tracks)
         return tracks.error();
-    // Filled without a word to the lists' handlers: the choices are put back afterwards.
-    const QSignalBlocker quietAlbums(lstAlbums);
-    const QSignalBlocker quietTracks(lstTracks);
-    bool listed = album.isValid();
-    if (albums) {
-        fillAlbums(lstAlbums, *albums);
-        m_albumsChanged = false;
-        // An album deleted meanwhile takes its tracks with it, even those left behind.
-        listed = listed && std::any_of(albums->begin(), albums->end(), [&album](const AlbumStore::Listed &a) {
-                     return a.id == album.toLongLong();
-                 });
-    }
-    fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
-    m_listedAlbum = listed ? album : QVariant();
+    // Filled without a word to the list's handler: the choice is put back afterwards.
+    const QSignalBlocker quiet(lstTracks);
+    fillTracks(lstTracks, *tracks);
+    m_listedAlbum = album;
     return {};
 }
 
@@ -265,8 +255,7 @@ void frmTrkInlay::cmdOK_Click()
     // programs' writes. An album deleted meanwhile hands back nothing: the list shows it
     // gone, and the user chooses again.
     const QVariant album = chosenAlbum();
-    m_albumsChanged = true;
-    if (!m_lists->follow() || (album.isValid() && !chosenAlbum().isValid()))
+    if (!m_albums.follow() || !m_tracks.follow() || (album.isValid() && !chosenAlbum().isValid()))
         return;
     QStringList lines;
     for (int i = 0; i < lstTracks->count(); ++i)
