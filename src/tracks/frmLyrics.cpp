@@ -275,7 +275,6 @@ Result<bool> frmLyrics::startEntry(Mode mode)
 {
     if (mode == Mode::Adding)
         startHeading();
-    m_lyricsSeen = m_lyrics ? m_lyrics->text : QString();
     return true;
 }
 
@@ -331,22 +330,21 @@ Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
     // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
     if (!*now)
         return QList<FieldClash>();
-    // Left as shown, the box shows the lyrics stored now; typed over, it keeps what was
-    // typed, and says so where the other program changed them too.
+    // Left as shown, the box shows the lyrics stored now, and Save writes over them; typed
+    // over, it keeps what was typed, and says so where the other program changed them too.
     QList<FieldClash> alsoChanged;
     const QString typed = rtb1->toPlainText();
-    if (typed == m_lyricsSeen) {
-        if ((*now)->text != m_lyricsSeen)
+    const QString seen = m_lyrics->text;
+    if (typed == seen) {
+        if ((*now)->text != seen)
             rtb1->setPlainText((*now)->text);
-        m_lyricsSeen = (*now)->text;
-    } else if ((*now)->text != m_lyricsSeen && (*now)->text != typed) {
+        m_lyrics->text = (*now)->text;
+    } else if ((*now)->text != seen && (*now)->text != typed) {
         alsoChanged.append({QStringLiteral("Lyrics"), (*now)->text});
     }
     // Once the user is told, the edit is written over the lyrics as they show now.
-    if (why == StoredNow::Refused) {
+    if (why == StoredNow::Refused)
         m_lyrics = *now;
-        m_lyricsSeen = (*now)->text;
-    }
     return alsoChanged;
 }
 

@@ -73,8 +73,9 @@ private:
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
-    // The track's lyrics as last read, with their row: none while it has none.
+    // The track's lyrics as last read, with their row: none while it has none. Editing, as
+    // Save finds them stored: as the box shows them now, or (typed over) as it showed them
+    // before the typing.
     std::optional<TrackStore::StoredLyrics> m_lyrics;
-    QString m_lyricsSeen;       // editing: the text the box showed before the user typed over it
     QList<QLabel *> m_captions; // none: the title is the window's only label
 };
