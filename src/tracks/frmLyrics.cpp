@@ -82,11 +82,10 @@ frmLyrics::frmLyrics()
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
-    lblTitle = new QLabel(this);
+    lblTitle = new ElidedLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setToolTip(QStringLiteral(" Track Title "));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle->setTextFormat(Qt::PlainText); // the title as typed, never read as markup
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(14.25);
     lblTitle->setFont(heading);
@@ -248,8 +247,10 @@ void frmLyrics::centreTitle()
     // Centred whenever its text changes, not only as the window is resized: a title set on
     // the empty label (Add on a track without lyrics) grew right from the middle and was
     // cut at the window's edge.
+    // One wider than the window takes its width, cut where it ends.
     lblTitle->adjustSize();
-    lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
+    const int shown = qMin(lblTitle->width(), width());
+    lblTitle->setGeometry((width() - shown) / 2, lblTitle->y(), shown, lblTitle->height());
 }
 
 void frmLyrics::Form_Resize()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
+#include "platform/forms/ElidedLabel.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
@@ -24,7 +25,7 @@ public:
     static constexpr const char *kName = "frmLyrics";
     frmLyrics();
 
-    QLabel *lblTitle = nullptr;
+    ElidedLabel *lblTitle = nullptr; // a title wider than the window is cut with a visible "…"
     QTextEdit *rtb1 = nullptr;
     QFrame *fraButtons = nullptr;
     QPushButton *cmdAdd = nullptr;
