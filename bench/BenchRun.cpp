@@ -41,7 +41,7 @@ const QString &smallCatalogPath()
         // Fewer albums than this leave too few for one to each artist and two to the first:
         // the generator would never balance them.
         generator.albums = 100;
-        if (!generator.write(file, QStringLiteral(SONDRILLA_SQL_DIR)))
+        if (!generator.write(file))
             std::fprintf(stderr, "could not generate the small catalogue\n");
         return file;
     }();
@@ -247,7 +247,7 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
         timer.start();
         CatalogGenerator generator;
         generator.albums = g_albums;
-        if (!generator.write(g_path, QStringLiteral(SONDRILLA_SQL_DIR))) {
+        if (!generator.write(g_path)) {
             std::fprintf(stderr, "could not generate the catalogue\n");
             return 1;
         }

@@ -192,7 +192,7 @@ RecordWindow::Shown frmNotes::shownOwner()
         reads << NoteStore::table(m_owner->notes);
     if (loan)
         reads << Table::Loans;
-    return {.table = !m_owner || loan ? Table::Albums : m_owner->tag,
+    return {.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
             .reads = reads,
             .data = Data1,
             // Opened as an owner is served, once the window has loaded.

@@ -94,7 +94,7 @@ Result<qint64> AlbumStore::save(const Entry &album) const
     const bool sameArtist = album.id && shownArtist != album.shown.cend() && !shownArtist->second.isNull()
                             && shownArtist->second.toLongLong() == album.artistId;
     if (!sameArtist)
-        values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
+        values << ColumnValues{{Col::ArtistID, QVariant(album.artistId)}, {Col::Artist, QVariant(album.artist)}};
     // The code and the copies follow the title as stored now: an edit that left the title
     // untouched writes none, and another program may have changed it since it was shown.
     const auto after = [&](qint64 saved) -> Outcome {

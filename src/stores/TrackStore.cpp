@@ -107,8 +107,9 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const 
         return shown.error();
     if (!*shown)
         return DbError::make(DbError::RecordChanged);
-    values << std::pair{Col::Album, QVariant(albumId)} << std::pair{Col::AlbumTitle, (*album)->title}
-           << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))};
+    values << ColumnValues{{Col::Album, QVariant(albumId)},
+                           {Col::AlbumTitle, (*album)->title},
+                           {Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))}};
     const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);
     if (!added)
         return added;

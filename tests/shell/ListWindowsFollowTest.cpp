@@ -43,10 +43,10 @@ QString insertInto(const QString &table)
     for (const Schema::Column &c : described->columns) {
         if (qstrcmp(c.type, Schema::Type::Counter) == 0)
             continue;
-        columns << *c.name;
-        copied << (c.kind == Schema::Kind::Text ? added : *c.name);
+        columns << c.name();
+        copied << (c.kind == Schema::Kind::Text ? added : c.name());
         if (c.kind == Schema::Kind::Text)
-            texts << *c.name;
+            texts << c.name();
     }
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1);"
                           "INSERT INTO %1 (%4) SELECT %5 WHERE NOT EXISTS (SELECT 1 FROM %1);")
