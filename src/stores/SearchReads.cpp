@@ -1,6 +1,7 @@
 #include "SearchReads.h"
 
 #include "LoanStore.h"
+#include "Schema.h"
 #include "StoreRows.h"
 #include "Tables.h"
 
@@ -48,7 +49,8 @@ Rows findList(FindList list)
                 {},
                 where,
                 {{name}},
-                {}};
+                {},
+                Schema::orderedReads(Table::Albums)};
     }
     case FindList::Tracks:
         return {StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}),
@@ -57,7 +59,8 @@ Rows findList(FindList list)
                 {},
                 {},
                 {{name}},
-                {}};
+                {},
+                Schema::orderedReads(Table::Tracks)};
     case FindList::Artists:
         return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}),
                 Table::Artists,
@@ -65,7 +68,8 @@ Rows findList(FindList list)
                 {},
                 {},
                 {{name}},
-                {}};
+                {},
+                Schema::orderedReads(Table::Artists)};
     }
     return {};
 }
@@ -95,7 +99,8 @@ Rows soundAlike(SoundAlike kind, const QString &code)
             {},
             matches.arg(AlbumCol::Soundex),
             {{AlbumCol::Title}},
-            {code}};
+            {code},
+            Schema::orderedReads(Table::Albums)};
     case SoundAlike::Artists:
         return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
                                  ArtistCol::PrimaryCategory}),
@@ -104,7 +109,8 @@ Rows soundAlike(SoundAlike kind, const QString &code)
                 {},
                 matches.arg(ArtistCol::Soundex),
                 {{ArtistCol::Artist}},
-                {code}};
+                {code},
+                Schema::orderedReads(Table::Artists)};
     case SoundAlike::Tracks: {
         // A track's album comes with it in the one query; a track whose album is missing
         // has empty album columns.
@@ -118,7 +124,8 @@ Rows soundAlike(SoundAlike kind, const QString &code)
                     .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
                 matches.arg(of(t, TrackCol::Soundex)),
                 {{of(t, TrackCol::Title)}},
-                {code}};
+                {code},
+                Schema::orderedReads(Table::Tracks)};
     }
     }
     return {};

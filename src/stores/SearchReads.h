@@ -27,6 +27,9 @@ struct Rows
     QString where;          // the condition, without the word that introduces it
     QList<OrderTerm> order; // the order, over the table's columns
     QVariantList params;    // the values of the condition's "?"
+    // The orders the table's indexes read (RecordSource::indexes): a list in one of them
+    // is read a screen at a time along it.
+    QList<QStringList> indexes = {};
 };
 
 // A condition on a list's rows with the values it binds.

@@ -125,7 +125,8 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::readWhole(const Database
 }
 
 Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const RecordSource &source,
-                                                             const QStringList &dateColumns)
+                                                             const QStringList &dateColumns,
+                                                             OrderedIds::Counting counting)
 {
     auto opened = withColumns(db, QStringLiteral("SELECT %1 FROM %2").arg(source.columnList(), source.from()),
                               dateColumns);
@@ -133,7 +134,7 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
         return opened;
     const std::shared_ptr<QueryRowSource> s = *opened;
     s->takeExpressions(splitTopLevel(source.columnList()));
-    if (const Outcome paged = s->openPaged(source); !paged)
+    if (const Outcome paged = s->openPaged(source, nullptr, counting); !paged)
         return paged.error();
     return s;
 }

@@ -38,9 +38,10 @@ public:
                                                                            const QVariantList &params = {});
     // The rows given in their parts: the columns of one table's rows (with columns
     // of tables joined to it on their key), under a condition on that table, in an order
-    // of its columns.
-    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> open(const Database &db, const RecordSource &source,
-                                                                      const QStringList &dateColumns = {});
+    // of its columns. Counting::Later opens on the first rows, as above.
+    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
+    open(const Database &db, const RecordSource &source, const QStringList &dateColumns = {},
+         OrderedIds::Counting counting = OrderedIds::Counting::First);
 
     int rowCount() const override;
     int rowsAtHand() const override;
