@@ -284,20 +284,19 @@ void ManyAlbumsFirstScreen_ours(benchmark::State &state)
         });
     });
 }
+// The albums of the same title and artist, found among the artist's tracks through their
+// index, as the find window reads them; the chooser shows their count, so all of them.
 const char *const kAlbumsOfTrack =
-    "SELECT t.Album, a.Title FROM Tracks chosen JOIN Tracks t ON t.Title IS chosen.Title LEFT JOIN Albums a ON a.ID = "
-    "t.Album WHERE chosen.ID = ? AND IFNULL(t.Artist, '') = IFNULL(chosen.Artist, '') COLLATE NOCASE ORDER BY t.ID";
+    "SELECT t.Album, a.Title, t.ID FROM Tracks chosen JOIN Tracks t ON t.Artist = chosen.Artist AND t.Title IS "
+    "chosen.Title LEFT JOIN Albums a ON a.ID = t.Album WHERE chosen.ID = ?1 AND IFNULL(chosen.Artist, '') <> '' "
+    "UNION ALL SELECT t.Album, a.Title, t.ID FROM Tracks chosen JOIN Tracks t ON t.Title IS chosen.Title LEFT JOIN "
+    "Albums a ON a.ID = t.Album WHERE chosen.ID = ?1 AND IFNULL(chosen.Artist, '') = '' AND IFNULL(t.Artist, '') = '' "
+    "ORDER BY 3";
 void ManyAlbumsFirstScreen_sqlite(benchmark::State &state)
 {
     Plain albums(kAlbumsOfTrack);
     for (auto _ : state)
         benchmark::DoNotOptimize(albums.bind(1, g_commonTrack).run());
-}
-void ManyAlbumsFirstScreen_minimum(benchmark::State &state)
-{
-    Plain albums(kAlbumsOfTrack);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(albums.bind(1, g_commonTrack).run(40));
 }
 
 // ---- The inlay track chooser -----------------------------------------------------------
@@ -491,7 +490,9 @@ SIDE(SoundexCount_ours, "SoundexTracksCount", "ours")->Iterations(kCounts);
 SIDE(SoundexCount_sqlite, "SoundexTracksCount", "sqlite");
 SIDE(SoundexCount_sqlite, "SoundexTracksCount", "minimum");
 
-SONDRILLA_ACTION("ManyAlbumsFirstScreen", ManyAlbumsFirstScreen)
+SIDE(ManyAlbumsFirstScreen_ours, "ManyAlbumsFirstScreen", "ours");
+SIDE(ManyAlbumsFirstScreen_sqlite, "ManyAlbumsFirstScreen", "sqlite");
+SIDE(ManyAlbumsFirstScreen_sqlite, "ManyAlbumsFirstScreen", "minimum");
 
 SONDRILLA_ACTION("InlayTracksFirstScreen", InlayTracksFirstScreen)
 SIDE(InlayTracksCount_ours, "InlayTracksCount", "ours")->Iterations(kCounts);
