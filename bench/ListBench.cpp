@@ -66,6 +66,19 @@ bool serveUntil(const std::function<bool()> &done)
 // The rows a list view holds (the heading row of a grid aside): what its scroll bar spans.
 int rowsHeld(const QAbstractItemView *list, int headings = 0) { return list->model()->rowCount() - headings; }
 
+// A window of the program opened and its list drawn, timed to its first screen; closed
+// outside the timing.
+void windowFirstScreen(benchmark::State &state, const std::function<Form *()> &open)
+{
+    for (auto _ : state) {
+        Form *w = open();
+        state.PauseTiming();
+        closeWindow(w);
+        state.ResumeTiming();
+    }
+    BenchRun::reportMemory(state, open);
+}
+
 // ---- A modal chooser -------------------------------------------------------------------
 // Asked as its opener asks for it; once it is up, `shown` runs on it, then it goes as
 // Cancel sends it. The chooser's first screen is its first paint.
@@ -350,13 +363,7 @@ template<typename View> Form *openFirstLetter()
 
 template<typename View> void viewFirstLetter(benchmark::State &state)
 {
-    for (auto _ : state) {
-        Form *w = openFirstLetter<View>();
-        state.PauseTiming();
-        closeWindow(w);
-        state.ResumeTiming();
-    }
-    BenchRun::reportMemory(state, [] { return openFirstLetter<View>(); });
+    windowFirstScreen(state, [] { return openFirstLetter<View>(); });
 }
 
 // The letter's first screen of items, through the key's index.
@@ -373,18 +380,11 @@ void firstLetterPlain(benchmark::State &state, const char *columns, const char *
 
 void CategoryList_ours(benchmark::State &state)
 {
-    const auto open = [] {
+    windowFirstScreen(state, [] {
         auto *w = BenchRun::openWindow<frmCategory>();
         benchmark::DoNotOptimize(w->List1->grab());
         return w;
-    };
-    for (auto _ : state) {
-        Form *w = open();
-        state.PauseTiming();
-        closeWindow(w);
-        state.ResumeTiming();
-    }
-    BenchRun::reportMemory(state, open);
+    });
 }
 void CategoryList_sqlite(benchmark::State &state)
 {
@@ -403,18 +403,11 @@ qint64 g_musicianAlbum = 0;
 
 void AlbumMusicians_ours(benchmark::State &state)
 {
-    const auto open = [] {
+    windowFirstScreen(state, [] {
         auto *w = BenchRun::openWindow<frmAlbumMusicians>(AlbumMusiciansRequest{g_musicianAlbum});
         benchmark::DoNotOptimize(w->Grid1->grab());
         return w;
-    };
-    for (auto _ : state) {
-        Form *w = open();
-        state.PauseTiming();
-        closeWindow(w);
-        state.ResumeTiming();
-    }
-    BenchRun::reportMemory(state, open);
+    });
 }
 // The album's heading and its musicians.
 void AlbumMusicians_sqlite(benchmark::State &state)

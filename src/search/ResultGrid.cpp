@@ -79,16 +79,7 @@ std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
         const WaitCursor wait;
         // The first screen is read in the list's order through the index that serves it;
         // the rest is counted once the screen is drawn.
-        return QueryRowSource::open(App().CatalogDatabase,
-                                    {.table = rows.table,
-                                     .alias = rows.alias,
-                                     .where = rows.where,
-                                     .params = rows.params,
-                                     .order = rows.order,
-                                     .columns = rows.columns,
-                                     .joins = rows.joins,
-                                     .indexes = rows.indexes},
-                                    {}, OrderedIds::Counting::Later);
+        return QueryRowSource::open(App().CatalogDatabase, rows, {}, OrderedIds::Counting::Later);
     }();
     // Told once the wait is over.
     if (!source) {

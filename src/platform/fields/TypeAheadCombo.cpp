@@ -2,7 +2,8 @@
 
 #include "EntryFields.h"
 
-#include <QAbstractListModel>
+#include "platform/grid/RowSourceModel.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -71,52 +72,6 @@ void TypeAheadCombo::setKeyedEntries(const QList<std::pair<qint64, QString>> &en
         selectMatching(renamed);
 }
 
-namespace {
-
-// One column of a row source as the entries of a list, read as the list shows them. A
-// count the source left for later is not waited for: the entries at hand come first, and
-// the others follow the count (inserted, not reset, so that the text being typed stays).
-class SourceColumnModel : public QAbstractListModel
-{
-public:
-    SourceColumnModel(std::shared_ptr<GridRowSource> rows, int column, QObject *parent)
-        : QAbstractListModel(parent), m_rows(std::move(rows)), m_column(column), m_held(m_rows->rowsAtHand())
-    {
-        if (m_rows->countPending())
-            m_rows->whenCounted(this, [this] { holdEveryRow(); });
-    }
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_held; }
-    // The entry `row`, counted now when it lies past those at hand.
-    void reach(int row)
-    {
-        if (row >= m_held && m_rows->countPending())
-            m_rows->rowCount(); // which holds the rows it counts
-    }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-            return {};
-        return m_rows->cell(index.row(), m_column);
-    }
-
-private:
-    void holdEveryRow()
-    {
-        const int count = m_rows->rowsAtHand();
-        if (count <= m_held)
-            return;
-        beginInsertRows({}, m_held, count - 1);
-        m_held = count;
-        endInsertRows();
-    }
-
-    std::shared_ptr<GridRowSource> m_rows;
-    int m_column;
-    int m_held; // the rows the list holds
-};
-
-} // namespace
-
 void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int column,
                                     std::function<int(const QString &)> findPrefix)
 {
@@ -127,12 +82,12 @@ void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int col
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
     const QPointer<QAbstractItemModel> old = model();
-    auto *entries = new SourceColumnModel(std::move(rows), column, this);
+    auto *entries = new RowSourceModel(std::move(rows), RowSourceModel::column(column), this);
     setModel(entries);
     if (old && old->parent() == this) // the toolkit may have deleted it already
         old->deleteLater();
     // The entry found is one the list holds, to be chosen.
-    m_findPrefix = [entries = QPointer<SourceColumnModel>(entries), find = std::move(findPrefix)](const QString &text) {
+    m_findPrefix = [entries = QPointer<RowSourceModel>(entries), find = std::move(findPrefix)](const QString &text) {
         const int found = find(text);
         if (entries && found >= 0)
             entries->reach(found);
