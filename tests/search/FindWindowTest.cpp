@@ -334,6 +334,7 @@ private slots:
             first.firstTitle = w->Grid1->textMatrix(1, 1);
         });
         QString label, typed;
+        QStringList around;
         int rows = 0, found = -1, countsRun = -1, countsOnTheCatalogsConnection = -1;
         QString lastNumber, lastTitle;
         p.scripts[QStringLiteral("frmFind")] = [&](Form *) {
@@ -350,6 +351,8 @@ private slots:
             typed = w->cboSearch->currentText();
             w->cmdSearch->click();
             found = w->Grid1->row();
+            around = {w->Grid1->textMatrix(found - 1, 1), w->Grid1->textMatrix(found, 1),
+                      w->Grid1->textMatrix(found + 1, 1)};
             w->cmdCancel->click();
         };
         w->ShowModal();
@@ -362,6 +365,7 @@ private slots:
         QCOMPARE(first.firstTitle, QStringLiteral("T00001"));
         QCOMPARE(typed, QStringLiteral("T19000"));
         QCOMPARE(found, 19000);
+        QCOMPARE(around, (QStringList{"T18999", "T19000", "T19001"}));
         QCOMPARE(label, QStringLiteral("( %1 records.)").arg(kTracks));
         QCOMPARE(rows, kTracks);
         QCOMPARE(lastNumber, QString::number(kTracks));

@@ -95,7 +95,16 @@ private:
         QVariantList values;
     };
     QList<Before> rowsBefore(const QVariantList &keys) const;
+    // The rows from a row with those keys on (it included), as conditions that do not
+    // overlap, the nearest first.
+    QList<Before> rowsFrom(const QVariantList &keys) const;
     int placeOf(const QVariantList &keys);
+    // Up to `limit` ids beside the row found last (m_found): from it on in the order, or
+    // before it, the nearest first. Each set of rows is sought in the order's index.
+    std::vector<qint64> idsBeside(bool from, int limit);
+    // The chunk of row `row` read from the row found last when it lies about it: two seeks
+    // in the order's index instead of a skip over every row before the chunk.
+    void readChunkNearFound(int row);
     // The place of the first row meeting the condition, counted in the table as it is now;
     // `id` (when given) takes that row's id.
     int firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id = nullptr);
@@ -126,4 +135,13 @@ private:
         std::vector<qint64> ids; // in the order the engine found them
     };
     Matches m_matches;
+
+    // The row a search found last, by its place and its order's keys: the rows shown next
+    // are likely those about it.
+    struct Found
+    {
+        int place = -1;
+        QVariantList keys;
+    };
+    Found m_found;
 };
