@@ -213,16 +213,26 @@ void resetPeak()
 
 void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
 {
+    reportMemoryWhileOpen(state, [&open](const std::function<void()> &measure) {
+        Form *w = open();
+        measure();
+        if (w)
+            closeWindow(w);
+    });
+}
+
+void reportMemoryWhileOpen(benchmark::State &state, const std::function<void(const std::function<void()> &)> &run)
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
     const double heap = heapMb();
     const double resident = residentMb();
     resetPeak();
-    Form *w = open();
-    state.counters["openMB"] = heapMb() - heap;
-    state.counters["peakMB"] = peakMb() - resident;
-    if (w)
-        closeWindow(w);
+    run([&] {
+        state.counters["openMB"] = heapMb() - heap;
+        state.counters["peakMB"] = peakMb() - resident;
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.counters["closedMB"] = heapMb() - heap;
 }
 

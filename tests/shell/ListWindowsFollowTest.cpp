@@ -13,6 +13,7 @@
 #include "platform/forms/Subscription.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RowListBox.h"
 #include "platform/outline/Outline.h"
 #include "shell/AppState.h"
 #include "stores/Schema.h"
@@ -67,7 +68,7 @@ void showAsTheUserDoes(Form *window)
     const qint64 album = firstId("SELECT Album FROM Tracks ORDER BY rowid LIMIT 1");
     if (auto *chooser = qobject_cast<frmTrkInlay *>(window))
         for (int row = 0; row < chooser->lstAlbums->count(); ++row)
-            if (chooser->lstAlbums->item(row)->data(Qt::UserRole).toLongLong() == album)
+            if (chooser->lstAlbums->value(row).toLongLong() == album)
                 chooser->lstAlbums->setCurrentRow(row);
     if (auto *grid = qobject_cast<frmAGrid *>(window)) {
         for (int row = grid->grdDate->fixedRows(); row < grid->grdDate->rows(); ++row)
