@@ -192,7 +192,7 @@ RecordWindow::Shown frmNotes::shownOwner()
         reads << NoteStore::table(m_owner->notes);
     if (loan)
         reads << Table::Loans;
-    return {.table = !m_owner || loan ? Table::Albums : m_owner->tag,
+    return {.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
             .reads = reads,
             .data = Data1,
             // Opened as an owner is served, once the window has loaded.
@@ -359,7 +359,6 @@ Result<bool> frmNotes::startEntry(Mode mode)
     m_edited = mode == Mode::Editing ? shownNote() : std::nullopt;
     if (mode == Mode::Editing && !m_edited)
         return false;
-    m_noteSeen = m_edited ? m_edited->note : QString();
     return RecordWindow::startEntry(mode);
 }
 
@@ -399,22 +398,27 @@ Result<QList<FieldClash>> frmNotes::showStoredInEntry(StoredNow why)
         return alsoChanged;
     // The note's text is the window's to show: left as shown, it shows the text stored now;
     // typed over, it stays, and says so where the other program changed it too.
-    const std::optional<NoteStore::Shown> now = shownNote();
+    std::optional<NoteStore::Shown> now = shownNote();
     if (!now)
         return alsoChanged;
     const QString typed = TrimBlanks(txtNote->toPlainText());
-    if (typed == m_noteSeen) {
-        if (now->note != m_noteSeen)
+    const QString seen = m_edited->note;
+    if (typed == seen) {
+        if (now->note != seen)
             txtNote->setPlainText(now->note);
-        m_noteSeen = now->note;
-    } else if (now->note != m_noteSeen && now->note != typed) {
+    } else if (now->note != seen && now->note != typed) {
         alsoChanged->append({QStringLiteral("Note"), now->note});
     }
-    // Once the user is told, the edit is written over the note as it shows now.
-    if (why == StoredNow::Refused) {
-        m_edited = now;
-        m_noteSeen = now->note;
-    }
+    // Save writes over the note as the window shows it now: every part left as shown (the
+    // dates too) as stored now, which the user has seen. A part typed over is written only
+    // while it holds what it showed before the typing, until a refusal has shown it as
+    // stored now.
+    if (why == StoredNow::Followed && typed != seen)
+        now->note = seen;
+    for (const auto &[column, shown] : Data1->changedAsShown())
+        if (column == Col::Title)
+            now->title = shown.toString();
+    m_edited = now;
     return alsoChanged;
 }
 

@@ -6,7 +6,8 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
-#include "platform/text/BidiText.h"
+#include "platform/grid/QueryRowSource.h"
+#include "platform/grid/RowListBox.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
@@ -17,8 +18,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -33,28 +32,10 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     return b;
 }
 
-// The albums' lines in the list's own order: ascending, case ignored, of the whole line.
-void fillAlbums(QListWidget *list, const QList<AlbumStore::Listed> &albums)
+// An album's line, read from the chooser's rows: ID, title, artist.
+QString albumLineOf(GridRowSource &rows, int row)
 {
-    struct Line
-    {
-        QString text;
-        qint64 id;
-        QString key; // the line as it reads, without its isolates: they would sort it
-    };
-    QList<Line> lines;
-    for (const AlbumStore::Listed &album : albums) {
-        const QString text = InlayRules::albumLine(album.title, album.artist, album.id);
-        lines.append({text, album.id, BidiText::plain(text)});
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.key, b.key); });
-    list->clear();
-    for (const Line &line : lines) {
-        // The album is found again by its ID, never by reading it back out of the line.
-        auto *item = new QListWidgetItem(line.text, list);
-        item->setData(kIdRole, line.id);
-    }
+    return InlayRules::albumLine(rows.cell(row, 1), rows.cell(row, 2), rows.rowValue(row).toLongLong());
 }
 
 // The tracks' lines, numbered by their place in the album's list, each with its track.
@@ -78,7 +59,7 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setMinimumSize(Twips::size(7815, 4110));
     setMaximumWidth(Twips::toPx(7815));
 
-    lstAlbums = new ListBox(this);
+    lstAlbums = new RowListBox(this);
     lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
     place(lstAlbums, 150, 150, 4590, 2790);
@@ -113,8 +94,8 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     // A list's Click comes with a mouse click and with every choice made by the keyboard's
     // arrows; the focus alone chooses nothing, and neither does the album chosen before,
     // chosen again where it stands once the lists were read again.
-    connect(lstAlbums, &QListWidget::itemClicked, this, &frmTrkInlay::lstAlbums_Click);
-    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(lstAlbums, &RowListBox::Click, this, &frmTrkInlay::lstAlbums_Click);
+    connect(lstAlbums, &RowListBox::chosenChanged, this, [this] {
         if (chosenAlbum() != m_listedAlbum)
             lstAlbums_Click();
     });
@@ -130,9 +111,8 @@ void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
     // The load reads the albums itself: a chooser without albums closes.
-    const Result<QList<AlbumStore::Listed>> albums = m_albums.readOwn(
-        [] { return AlbumStore(App().CatalogDatabase).all(); });
-    if (!albums || albums->isEmpty()) {
+    const Outcome albums = m_albums.readOwn([this] { return readAlbums(); });
+    if (!albums || lstAlbums->count() == 0) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
         m_chosen.reset();
@@ -143,7 +123,19 @@ void frmTrkInlay::Form_Load()
         Unload();
         return;
     }
-    fillAlbums(lstAlbums, *albums);
+}
+
+Outcome frmTrkInlay::readAlbums()
+{
+    // The first screen of albums through the title's index; the rest counted once it is drawn.
+    const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(
+        App().CatalogDatabase, AlbumStore::listed(), {}, OrderedIds::Counting::Later);
+    if (!albums)
+        return albums.error();
+    // Filled without a word to the list's handler: the choice is put back afterwards.
+    const QSignalBlocker quiet(lstAlbums);
+    lstAlbums->setRows(*albums, albumLineOf);
+    return {};
 }
 
 void frmTrkInlay::Form_Activate()
@@ -159,11 +151,7 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
         m_chosen.reset();
 }
 
-QVariant frmTrkInlay::chosenAlbum() const
-{
-    const QListWidgetItem *album = lstAlbums->currentItem();
-    return album && album->isSelected() ? album->data(kIdRole) : QVariant();
-}
+QVariant frmTrkInlay::chosenAlbum() const { return lstAlbums->chosenValue(); }
 
 void frmTrkInlay::lstAlbums_Click()
 {
@@ -172,27 +160,6 @@ void frmTrkInlay::lstAlbums_Click()
     // A click lists the album's tracks afresh, from the first, the same album's too.
     m_listedAlbum.clear();
     (void)m_tracks.follow(); // told there when the tracks cannot be read
-}
-
-Outcome frmTrkInlay::readAlbums()
-{
-    const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
-    if (!albums)
-        return albums.error();
-    // Filled without a word to the list's handler: the choice is put back afterwards.
-    const QSignalBlocker quiet(lstAlbums);
-    fillAlbums(lstAlbums, *albums);
-    // An album deleted meanwhile takes its tracks with it, even those left behind.
-    const qint64 listed = m_listedAlbum.toLongLong();
-    if (m_listedAlbum.isValid() && std::none_of(albums->begin(), albums->end(), [listed](const AlbumStore::Listed &a) {
-            return a.id == listed;
-        })) {
-        const QSignalBlocker quietTracks(lstTracks);
-        lstTracks->clear();
-        lblTrackNumber->clear();
-        m_listedAlbum.clear();
-    }
-    return {};
 }
 
 Outcome frmTrkInlay::readTracks()
@@ -205,14 +172,20 @@ Outcome frmTrkInlay::readTracks()
         lblTrackNumber->clear();
         m_listedAlbum.clear();
     }
-    const Result<QList<TrackStore::Titled>> tracks =
-        album.isValid() ? TrackStore(App().CatalogDatabase).titlesOf(album.toLongLong()) : QList<TrackStore::Titled>();
+    const Database &db = App().CatalogDatabase;
+    Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
+                                                               : QList<TrackStore::Titled>();
     if (!tracks)
         return tracks.error();
+    // An album deleted meanwhile takes its tracks with it, even those left behind.
+    const Result<bool> stored = album.isValid() ? AlbumStore(db).isStored(album.toLongLong()) : false;
+    if (!stored.ok())
+        return stored.error();
     // Filled without a word to the list's handler: the choice is put back afterwards.
     const QSignalBlocker quiet(lstTracks);
-    fillTracks(lstTracks, *tracks);
-    m_listedAlbum = album;
+    const bool listed = *stored;
+    fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
+    m_listedAlbum = listed ? album : QVariant();
     return {};
 }
 

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RowListBox;
 
 // The lines of the tracks an inlay designer shows, chosen afresh on the catalogue as it is
 // now each time.
@@ -35,7 +36,7 @@ public:
 
     void serve(const InlayTracksRequest &) override {}
 
-    QListWidget *lstAlbums = nullptr;
+    RowListBox *lstAlbums = nullptr; // every album, read as it comes into view
     QListWidget *lstTracks = nullptr;
     QCheckBox *chkNumbers = nullptr;
     QLabel *Label1 = nullptr;
@@ -55,11 +56,11 @@ private:
     void lstAlbums_Click();
     // The album chosen in the list; invalid when none is.
     QVariant chosenAlbum() const;
-    // The albums as stored now, the album chosen still chosen; the engine's error when they
-    // could not be read (the list then stays as it was).
+    // The albums' list afresh, its first screen read, the album chosen still chosen; the
+    // engine's error when it could not be read (the list then stays as it was).
     Outcome readAlbums();
-    // The tracks of the album chosen as stored now; the engine's error when they could not
-    // be read (the list then lists none of another album's).
+    // The tracks of the album chosen as stored now (none once it is gone); the engine's
+    // error when they could not be read (the list then lists none of another album's).
     Outcome readTracks();
     // Kept before the tracks are read again: what puts the starting place back after.
     std::function<void()> keepStart();
@@ -84,7 +85,7 @@ private:
     // what it is read from changed (a click on an album reads its tracks alone). Lists that
     // cannot be read offer no OK (it would hand back no tracks as if the album had none),
     // and are read again until they can be.
-    FollowedList m_albums{*this, {.lists = {&lstAlbums}, .captionNote = true}};
+    FollowedList m_albums{*this, {.rowLists = {&lstAlbums}, .captionNote = true}};
     TracksList m_tracksRows{*this};
     FollowedList m_tracks{*this, m_tracksRows, {.lists = {&lstTracks}, .captionNote = true}};
     // The album whose tracks are listed.

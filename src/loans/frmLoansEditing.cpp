@@ -18,6 +18,23 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// The part of a loan's row that the column holds; none for another column.
+QString *partOf(LoanStore::Row &row, const QString &column)
+{
+    if (column == Column::Loans::Borrower)
+        return &row.borrower;
+    if (column == Column::Loans::LoanDate)
+        return &row.loanDate;
+    if (column == Column::Loans::ExpectedBack)
+        return &row.expectedBack;
+    return nullptr;
+}
+
+} // namespace
 
 void frmLoans::FindRecord()
 {
@@ -115,9 +132,22 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
 Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
 {
     const Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    // Once the user is told, the change is written over the loan as it shows now.
-    if (alsoChanged && isEditing() && why == StoredNow::Refused)
-        m_editedLoan = LoanStore::rowOf(Data2->recordset());
+    if (!alsoChanged || !isEditing())
+        return alsoChanged;
+    // Save writes over the loan as the window shows it now: each part left as shown as
+    // stored now, which the user has seen; one typed over only while it holds what it
+    // showed before the typing, until a refusal has shown it as stored now.
+    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, LoanStore::rowOf(Data2->recordset()));
+    if (why == StoredNow::Refused || !before || !m_editedLoan)
+        return alsoChanged;
+    const Result<ColumnValues> typed = Data2->collect();
+    if (!typed) {
+        m_editedLoan = before; // a date half typed: every part is written as it was read
+        return alsoChanged;
+    }
+    for (const auto &field : *typed)
+        if (QString *part = partOf(*m_editedLoan, field.first))
+            *part = *partOf(*before, field.first);
     return alsoChanged;
 }
 

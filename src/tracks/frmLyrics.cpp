@@ -82,11 +82,10 @@ frmLyrics::frmLyrics()
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
-    lblTitle = new QLabel(this);
+    lblTitle = new ElidedLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setToolTip(QStringLiteral(" Track Title "));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle->setTextFormat(Qt::PlainText); // the title as typed, never read as markup
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(14.25);
     lblTitle->setFont(heading);
@@ -248,8 +247,10 @@ void frmLyrics::centreTitle()
     // Centred whenever its text changes, not only as the window is resized: a title set on
     // the empty label (Add on a track without lyrics) grew right from the middle and was
     // cut at the window's edge.
+    // One wider than the window takes its width, cut where it ends.
     lblTitle->adjustSize();
-    lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
+    const int shown = qMin(lblTitle->width(), width());
+    lblTitle->setGeometry((width() - shown) / 2, lblTitle->y(), shown, lblTitle->height());
 }
 
 void frmLyrics::Form_Resize()
@@ -275,7 +276,6 @@ Result<bool> frmLyrics::startEntry(Mode mode)
 {
     if (mode == Mode::Adding)
         startHeading();
-    m_lyricsSeen = m_lyrics ? m_lyrics->text : QString();
     return true;
 }
 
@@ -331,22 +331,21 @@ Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
     // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
     if (!*now)
         return QList<FieldClash>();
-    // Left as shown, the box shows the lyrics stored now; typed over, it keeps what was
-    // typed, and says so where the other program changed them too.
+    // Left as shown, the box shows the lyrics stored now, and Save writes over them; typed
+    // over, it keeps what was typed, and says so where the other program changed them too.
     QList<FieldClash> alsoChanged;
     const QString typed = rtb1->toPlainText();
-    if (typed == m_lyricsSeen) {
-        if ((*now)->text != m_lyricsSeen)
+    const QString seen = m_lyrics->text;
+    if (typed == seen) {
+        if ((*now)->text != seen)
             rtb1->setPlainText((*now)->text);
-        m_lyricsSeen = (*now)->text;
-    } else if ((*now)->text != m_lyricsSeen && (*now)->text != typed) {
+        m_lyrics->text = (*now)->text;
+    } else if ((*now)->text != seen && (*now)->text != typed) {
         alsoChanged.append({QStringLiteral("Lyrics"), (*now)->text});
     }
     // Once the user is told, the edit is written over the lyrics as they show now.
-    if (why == StoredNow::Refused) {
+    if (why == StoredNow::Refused)
         m_lyrics = *now;
-        m_lyricsSeen = (*now)->text;
-    }
     return alsoChanged;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
+#include "platform/forms/ElidedLabel.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
@@ -24,7 +25,7 @@ public:
     static constexpr const char *kName = "frmLyrics";
     frmLyrics();
 
-    QLabel *lblTitle = nullptr;
+    ElidedLabel *lblTitle = nullptr; // a title wider than the window is cut with a visible "…"
     QTextEdit *rtb1 = nullptr;
     QFrame *fraButtons = nullptr;
     QPushButton *cmdAdd = nullptr;
@@ -73,8 +74,9 @@ private:
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
-    // The track's lyrics as last read, with their row: none while it has none.
+    // The track's lyrics as last read, with their row: none while it has none. Editing, as
+    // Save finds them stored: as the box shows them now, or (typed over) as it showed them
+    // before the typing.
     std::optional<TrackStore::StoredLyrics> m_lyrics;
-    QString m_lyricsSeen;       // editing: the text the box showed before the user typed over it
     QList<QLabel *> m_captions; // none: the title is the window's only label
 };

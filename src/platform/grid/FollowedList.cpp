@@ -24,9 +24,11 @@ Outcome FollowedList::follow()
 
 Result<Follower::State> FollowedList::readAgain(const QVariant &)
 {
-    QList<PlaceKeeper> listPlaces;
+    QList<PlaceKeeper> listPlaces, rowListPlaces;
     for (QListWidget *const *list : std::as_const(m_shows.lists))
         listPlaces << PlaceKeeper(*list);
+    for (RowListBox *const *list : std::as_const(m_shows.rowLists))
+        rowListPlaces << PlaceKeeper(*list);
     QList<FlexGrid *> grids;
     for (FlexGrid *const *grid : std::as_const(m_shows.grids))
         grids << *grid;
@@ -35,6 +37,8 @@ Result<Follower::State> FollowedList::readAgain(const QVariant &)
     PlaceKeeper::refillInPlace(grids, [this, &read] { read = m_rows.readRows(); });
     for (qsizetype i = 0; i < m_shows.lists.size(); ++i)
         listPlaces[i].restore(*m_shows.lists[i]);
+    for (qsizetype i = 0; i < m_shows.rowLists.size(); ++i)
+        rowListPlaces[i].restore(*m_shows.rowLists[i]);
     if (!read)
         return read.error();
     if (putBack)

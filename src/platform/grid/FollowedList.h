@@ -11,6 +11,7 @@
 class FlexGrid;
 class Form;
 class QListWidget;
+class RowListBox;
 
 // Where a followed list's rows are shown: the window's members that hold the grids and lists
 // they fill (each put back on its record as they are read again; the controls are made
@@ -20,6 +21,7 @@ struct FollowedListShows
 {
     QList<FlexGrid **> grids = {};
     QList<QListWidget **> lists = {};
+    QList<RowListBox **> rowLists = {}; // lists of a whole table, read as they come into view
     bool captionNote = false;
 };
 
