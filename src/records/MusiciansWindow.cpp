@@ -87,11 +87,16 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     CommandButtons::make(this, commands);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
+    declareRecord(face.headingTables);
+}
+
+void MusiciansWindow::declareRecord(const QStringList &headingTables)
+{
     // The record's own row; its musicians; and what its heading reads besides: any change
     // to them, browsing or entering, reads the record again, so that a list that cannot be
     // read is said so (an entry being typed stays).
     QList<Beside> beside{{musiciansTable(m_owner), {}, {}, When::Always}};
-    for (const QString &table : face.headingTables)
+    for (const QString &table : headingTables)
         beside << Beside{table, {}, {}, When::Always};
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .beside = beside});
     // Delete deletes the entry chosen beside the record, which stays on show: exactly the

@@ -113,6 +113,9 @@ protected:
     void showDeletable();
 
 private:
+    // What the window shows (the record, its list and its heading) and how its Delete
+    // deletes, as the base is built.
+    void declareRecord(const QStringList &headingTables);
     ControlGroups entryControls() const;
     void wireFields();
     // The record as stored now: its heading and (with `list`) its list, the entry chosen
