@@ -75,7 +75,24 @@ frmNotes::frmNotes()
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
                   {}, Label);
-    declareDelete({.own = [this] { return removeShown(); }});
+    // The note asked about is the one deleted (only while it is still this owner's note, as
+    // it was shown): the notes read again while the question is open put no other in its
+    // place. The title as read, whole: the box holds only the start of a long one.
+    declareDelete<NoteStore::Shown>(
+        {.asked = [this] { return shownNote(); },
+         .question =
+             [](const NoteStore::Shown &asked) {
+                 return QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked.title);
+             },
+         .remove =
+             [this](const NoteStore::Shown &asked) {
+                 return NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked);
+             },
+         .answered =
+             [this](Answer answer) {
+                 if (answer == Answer::No && !FillNotesList())
+                     readAgain();
+             }});
 }
 
 frmNotes::~frmNotes() = default;
@@ -186,14 +203,18 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
 
 RecordWindow::Shown frmNotes::shownOwner()
 {
+    // Any change to the notes reads them again; while a note is typed, the list shows them
+    // as stored now (none that cannot be read: Save then says why it fails). A loan's notes
+    // go with its loan.
     const bool loan = m_owner && m_owner->notes == NoteStore::Owner::Loan;
-    QStringList reads;
+    QList<Beside> beside;
     if (m_owner)
-        reads << NoteStore::table(m_owner->notes);
+        beside = {{NoteStore::table(m_owner->notes)},
+                  {NoteStore::table(m_owner->notes), {}, [this] { return FillNotesList(); }, When::Entering}};
     if (loan)
-        reads << Table::Loans;
+        beside << Beside{Table::Loans};
     return {.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
-            .reads = reads,
+            .beside = beside,
             .data = Data1,
             // Opened as an owner is served, once the window has loaded.
             .opensOnLoad = false};
@@ -240,16 +261,6 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
     return *stored ? Follower::State::Shown : Follower::State::Gone;
-}
-
-void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }
-
-void frmNotes::refreshLists(const CatalogChanges &changes)
-{
-    // What is typed stays; the list shows the notes as stored now (none that cannot be
-    // read: Save then says why it fails).
-    if (m_owner && changes.touches(NoteStore::table(m_owner->notes)))
-        (void)FillNotesList();
 }
 
 bool frmNotes::showNote(const QVariant &rowId)
@@ -420,25 +431,4 @@ Result<QList<FieldClash>> frmNotes::showStoredInEntry(StoredNow why)
             now->title = shown.toString();
     m_edited = now;
     return alsoChanged;
-}
-
-Result<RecordWindow::Deleted> frmNotes::removeShown()
-{
-    // The note asked about is the one deleted: the notes read again while the question is
-    // open put no other in its place.
-    const std::optional<NoteStore::Shown> asked = shownNote();
-    if (!asked)
-        return Deleted::Declined;
-    // The title as read, whole: the box holds only the start of a long one.
-    const QString question =
-        QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked->title);
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
-        if (!FillNotesList())
-            readAgain();
-        return Deleted::Declined;
-    }
-    // Only while it is still this owner's note, as it was shown.
-    if (const Outcome removed = NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), *asked); !removed)
-        return removed.error();
-    return Deleted::Deleted;
 }

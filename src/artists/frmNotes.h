@@ -67,10 +67,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     void buildControls();

@@ -150,19 +150,3 @@ Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
             *part = *partOf(*before, field.first);
     return alsoChanged;
 }
-
-Result<RecordWindow::Deleted> frmLoans::removeShown()
-{
-    // The loan asked about is the one ended: a register read again while the question is
-    // open (the loan ended, or the album lent again, by another program) ends no other.
-    const qint64 album = shownId().toLongLong();
-    const std::optional<LoanStore::Row> asked = LoanStore::rowOf(Data2->recordset());
-    // The borrower as read, whole: the box holds only the start of a long name.
-    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), asked ? asked->borrower : txtBorrower->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    if (const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(album, asked); !ended)
-        return ended.error();
-    return Deleted::Deleted;
-}

@@ -122,9 +122,26 @@ frmLyrics::frmLyrics()
                    .entry = {.closeWhileEntering = true}},
                   {}, m_captions);
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
-    // Lyrics rows, of which the window shows the first.
-    declareShown({.table = Table::Tracks, .reads = {Table::Lyrics}, .sizeOnceShown = {9210, 6195}});
-    declareDelete({.own = [this] { return removeShown(); }});
+    // Lyrics rows, of which the window shows the first. Lyrics being typed stay whatever
+    // the track read again shows; its title heads them.
+    declareShown({.table = Table::Tracks,
+                  .beside = {{Table::Lyrics},
+                             {Table::Tracks, [this] { return LyricsTrackID.toLongLong(); },
+                              [this] { return headTitle(); }, When::Entering}},
+                  .sizeOnceShown = {9210, 6195}});
+    // The lyrics asked about are the ones deleted, only while they are still this track's
+    // as shown: lyrics read again while the question is open put no others in their place.
+    declareDelete<TrackStore::StoredLyrics>(
+        {.asked = [this] { return m_lyrics; },
+         .question =
+             [this](const TrackStore::StoredLyrics &) {
+                 return QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text());
+             },
+         .remove =
+             [this](const TrackStore::StoredLyrics &asked) {
+                 return TrackStore(App().CatalogDatabase)
+                     .removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
+             }});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.
@@ -200,18 +217,14 @@ void frmLyrics::showStored(bool keepWhatIsShown)
     rtb1->setPlainText(stored);
 }
 
-void frmLyrics::refreshLists(const CatalogChanges &changes)
+Outcome frmLyrics::headTitle()
 {
-    // Lyrics being typed stay whatever the track read again shows; its title heads them.
-    if ((changes.everything || changes.touches(Table::Tracks, LyricsTrackID.toLongLong()))
-        && readTitle().value_or(false))
+    const Result<bool> track = readTitle();
+    if (!track.ok())
+        return track.error();
+    if (*track)
         setTitle(LyricsTrackTitle);
-}
-
-void frmLyrics::refreshRelated(const CatalogChanges &changes)
-{
-    if (changes.touches(Table::Lyrics))
-        showAgain(LyricsTrackID);
+    return {};
 }
 
 // ---- the look --------------------------------------------------------------------------
@@ -353,21 +366,4 @@ void frmLyrics::dropEntry()
 {
     // Nothing was written: the lyrics are shown as they are read again, in their plain look.
     rtb1->clear();
-}
-
-Result<RecordWindow::Deleted> frmLyrics::removeShown()
-{
-    // The lyrics asked about are the ones deleted: lyrics read again while the question is
-    // open put no others in their place.
-    const TrackStore::StoredLyrics shown = *m_lyrics;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    // Only while they are still this track's lyrics, as shown.
-    if (const Outcome removed =
-            TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), shown.rowId, shown.text);
-        !removed)
-        return removed.error();
-    return Deleted::Deleted;
 }

@@ -53,10 +53,7 @@ protected:
     Result<Stored> store(const ColumnValues &) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void dropEntry() override;
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
@@ -66,6 +63,8 @@ private:
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
     Result<bool> readTitle();
+    // The title read again heads the lyrics: the engine's error when it could not be read.
+    Outcome headTitle();
     void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);
