@@ -71,7 +71,7 @@ public:
     explicit ListsWindow(Follower &readByLoad) : Form(QStringLiteral("frmLists"), Kind::Dialog), m_own(readByLoad) {}
 
 protected:
-    void Form_Load() override { m_own.readBeside({QStringLiteral("Albums")}); }
+    void Form_Load() override { m_own.ownRead({QStringLiteral("Albums")}); }
 
 private:
     Follower &m_own;
@@ -241,7 +241,7 @@ private slots:
 
         w.reads = {QStringLiteral("Categories")}; // another read: its tables too, and the others still
         list.follow(rowOf(QStringLiteral("Albums"), 2));
-        list.readBeside({QStringLiteral("Lyrics")}); // the window's own read
+        list.ownRead({QStringLiteral("Lyrics")}); // the window's own read
         for (const char *table : {"Albums", "Tracks", "Categories", "Lyrics"})
             QVERIFY2(list.concerns(rowOf(QString::fromLatin1(table), 1)), table);
 

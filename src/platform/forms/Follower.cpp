@@ -46,7 +46,7 @@ void Follower::learn(const QStringList &tables)
             m_tables << table;
 }
 
-void Follower::readBeside(const QStringList &tables)
+void Follower::ownRead(const QStringList &tables)
 {
     m_read = true;
     if (m_learns) {

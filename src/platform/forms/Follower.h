@@ -75,7 +75,7 @@ public:
     // What the window read for the list itself, outside a reread (as it loads, or as the
     // user chooses whose rows it shows): the tables it read are followed from now on too,
     // and the list has been read.
-    void readBeside(const QStringList &tables);
+    void ownRead(const QStringList &tables);
     // Whether it has been read at all (a reread, or the window's own read).
     bool hasRead() const { return m_read; }
     // Whether a notice touches what is shown: the row on show, or with none shown any row

@@ -82,10 +82,10 @@ public:
         const TablesRead reading;
         if constexpr (std::is_void_v<std::invoke_result_t<Read &>>) {
             read();
-            m_follower.readBeside(reading.tables());
+            m_follower.ownRead(reading.tables());
         } else {
             auto answer = read();
-            m_follower.readBeside(reading.tables());
+            m_follower.ownRead(reading.tables());
             return answer;
         }
     }
