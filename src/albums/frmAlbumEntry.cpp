@@ -39,75 +39,76 @@ namespace Col = Column::Albums;
 // and the chart position goes on to the chart boxes shown (EntryFields::ChartBoxes). The
 // artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
-    Row::value({"Reference", 585, 225}, &W::lblID, "lblID", {1575, 225, 900}, &Col::ID, Kind::Number,
-               " Currently Displayed Album's ID "),
-    Row::list({"Category", 705, 675}, &W::txtCategory, "txtCategory", {1500, 600, 2415}, &Col::Category,
-              " Currently Displayed Album's Category ", &W::cboCats, "cboCats", 2655, EntryLists::Choices::Categories),
-    Row::list({"Medium", 780, 1050}, &W::txtMedium, "txtMedium", {1500, 975, 2415}, &Col::Medium,
-              " Currently Displayed Album's Medium ", &W::cboMedium, "cboMedium", 2655,
-              EntryLists::Choices::MediumCodes),
+    Row::value<&W::lblID>({"Reference", 585, 225}, {1575, 225, 900}, &Col::ID, Kind::Number,
+                          " Currently Displayed Album's ID "),
+    Row::list<&W::txtCategory, &W::cboCats>({"Category", 705, 675}, {1500, 600, 2415}, &Col::Category,
+                                            " Currently Displayed Album's Category ", 2655,
+                                            EntryLists::Choices::Categories),
+    Row::list<&W::txtMedium, &W::cboMedium>({"Medium", 780, 1050}, {1500, 975, 2415}, &Col::Medium,
+                                            " Currently Displayed Album's Medium ", 2655,
+                                            EntryLists::Choices::MediumCodes),
     // A blank Category sends the focus from the title back without a word.
-    Row::entry({"Title", 1050, 1425}, &W::txtTitle, "txtTitle", {1500, 1350, 3690}, &Col::Title,
-               " Currently Displayed Album's Title ")
+    Row::entry<&W::txtTitle>({"Title", 1050, 1425}, {1500, 1350, 3690}, &Col::Title,
+                             " Currently Displayed Album's Title ")
         .quietGuard(),
-    Row::list({"Artist", 990, 1800}, &W::txtArtist, "txtArtist", {1500, 1725, 3690}, nullptr,
-              " Currently Displayed Album's Artist ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+    Row::list<&W::txtArtist, &W::cboArtist>({"Artist", 990, 1800}, {1500, 1725, 3690}, nullptr,
+                                            " Currently Displayed Album's Artist ", 4005, EntryLists::Choices::Artists)
         .storedIn(&Col::Artist),
-    Row::entry({"Catalog No.", 525, 2175}, &W::txtCatalog, "txtCatalog", {1500, 2100, 2790}, &Col::CatalogNumber,
-               " Currently Displayed Album's Catalog No. "),
-    Row::entry({"Label", 975, 2550}, &W::txtLabel, "txtLabel", {1500, 2475, 2790}, &Col::Label,
-               " Currently Displayed Album's Recording Label "),
-    Row::entry({"Purch. Date", 525, 2925}, &W::txtPurchaseDate, "txtPurchaseDate", {1500, 2850, 1590},
-               &Col::PurchaseDate, " Currently Displayed Album's Purchase Date ")
+    Row::entry<&W::txtCatalog>({"Catalog No.", 525, 2175}, {1500, 2100, 2790}, &Col::CatalogNumber,
+                               " Currently Displayed Album's Catalog No. "),
+    Row::entry<&W::txtLabel>({"Label", 975, 2550}, {1500, 2475, 2790}, &Col::Label,
+                             " Currently Displayed Album's Recording Label "),
+    Row::entry<&W::txtPurchaseDate>({"Purch. Date", 525, 2925}, {1500, 2850, 1590}, &Col::PurchaseDate,
+                                    " Currently Displayed Album's Purchase Date ")
         .named("Purchase Date")
         .calendar()
         .f2Today(),
-    Row::entry({"Rel.", 3420, 2925}, &W::txtReleaseYear, "txtReleaseYear", {3750, 2850, 540}, &Col::YearReleased,
-               " Currently Displayed Album's Year of Release ")
+    Row::entry<&W::txtReleaseYear>({"Rel.", 3420, 2925}, {3750, 2850, 540}, &Col::YearReleased,
+                                   " Currently Displayed Album's Year of Release ")
         .wholeMovesTo(&W::txtCountry),
-    Row::entry({"Chart Position", 405, 3300}, &W::txtChart, "txtChart", {1500, 3225, 390}, &Col::Chart,
-               " Highest Chart Position for Currently Displayed Album ")
+    Row::entry<&W::txtChart>({"Chart Position", 405, 3300}, {1500, 3225, 390}, &Col::Chart,
+                             " Highest Chart Position for Currently Displayed Album ")
         .enterOwn(),
     // The chart boxes, of which the chart display shows the date or the week and year. The
     // date box takes and shows a whole date with its four-digit year.
-    Row::entry({"Chart Date", 2190, 3300}, &W::txtChartDate, "txtChartDate", {3000, 3225, 1050}, &Col::ChartDate,
-               " Date of Highest Chart Position for Currently Displayed Album ")
+    Row::entry<&W::txtChartDate>({"Chart Date", 2190, 3300}, {3000, 3225, 1050}, &Col::ChartDate,
+                                 " Date of Highest Chart Position for Currently Displayed Album ")
         .beside()
         .rightAligned()
-        .captionKept(&W::lblChartDate, "lblChartDate"),
-    Row::entry({"Week", 2100, 3300}, &W::txtChartWeek, "txtChartWeek", {2625, 3225, 280}, &Col::ChartWeek,
-               " Week of Highest Chart Position for Currently Displayed Album ")
+        .captionKept<&W::lblChartDate>(),
+    Row::entry<&W::txtChartWeek>({"Week", 2100, 3300}, {2625, 3225, 280}, &Col::ChartWeek,
+                                 " Week of Highest Chart Position for Currently Displayed Album ")
         .beside()
         .rightAligned()
-        .captionKept(&W::lblChartWeek, "lblChartWeek"),
-    Row::entry({"Year", 3075, 3300}, &W::txtChartYear, "txtChartYear", {3560, 3225, 280}, &Col::ChartYear,
-               " Year of Highest Chart Position for Currently Displayed Album ")
+        .captionKept<&W::lblChartWeek>(),
+    Row::entry<&W::txtChartYear>({"Year", 3075, 3300}, {3560, 3225, 280}, &Col::ChartYear,
+                                 " Year of Highest Chart Position for Currently Displayed Album ")
         .beside()
         .rightAligned()
-        .captionKept(&W::lblChartYear, "lblChartYear"),
-    Row::entry({"Country", 825, 3675}, &W::txtCountry, "txtCountry", {1500, 3600, 2340}, &Col::CountryReleased,
-               " Currently Displayed Album's Country of Release "),
-    Row::entry({"Location", 750, 4050}, &W::txtLocation, "txtLocation", {1500, 3975, 2340}, &Col::Location,
-               " Currently Displayed Album's physical Location ")
+        .captionKept<&W::lblChartYear>(),
+    Row::entry<&W::txtCountry>({"Country", 825, 3675}, {1500, 3600, 2340}, &Col::CountryReleased,
+                               " Currently Displayed Album's Country of Release "),
+    Row::entry<&W::txtLocation>({"Location", 750, 4050}, {1500, 3975, 2340}, &Col::Location,
+                                " Currently Displayed Album's physical Location ")
         .enterTo(&W::txtProducer),
-    Row::entry({"Condition", 4920, 2175}, &W::txtCondition, "txtCondition", {5700, 2100, 1590}, &Col::Condition,
-               " Currently Displayed Album's Condition "),
-    Row::entry({"Rating", 5100, 2550}, &W::txtRating, "txtRating", {5700, 2475, 1590}, &Col::Rating,
-               " Currently Displayed Album's Rating "),
+    Row::entry<&W::txtCondition>({"Condition", 4920, 2175}, {5700, 2100, 1590}, &Col::Condition,
+                                 " Currently Displayed Album's Condition "),
+    Row::entry<&W::txtRating>({"Rating", 5100, 2550}, {5700, 2475, 1590}, &Col::Rating,
+                              " Currently Displayed Album's Rating "),
     // The money boxes take six characters typed, yet show every amount the program stores
     // whole (an adjusted cost has more figures than a typed one).
-    Row::entry({"Purchase Price", 5100, 2925}, &W::txtPurchasePrice, "txtPurchasePrice", {6300, 2850, 990},
-               &Col::PurchasePrice, " Currently Displayed Album's Purchase Price ")
+    Row::entry<&W::txtPurchasePrice>({"Purchase Price", 5100, 2925}, {6300, 2850, 990}, &Col::PurchasePrice,
+                                     " Currently Displayed Album's Purchase Price ")
         .rightAligned(),
-    Row::entry({"Replacement Cost", 4875, 3300}, &W::txtReplacementCost, "txtReplacementCost", {6300, 3225, 990},
-               &Col::ReplacementCost, " Currently Displayed Album's Current Value ")
+    Row::entry<&W::txtReplacementCost>({"Replacement Cost", 4875, 3300}, {6300, 3225, 990}, &Col::ReplacementCost,
+                                       " Currently Displayed Album's Current Value ")
         .rightAligned()
         .enterSaves(),
     Row::tabPlace<&W::cmdVideo>(), Row::tabPlace<&W::cmdMusicians>(),
-    Row::entry({"Producer", 750, 4425}, &W::txtProducer, "txtProducer", {1500, 4350, 2340}, &Col::Producer,
-               " Currently Displayed Album's Producer "),
-    Row::entry({"Engineer", 750, 4800}, &W::txtEngineer, "txtEngineer", {1500, 4725, 2340}, &Col::Engineer,
-               " Currently Displayed Album's Engineer ")
+    Row::entry<&W::txtProducer>({"Producer", 750, 4425}, {1500, 4350, 2340}, &Col::Producer,
+                                " Currently Displayed Album's Producer "),
+    Row::entry<&W::txtEngineer>({"Engineer", 750, 4800}, {1500, 4725, 2340}, &Col::Engineer,
+                                " Currently Displayed Album's Engineer ")
         .enterTo(&W::txtCondition),
     Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>(),
     Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'

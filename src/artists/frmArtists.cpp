@@ -28,23 +28,22 @@ namespace Col = Column::Artists;
 // them after. The optional texts are stored as one blank where they are left empty.
 constexpr Row kFields[] = {
     // The ID ends before "<<" at 3300: a label laid over the button would take its clicks.
-    Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 1575}, &Col::ID,
-               RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
-    Row::entry({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist,
-               " Currently Displayed Artist's Name  "),
-    Row::entry({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA,
-               " Artist Also Known As... ")
+    Row::value<&frmArtists::lblID>({"Reference", 0, 225}, {1650, 225, 1575}, &Col::ID, RecordFields::Kind::Number,
+                                   " Currently Displayed Artist's ID "),
+    Row::entry<&frmArtists::txtName>({"Artist", 0, 750}, {1575, 675, 3690}, &Col::Artist,
+                                     " Currently Displayed Artist's Name  "),
+    Row::entry<&frmArtists::txtAKA>({"A.K.A.", 0, 1200}, {1575, 1125, 3690}, &Col::AKA, " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),
-    Row::entry({"Primary Role", 0, 1650}, &frmArtists::txtRole, "txtRole", {1575, 1575, 3690}, &Col::PrimaryRole,
-               " Examples: \"Singer\", \"Guitarist\", etc. ")
+    Row::entry<&frmArtists::txtRole>({"Primary Role", 0, 1650}, {1575, 1575, 3690}, &Col::PrimaryRole,
+                                     " Examples: \"Singer\", \"Guitarist\", etc. ")
         .storedAs(ArtistRules::singleBlank),
-    Row::list({"Primary Category", 0, 2100}, &frmArtists::txtCat, "txtCat", {1575, 2025, 3690}, &Col::PrimaryCategory,
-              " Artist's usual Musical Category ", &frmArtists::cboCats, "cboCats", 3705,
-              EntryLists::Choices::Categories)
+    Row::list<&frmArtists::txtCat, &frmArtists::cboCats>({"Primary Category", 0, 2100}, {1575, 2025, 3690},
+                                                         &Col::PrimaryCategory, " Artist's usual Musical Category ",
+                                                         3705, EntryLists::Choices::Categories)
         .opensAsStored()
         .storedAs(ArtistRules::singleBlank),
-    Row::entry({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition,
-               " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
+    Row::entry<&frmArtists::txtDef>({"Definition", 0, 2550}, {1575, 2475, 3690}, &Col::Definition,
+                                    " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),
     Row::tabPlace<&frmArtists::cmdCancel>(),

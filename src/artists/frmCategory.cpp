@@ -19,7 +19,7 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmCategory::cmdConfirm>(),
     Row::tabPlace<&frmCategory::cmdCancel>(),
     Row::tabPlace<&frmCategory::List1>(),
-    Row::entry({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, " New Category's Name ")
+    Row::entry<&frmCategory::txtCategory>({}, {150, 3525, 3090}, nullptr, " New Category's Name ")
         .storedIn(&Column::Categories::Category)
         .named("Category")
         .keepsBlanks(),

@@ -21,11 +21,10 @@ using Row = RecordFields::Field<frmMedium>;
 // The description and the code of a new medium (the code waits for a description), then
 // the grid.
 constexpr Row kFields[] = {
-    Row::entry({}, &frmMedium::txtMedium, "txtMedium", {1350, 3450, 2415}, nullptr,
-               " Description for Currently Selected Medium ")
+    Row::entry<&frmMedium::txtMedium>({}, {1350, 3450, 2415}, nullptr, " Description for Currently Selected Medium ")
         .storedIn(&Column::Medium::Medium)
         .named("Medium"),
-    Row::entry({}, &frmMedium::txtCode, "txtCode", {1350, 3975, 840}, nullptr, " Code for Currently Selected Medium ")
+    Row::entry<&frmMedium::txtCode>({}, {1350, 3975, 840}, nullptr, " Code for Currently Selected Medium ")
         .storedIn(&Column::Medium::Code)
         .named("Code"),
     Row::tabPlace<&frmMedium::Grid1>(),

@@ -42,8 +42,7 @@ namespace Col = Column::Notes;
 // The title and the note's text, then the list of the owner's notes; the dates shown in
 // the panel below. The captions and the panel are the window's own.
 constexpr Row kFields[] = {
-    Row::entry({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title,
-               " Title for Currently Displayed Note ")
+    Row::entry<&frmNotes::txtTitle>({}, {1800, 675, 3615}, &Col::Title, " Title for Currently Displayed Note ")
         .named("Title"),
     Row::made<&frmNotes::txtNote>().storedIn(&Col::Note).named("Note"),
     Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),

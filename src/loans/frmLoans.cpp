@@ -35,22 +35,22 @@ using RecordFields::Kind;
 // window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::cmdNotes>(),
-    Row::value({"Reference", 0, 750}, &frmLoans::lblID, "lblID", {kValueLeft, 750, 2500}, &Column::Albums::ID,
-               Kind::Number, " Album ID for Currently Displayed Loan Record "),
-    Row::value({"Medium", 0, 1200}, &frmLoans::lblMedium, "lblMedium", {kValueLeft, 1200, 2500},
-               &Column::Albums::Medium, Kind::Text, " Album Medium for Currently Displayed Loan Record "),
-    Row::value({"Title", 0, 1650}, &frmLoans::lblAlbum, "lblAlbum", {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
-               " Album Title for Currently Displayed Loan Record "),
-    Row::entry({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
-               &Column::Loans::Borrower, " Borrower's Name ")
+    Row::value<&frmLoans::lblID>({"Reference", 0, 750}, {kValueLeft, 750, 2500}, &Column::Albums::ID, Kind::Number,
+                                 " Album ID for Currently Displayed Loan Record "),
+    Row::value<&frmLoans::lblMedium>({"Medium", 0, 1200}, {kValueLeft, 1200, 2500}, &Column::Albums::Medium, Kind::Text,
+                                     " Album Medium for Currently Displayed Loan Record "),
+    Row::value<&frmLoans::lblAlbum>({"Title", 0, 1650}, {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
+                                    " Album Title for Currently Displayed Loan Record "),
+    Row::entry<&frmLoans::txtBorrower>({"Borrower", 0, 2085}, {kValueLeft, 2025, 2415}, &Column::Loans::Borrower,
+                                       " Borrower's Name ")
         .boundIn(&frmLoans::Data2),
-    Row::entry({"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
-               &Column::Loans::LoanDate, " Double-Click to display Calendar ")
+    Row::entry<&frmLoans::txtOutDate>({"Loan Date", 0, 2610}, {kValueLeft, 2550, 2415}, &Column::Loans::LoanDate,
+                                      " Double-Click to display Calendar ")
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules()
         .enterOwn(),
-    Row::entry({"Expected Back", 0, 3135}, &frmLoans::txtBackDate, "txtBackDate", {kValueLeft, 3075, 2415},
-               &Column::Loans::ExpectedBack, " Double-Click to display Calendar ")
+    Row::entry<&frmLoans::txtBackDate>({"Expected Back", 0, 3135}, {kValueLeft, 3075, 2415},
+                                       &Column::Loans::ExpectedBack, " Double-Click to display Calendar ")
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
     Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0, 3600}),

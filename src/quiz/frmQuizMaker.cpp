@@ -38,16 +38,16 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmQuizMaker::cmdNext>(),
     Row::tabPlace<&frmQuizMaker::cmdLast>(),
     Row::made<&frmQuizMaker::txtQuestion>(&QuizCol::Question).named("Question"),
-    Row::entry({}, &W::txtAns1, "txtAns1", {150, 3465, 4290}, &QuizCol::Answer1, " One of Four Answers ")
+    Row::entry<&W::txtAns1>({}, {150, 3465, 4290}, &QuizCol::Answer1, " One of Four Answers ")
         .named("Answer 1")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns2, "txtAns2", {150, 3915, 4290}, &QuizCol::Answer2, " One of Four Answers ")
+    Row::entry<&W::txtAns2>({}, {150, 3915, 4290}, &QuizCol::Answer2, " One of Four Answers ")
         .named("Answer 2")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns3, "txtAns3", {150, 4365, 4290}, &QuizCol::Answer3, " One of Four Answers ")
+    Row::entry<&W::txtAns3>({}, {150, 4365, 4290}, &QuizCol::Answer3, " One of Four Answers ")
         .named("Answer 3")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns4, "txtAns4", {150, 4815, 4290}, &QuizCol::Answer4, " One of Four Answers ")
+    Row::entry<&W::txtAns4>({}, {150, 4815, 4290}, &QuizCol::Answer4, " One of Four Answers ")
         .named("Answer 4")
         .keepsBlanks(),
     Row::tabPlace<&frmQuizMaker::cmdDelete>(),

@@ -3,6 +3,7 @@
 #include "EntryLists.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/MemberName.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -65,41 +66,44 @@ template<class Window> struct Field
     };
 
     // ---- the makers ------------------------------------------------------------------
+    // Each names the control it makes by the window's member, which gives the control its
+    // name too (Row::entry<&frmArtists::txtName>(...) makes txtName): a member the window
+    // does not have does not compile.
+    //
     // An entry field: a text box with its caption, bound to the column (none: shown by the
     // window), of the column's kind and taking as many characters as the column is
     // described to take.
-    static constexpr Field entry(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                 const char *tip)
+    template<auto Member>
+    static constexpr Field entry(Caption caption, Place place, const QString *column, const char *tip)
     {
         Field f;
-        f.caption = caption, f.box = box, f.name = name, f.place = place, f.column = column, f.tip = tip;
-        f.describedBy = column, f.kindOfColumn = true;
+        f.caption = caption, f.box = Member, f.name = MemberName::of<Member>(), f.place = place, f.column = column;
+        f.tip = tip, f.describedBy = column, f.kindOfColumn = true;
         return f;
     }
-    // A List: the box shows the value; the list (made at the box's place, `listWidth` wide)
-    // stands in for it during an entry, filled with the choices, and what is chosen there
-    // is stored. It takes as many characters as the column.
-    static constexpr Field list(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                const char *tip, TypeAheadCombo *Window::*list, const char *listName, int listWidth,
+    // A List: the box shows the value; the list (the second member, made at the box's
+    // place, `listWidth` wide) stands in for it during an entry, filled with the choices,
+    // and what is chosen there is stored. It takes as many characters as the column.
+    template<auto Member, auto List>
+    static constexpr Field list(Caption caption, Place place, const QString *column, const char *tip, int listWidth,
                                 EntryLists::Choices choices)
     {
-        Field f = entry(caption, box, name, place, column, tip);
+        Field f = entry<Member>(caption, place, column, tip);
         f.kind = Kind::List, f.kindOfColumn = false;
-        f.chooser = list, f.listName = listName, f.listWidth = listWidth, f.choices = choices;
+        f.chooser = List, f.listName = MemberName::of<List>(), f.listWidth = listWidth, f.choices = choices;
         return f;
     }
     // A label that shows a value of the record, never typed in.
-    static constexpr Field value(Caption caption, QLabel *Window::*label, const char *name, Place place,
-                                 const QString *column, Kind kind, const char *tip)
+    template<auto Member>
+    static constexpr Field value(Caption caption, Place place, const QString *column, Kind kind, const char *tip)
     {
         Field f;
-        f.caption = caption, f.label = label, f.name = name, f.place = place, f.column = column, f.kind = kind;
-        f.tip = tip, f.role = Role::Value;
+        f.caption = caption, f.label = Member, f.name = MemberName::of<Member>(), f.place = place, f.column = column;
+        f.kind = kind, f.tip = tip, f.role = Role::Value;
         return f;
     }
-    // The rows below name a control the window made by its member
-    // (Row::tabPlace<&frmArtists::cmdConfirm>()): one the window does not have does not
-    // compile.
+    // The rows below name a control the window made itself (Row::tabPlace<&frmArtists::
+    // cmdConfirm>()).
     //
     // An entry field the window made itself (a text of several lines), entered, guarded
     // and walked as the others are, bound to the column (none: shown by the window).
@@ -231,10 +235,11 @@ template<class Window> struct Field
     {
         return with([](Field &f) { f.quiet = true; });
     }
-    // The caption kept in that member, under its own name; or the window's Label_<index>.
-    constexpr Field captionKept(QLabel *Window::*member, const char *memberName) const
+    // The caption kept in that member, under the member's name; or the window's
+    // Label_<index>.
+    template<auto Member> constexpr Field captionKept() const
     {
-        return with([member, memberName](Field &f) { f.captionBox = member, f.captionName = memberName; });
+        return with([](Field &f) { f.captionBox = Member, f.captionName = MemberName::of<Member>(); });
     }
     constexpr Field captionIndexed(int index) const
     {

@@ -43,62 +43,58 @@ namespace Col = Column::Tracks;
 // the focus reaches the title, so a blank artist holds no field back. The chart position
 // goes on to the chart boxes shown (the captions keep their Label numbers of old).
 constexpr Row kFields[] = {
-    Row::value({"Album", 0, 225}, &W::lblAlbum, "lblAlbum", {1650, 225, 4125}, nullptr, Kind::Text,
-               " Currently Displayed Album "),
-    Row::value({"Artist (Album)", 0, 600}, &W::lblArtist, "lblArtist", {1650, 600, 4125}, nullptr, Kind::Text,
-               " Artist for Currently Displayed Album "),
+    Row::value<&W::lblAlbum>({"Album", 0, 225}, {1650, 225, 4125}, nullptr, Kind::Text, " Currently Displayed Album "),
+    Row::value<&W::lblArtist>({"Artist (Album)", 0, 600}, {1650, 600, 4125}, nullptr, Kind::Text,
+                              " Artist for Currently Displayed Album "),
     Row::tabPlace<&frmTracksEntry::cmdFind>(),
     Row::tabPlace<&frmTracksEntry::cmdSoundex>(),
     Row::tabPlace<&frmTracksEntry::optAlbum>(),
     Row::tabPlace<&frmTracksEntry::optTrack>(),
     Row::tabPlace<&frmTracksEntry::cmdClose>(),
-    Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist,
-              " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+    Row::list<&W::txtTrackArtist, &W::cboArtist>({"Artist (Track)", 0, 1050}, {1650, 975, 3690}, &Col::Artist,
+                                                 " Artist for Currently Displayed Track ", 4005,
+                                                 EntryLists::Choices::Artists)
         .named("Artist")
         .neededAtSaveOnly(),
-    Row::entry({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title,
-               " Currently Displayed Track "),
-    Row::entry({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs,
-               " Track Recorded under this Pseudonym "),
-    Row::entry({"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
-               " Track Position on Album ")
+    Row::entry<&W::txtTrack>({"Track", 0, 1425}, {1650, 1350, 3690}, &Col::Title, " Currently Displayed Track "),
+    Row::entry<&W::txtRecordedAs>({"Recorded As", 0, 1800}, {1650, 1725, 3690}, &Col::RecordedAs,
+                                  " Track Recorded under this Pseudonym "),
+    Row::entry<&W::txtPosition>({"Position", 0, 2175}, {1650, 2100, 540}, &Col::Position, " Track Position on Album ")
         .rightAligned(),
-    Row::entry({"Side", 0, 2175}, &W::txtSide, "txtSide", {2925, 2100, 540}, &Col::Side, " Side of Album for Track ")
+    Row::entry<&W::txtSide>({"Side", 0, 2175}, {2925, 2100, 540}, &Col::Side, " Side of Album for Track ")
         .rightAligned()
         .captionIndexed(7),
-    Row::entry({"Mins.", 0, 2175}, &W::txtMins, "txtMins", {4275, 2100, 540}, &Col::Minutes,
-               " Track Number of Minutes ")
+    Row::entry<&W::txtMins>({"Mins.", 0, 2175}, {4275, 2100, 540}, &Col::Minutes, " Track Number of Minutes ")
         .named("Minutes")
         .rightAligned()
         .captionIndexed(8),
-    Row::entry({"Secs.", 0, 2175}, &W::txtSecs, "txtSecs", {5550, 2100, 540}, &Col::Seconds,
-               " Track Number of Seconds ")
+    Row::entry<&W::txtSecs>({"Secs.", 0, 2175}, {5550, 2100, 540}, &Col::Seconds, " Track Number of Seconds ")
         .named("Seconds")
         .rightAligned()
         .captionIndexed(9),
-    Row::entry({"Music By", 0, 2550}, &W::txtMusic, "txtMusic", {1650, 2475, 2265}, &Col::MusicBy,
-               " Composer for Currently Displayed Track ")
+    Row::entry<&W::txtMusic>({"Music By", 0, 2550}, {1650, 2475, 2265}, &Col::MusicBy,
+                             " Composer for Currently Displayed Track ")
         .captionIndexed(6),
-    Row::entry({"Lyrics By", 0, 2550}, &W::txtLyrics, "txtLyrics", {5025, 2475, 2265}, &Col::LyricsBy,
-               " Lyricist for Currently Displayed Track ")
+    Row::entry<&W::txtLyrics>({"Lyrics By", 0, 2550}, {5025, 2475, 2265}, &Col::LyricsBy,
+                              " Lyricist for Currently Displayed Track ")
         .captionIndexed(10),
-    Row::entry({"Chart Position", 0, 2925}, &W::txtChart, "txtChart", {1650, 2850, 390}, &Col::Chart,
-               " Highest Chart Position for Currently Displayed Track ")
+    Row::entry<&W::txtChart>({"Chart Position", 0, 2925}, {1650, 2850, 390}, &Col::Chart,
+                             " Highest Chart Position for Currently Displayed Track ")
         .enterOwn(),
     // The chart date, or its week and year, as the chart display shows; the date box holds
     // a whole date with its four-digit year (the toggle moves right to make room).
-    Row::entry({"Chart Date", 0, 2925}, &W::txtChartDate, "txtChartDate", {3075, 2850, 1050}, &Col::ChartDate,
-               " Date of Highest Chart Position for Currently Displayed Track ")
+    Row::entry<&W::txtChartDate>({"Chart Date", 0, 2925}, {3075, 2850, 1050}, &Col::ChartDate,
+                                 " Date of Highest Chart Position for Currently Displayed Track ")
         .beside()
-        .captionKept(&W::lblChartDate, "lblChartDate"),
-    Row::entry({"Week", 0, 2925}, &W::txtChartWeek, "txtChartWeek", {2775, 2850, 280}, &Col::ChartWeek, nullptr)
-        .beside()
-        .rightAligned()
-        .captionKept(&W::lblChartWeek, "lblChartWeek"),
-    Row::entry({"Year", 0, 2925}, &W::txtChartYear, "txtChartYear", {3620, 2850, 280}, &Col::ChartYear, nullptr)
+        .captionKept<&W::lblChartDate>(),
+    Row::entry<&W::txtChartWeek>({"Week", 0, 2925}, {2775, 2850, 280}, &Col::ChartWeek, nullptr)
         .beside()
         .rightAligned()
-        .captionKept(&W::lblChartYear, "lblChartYear"),
+        .captionKept<&W::lblChartWeek>(),
+    Row::entry<&W::txtChartYear>({"Year", 0, 2925}, {3620, 2850, 280}, &Col::ChartYear, nullptr)
+        .beside()
+        .rightAligned()
+        .captionKept<&W::lblChartYear>(),
     Row::tabPlace<&frmTracksEntry::cmdSample>(),
     Row::tabPlace<&frmTracksEntry::cmdVideo>(),
     Row::tabPlace<&frmTracksEntry::cmdLyrics>(),
