@@ -155,23 +155,24 @@ QString frmAlbumEntry::notesOwnerName() const { return txtTitle->text(); }
 
 void frmAlbumEntry::makeButtons()
 {
-    static constexpr CommandButtons::Button<W> kCommands[] = {
-        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Album ", 7500, 150},
-        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Album ", 7500, 1050},
-        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1500},
-        {&W::cmdCancel, "cmdCancel", "Cance&l", "Use to Cancel Current Update ", 7500, 1950},
-        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album ", 7500, 2550},
-        {&W::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7500, 3000},
-        {&W::cmdNotes, "cmdNotes", "&Notes...", " Use for Album Notes Data Entry and Viewing ", 7500, 3600},
-        {&W::cmdTracks, "cmdTracks", "&Tracks...", " Use to Display Tracks Data Entry Screen ", 7500, 4050},
-        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Album ", 5850, 150},
-        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 4725},
+    using B = CommandButtons::Button<W>;
+    static constexpr B kCommands[] = {
+        B::of<&W::cmdAdd>("&Add", " Use to Add a New Album ", 7500, 150),
+        B::of<&W::cmdDelete>("&Delete", " Use to Delete the Currently Displayed Album ", 7500, 1050),
+        B::of<&W::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7500, 1500),
+        B::of<&W::cmdCancel>("Cance&l", "Use to Cancel Current Update ", 7500, 1950),
+        B::of<&W::cmdFind>("&Find...", " Use to Find a particular Album ", 7500, 2550),
+        B::of<&W::cmdSoundex>("Li&ke...", " Use to start a \"Sounds Like\" Search ", 7500, 3000),
+        B::of<&W::cmdNotes>("&Notes...", " Use for Album Notes Data Entry and Viewing ", 7500, 3600),
+        B::of<&W::cmdTracks>("&Tracks...", " Use to Display Tracks Data Entry Screen ", 7500, 4050),
+        B::of<&W::cmdSample>("Sam&ple...", " Sound (.wav) File for this Album ", 5850, 150),
+        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 4725),
     };
-    static constexpr CommandButtons::Button<W> kOwn[] = {
-        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Album ", 5850, 1050},
-        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Album ", 5850, 1500},
-        {&W::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Album ", 7500, 600},
-        {&W::cmdPhoto, "cmdPhoto", "&Photos...", " Image (.bmp) File for this Album ", 5850, 600},
+    static constexpr B kOwn[] = {
+        B::of<&W::cmdVideo>("&Video...", " Video (.avi) File for this Album ", 5850, 1050),
+        B::of<&W::cmdMusicians>("&Musicians...", " Musician list for this Album ", 5850, 1500),
+        B::of<&W::cmdEdit>("&Edit", " Use to Edit the Currently Displayed Album ", 7500, 600),
+        B::of<&W::cmdPhoto>("&Photos...", " Image (.bmp) File for this Album ", 5850, 600),
     };
     CommandButtons::make(this, kCommands, {3600, 150, 375});
     CommandButtons::make(this, kOwn);

@@ -98,18 +98,18 @@ void frmArtists::makeButtons()
 {
     using B = CommandButtons::Button<frmArtists>;
     static constexpr B kCommands[] = {
-        {&frmArtists::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150},
-        {&frmArtists::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600},
-        {&frmArtists::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050},
-        {&frmArtists::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500},
-        {&frmArtists::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950},
-        {&frmArtists::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700},
-        {&frmArtists::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150},
-        {&frmArtists::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825},
+        B::of<&frmArtists::cmdAdd>("&Add", " Use to Add a New Artist ", 7125, 150),
+        B::of<&frmArtists::cmdEdit>("&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600),
+        B::of<&frmArtists::cmdDelete>("&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050),
+        B::of<&frmArtists::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7125, 1500),
+        B::of<&frmArtists::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 7125, 1950),
+        B::of<&frmArtists::cmdFind>("&Find...", " Use to Find a particular Artist ", 7125, 2700),
+        B::of<&frmArtists::cmdSoundex>("Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150),
+        B::of<&frmArtists::cmdClose>("&Close", " Use to Close this Screen ", 7125, 3825),
     };
     static constexpr B kOwn[] = {
-        {&frmArtists::cmdPhoto, "cmdPhoto", "&Photos...", "", 5475, 150},
-        {&frmArtists::cmdNotes, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600},
+        B::of<&frmArtists::cmdPhoto>("&Photos...", "", 5475, 150),
+        B::of<&frmArtists::cmdNotes>("&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600),
     };
     CommandButtons::make(this, kCommands, {3300, 150, 375});
     CommandButtons::make(this, kOwn);

@@ -85,11 +85,11 @@ void frmNotes::buildControls()
 {
     using B = CommandButtons::Button<frmNotes>;
     static constexpr B kCommands[] = {
-        {&frmNotes::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150},
-        {&frmNotes::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600},
-        {&frmNotes::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050},
-        {&frmNotes::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500},
-        {&frmNotes::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950},
+        B::of<&frmNotes::cmdAdd>("&Add", " Use to Add a New Note ", 5625, 150),
+        B::of<&frmNotes::cmdEdit>("&Edit", " Use to Edit Currently Displayed Note ", 5625, 600),
+        B::of<&frmNotes::cmdDelete>("&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050),
+        B::of<&frmNotes::cmdConfirm>("&Confirm", " Use to Confirm Current Update ", 5625, 1500),
+        B::of<&frmNotes::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5625, 1950),
     };
     CommandButtons::make(this, kCommands, {3450, 150, 360});
 
@@ -116,8 +116,7 @@ void frmNotes::buildControls()
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
-    static constexpr B kClose[] = {
-        {&frmNotes::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160}};
+    static constexpr B kClose[] = {B::of<&frmNotes::cmdClose>("&Close", " Use to Close this Screen ", 5625, 1160)};
     CommandButtons::make(this, fraData, kClose);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

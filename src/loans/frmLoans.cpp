@@ -96,15 +96,14 @@ void frmLoans::buildControls()
 {
     using B = CommandButtons::Button<frmLoans>;
     static constexpr B kCommands[] = {
-        {&frmLoans::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Loan Record ", 4350, 150},
-        {&frmLoans::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Loan Record ", 4350, 675},
-        {&frmLoans::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Loan Record ", 4350,
-         1200},
-        {&frmLoans::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4350, 1725},
-        {&frmLoans::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4350, 2250},
-        {&frmLoans::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Loan Record ", 4350, 2925},
-        {&frmLoans::cmdNotes, "cmdNotes", "&Notes...", " Use for Loan Notes Data Entry and Viewing ", 4350, 3450},
-        {&frmLoans::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4350, 4125},
+        B::of<&frmLoans::cmdAdd>("&Add", " Use to Add a New Loan Record ", 4350, 150),
+        B::of<&frmLoans::cmdEdit>("&Edit", " Use to Edit the Currently Displayed Loan Record ", 4350, 675),
+        B::of<&frmLoans::cmdDelete>("&Delete", " Use to Delete the Currently Displayed Loan Record ", 4350, 1200),
+        B::of<&frmLoans::cmdConfirm>("&Save", " Use to Confirm Current Update ", 4350, 1725),
+        B::of<&frmLoans::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 4350, 2250),
+        B::of<&frmLoans::cmdFind>("&Find...", " Use to Find a particular Loan Record ", 4350, 2925),
+        B::of<&frmLoans::cmdNotes>("&Notes...", " Use for Loan Notes Data Entry and Viewing ", 4350, 3450),
+        B::of<&frmLoans::cmdClose>("&Close", " Use to Close this Screen ", 4350, 4125),
     };
     CommandButtons::make(this, kCommands, {2175, 150, 375});
     cmdConfirm->setEnabled(false);

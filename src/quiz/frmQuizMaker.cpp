@@ -93,15 +93,15 @@ void frmQuizMaker::buildButtons()
 {
     using B = CommandButtons::Button<frmQuizMaker>;
     // Add, then the moves, then the rest: the order they were made in is their tab order.
-    static constexpr B kAdd[] = {{&frmQuizMaker::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Question  ", 4650, 150}};
+    static constexpr B kAdd[] = {B::of<&frmQuizMaker::cmdAdd>("&Add", " Use to Add a New Question  ", 4650, 150)};
     static constexpr B kCommands[] = {
-        {&frmQuizMaker::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Question ", 4650, 600},
-        {&frmQuizMaker::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 4650, 1050},
-        {&frmQuizMaker::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4650, 1500},
-        {&frmQuizMaker::cmdOpen, "cmdOpen", "&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400},
-        {&frmQuizMaker::cmdNew, "cmdNew", "&New Quiz...", " Use to Create a New Quiz ", 4650, 2850},
-        {&frmQuizMaker::cmdDestroy, "cmdDestroy", "Destroy &Quiz...", "", 3000, 5325},
-        {&frmQuizMaker::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 5325},
+        B::of<&frmQuizMaker::cmdDelete>("&Delete", " Use to Delete Currently Displayed Question ", 4650, 600),
+        B::of<&frmQuizMaker::cmdConfirm>("&Confirm", " Use to Confirm Current Update ", 4650, 1050),
+        B::of<&frmQuizMaker::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 4650, 1500),
+        B::of<&frmQuizMaker::cmdOpen>("&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400),
+        B::of<&frmQuizMaker::cmdNew>("&New Quiz...", " Use to Create a New Quiz ", 4650, 2850),
+        B::of<&frmQuizMaker::cmdDestroy>("Destroy &Quiz...", "", 3000, 5325),
+        B::of<&frmQuizMaker::cmdClose>("&Close", " Use to Close this Screen ", 4650, 5325),
     };
     CommandButtons::make(this, kAdd, {2475, 150, 360});
     CommandButtons::make(this, kCommands);

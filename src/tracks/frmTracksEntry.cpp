@@ -162,18 +162,19 @@ frmTracksEntry::~frmTracksEntry() = default;
 void frmTracksEntry::makeButtons()
 {
     using W = frmTracksEntry;
-    static constexpr CommandButtons::Button<W> kButtons[] = {
-        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150},
-        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600},
-        {&W::cmdLyrics, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050},
-        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500},
-        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150},
-        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600},
-        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050},
-        {&W::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500},
-        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100},
-        {&W::cmdSoundex, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550},
-        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250},
+    using B = CommandButtons::Button<W>;
+    static constexpr B kButtons[] = {
+        B::of<&W::cmdSample>("Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150),
+        B::of<&W::cmdVideo>("&Video...", " Video (.avi) File for this Track", 5850, 600),
+        B::of<&W::cmdLyrics>("L&yrics...", " Lyrics for this Track ", 5850, 1050),
+        B::of<&W::cmdMusicians>("&Musicians...", " Musician list for this Track ", 5850, 1500),
+        B::of<&W::cmdAdd>("&Add", " Use to Add a New Track ", 7500, 150),
+        B::of<&W::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600),
+        B::of<&W::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7500, 1050),
+        B::of<&W::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 7500, 1500),
+        B::of<&W::cmdFind>("&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100),
+        B::of<&W::cmdSoundex>("&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550),
+        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 5250),
     };
     CommandButtons::make(this, kButtons);
     cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
