@@ -48,7 +48,9 @@ std::optional<QVariant> ReferenceList::shownKey() const { return kWholeList; }
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
     // After an add the list stays on show.
-    return {.menuItem = m_texts.menuItem, .entry = {.shownAfter = {.added = Back::Began}, .deleteWhileEntering = true}};
+    return {.offered = Entry,
+            .menuItem = m_texts.menuItem,
+            .entry = {.shownAfter = {.added = Back::Began}, .deleteWhileEntering = true}};
 }
 
 RecordCommands::State ReferenceList::recordState() const

@@ -28,8 +28,6 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // Add, Delete, Save and Cancel, on the Data menu and the toolbar.
-    Commands recordCommands() const override { return Entry; }
     State recordState() const override;
 
 protected:

@@ -78,8 +78,9 @@ frmArtists::frmArtists()
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,
                   {.record = {cmdPhoto, cmdNotes, lstNotes},
-                   .find = cmdFind,
-                   .like = cmdSoundex,
+                   .find = {cmdFind, FindRequest::List::Artists},
+                   .like = {cmdSoundex, SoundexRequest::Of::Artists},
+                   .offered = Entry | Edit | Moves,
                    .menuItem = "mnuArtists",
                    .entry = {.shownAfter = {.added = Back::Began}}},
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);

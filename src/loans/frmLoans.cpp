@@ -80,7 +80,8 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     declareFields(this, kFields,
                   {.browse = {lstNotes},
                    .record = {cmdNotes},
-                   .find = cmdFind,
+                   .find = {cmdFind, FindRequest::List::AlbumsOnLoan},
+                   .offered = Entry | Edit | Moves,
                    .menuItem = "mnuLoans",
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);

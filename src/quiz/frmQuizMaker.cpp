@@ -82,6 +82,7 @@ frmQuizMaker::frmQuizMaker()
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
                   {.browse = {cmdOpen, cmdNew, cmdDestroy},
+                   .offered = Entry | Moves,
                    .browseFocus = {cmdAdd, cmdClose},
                    .entry = {.shownAfter = {.addDropped = Back::First}}});
     declareDelete({.own = [this] { return removeShown(); }});

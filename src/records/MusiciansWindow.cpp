@@ -97,7 +97,8 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
 {
     // Delete acts on the entry chosen in the list, not on the record (deletable()). The
-    // record it hangs on stays on show after every entry.
+    // record it hangs on stays on show after every entry. Only its own buttons call its
+    // record commands: the main window offers none for it.
     return {.entry = {.shownAfter = {.added = Back::Began}}};
 }
 

@@ -241,8 +241,8 @@ void RecordWindow::wireCommands()
     wire(groups.edit, Edit);
     wire(groups.remove, Delete);
     wire(groups.cancel, Cancel);
-    wire(groups.find, Find);
-    wire(groups.like, Like);
+    wire(groups.find.button, Find);
+    wire(groups.like.button, Like);
     if (groups.confirm)
         EntryFields::connectSave(groups.confirm, [this] { carryOut(Confirm); });
     if (groups.close)
@@ -453,17 +453,33 @@ void RecordWindow::MovePrevious() { move(&DataControl::previousRecord); }
 void RecordWindow::MoveNext() { move(&DataControl::nextRecord); }
 void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 
+RecordCommands::Commands RecordWindow::recordCommands() const
+{
+    const ControlGroups &groups = m_controls.groups();
+    Commands commands = groups.offered;
+    if (groups.find.declared())
+        commands |= Find;
+    if (groups.like.declared())
+        commands |= Like;
+    return commands;
+}
+
 void RecordWindow::FindRecord()
 {
-    // A cancelled or closed search leaves the window where it was.
-    if (const std::optional<FindRequest::List> list = findList())
+    // A search during an entry would move the window under what is typed; a cancelled or
+    // closed one leaves the window where it was.
+    if (isEntering())
+        return;
+    if (const std::optional<FindRequest::List> list = m_controls.groups().find.in)
         if (const auto found = Ask(FindRequest{*list}); found && found->record)
             showRecord(*found->record);
 }
 
 void RecordWindow::Soundex()
 {
-    if (const std::optional<SoundexRequest::Of> of = likeList())
+    if (isEntering())
+        return;
+    if (const std::optional<SoundexRequest::Of> of = m_controls.groups().like.in)
         if (const auto id = Ask(SoundexRequest{*of}))
             showRecord(*id);
 }

@@ -97,13 +97,13 @@ public:
     void DeleteRecord();
     void ConfirmUpdate();
     void CancelUpdate();
-    // Find: the find window on the window's list; Like: the sound-alike search; the record
-    // either answers is shown. A window that looks otherwise has its own.
+    // Find: the find window on the list the window declared; Like: the sound-alike search;
+    // the record either answers is shown. A window that looks otherwise has its own.
     virtual void FindRecord();
     virtual void Soundex();
-    // What Find and Like search, in a window that has them.
-    virtual std::optional<FindRequest::List> findList() const { return std::nullopt; }
-    virtual std::optional<SoundexRequest::Of> likeList() const { return std::nullopt; }
+    // What the main window offers for it on the Data menu and toolbar: what the window
+    // declared with its controls.
+    Commands recordCommands() const final;
     // The notes window on the record shown (a window with notes).
     void ShowNotes() { openNotes(); }
 

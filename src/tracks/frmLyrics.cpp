@@ -116,6 +116,7 @@ frmLyrics::frmLyrics()
     // Close stands in every state and Esc cancels; Enter in the box starts a new line.
     // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
     // on Close, one dropped on the first of them that is on.
+    // Only its own buttons call its record commands: the main window offers none for it.
     declareFields(this, kFields,
                   {.escape = cmdCancel,
                    .afterSave = cmdClose,

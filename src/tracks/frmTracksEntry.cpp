@@ -132,7 +132,9 @@ frmTracksEntry::frmTracksEntry()
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
     declareFields(this, kFields,
-                  {.browse = {cmdFind, cmdSoundex},
+                  {.find = {.button = cmdFind, .whateverShown = true},
+                   .like = {.button = cmdSoundex, .whateverShown = true},
+                   .offered = Entry | ByAlbum,
                    .menuItem = "mnuTracks",
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
                   {}, Label);
@@ -204,8 +206,6 @@ void frmTracksEntry::makeButtons()
     place(lblTrackID, 5175, 525, 480, 255);
     lblTrackID->hide();
 
-    connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);
-    connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
     // One instance each; showing it again only brings it to the front, still for the
     // track it was opened for.
     connect(cmdLyrics, &QPushButton::clicked, this, [this] { Open(LyricsRequest{requestedRecord(trackInFormId())}); });

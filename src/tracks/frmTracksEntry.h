@@ -94,7 +94,6 @@ public:
 
     // What the main window offers for it on the Data menu and toolbar, and when: Delete
     // while a track is shown, the rest while an album is.
-    Commands recordCommands() const override { return Entry | Find | Like | ByAlbum; }
     State recordState() const override;
 
 protected:
