@@ -139,7 +139,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .find = {cmdFind, FindRequest::List::Albums},
                    .like = {cmdSoundex, SoundexRequest::Of::Albums},
                    .offered = Entry | Moves | Notes,
-                   .menuItem = "mnuAlbums",
+                   .menuItem = MenuItem::Albums,
                    .afterAdd = cmdTracks,
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   {}, Label);

@@ -33,8 +33,8 @@ public:
 protected:
     struct Texts
     {
-        const char *what;     // "Category", "Medium"
-        const char *menuItem; // the Data Entry item that opens the window
+        const char *what;  // "Category", "Medium"
+        MenuItem menuItem; // the Data Entry item that opens the window
         const char *addTip;
         const char *deleteTip;
     };

@@ -81,7 +81,7 @@ frmArtists::frmArtists()
                    .find = {cmdFind, FindRequest::List::Artists},
                    .like = {cmdSoundex, SoundexRequest::Of::Artists},
                    .offered = Entry | Edit | Moves,
-                   .menuItem = "mnuArtists",
+                   .menuItem = MenuItem::Artists,
                    .entry = {.shownAfter = {.added = Back::Began}}},
                   {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
     declareDelete({.own = [this] { return removeShown(); }});

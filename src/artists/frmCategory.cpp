@@ -28,9 +28,9 @@ constexpr Row kFields[] = {
 } // namespace
 
 frmCategory::frmCategory()
-    : ReferenceList(kName,
-                    {"Category", "mnuCategories", " Use to Add a New Category ", " Use to Delete selected Category "},
-                    3450, 3525)
+    : ReferenceList(
+        kName, {"Category", MenuItem::Categories, " Use to Add a New Category ", " Use to Delete selected Category "},
+        3450, 3525)
 {
     setCaption(QStringLiteral(" Categories"));
     setFixedClientSizeTwips(5040, 4080);

@@ -33,9 +33,9 @@ constexpr Row kFields[] = {
 } // namespace
 
 frmMedium::frmMedium()
-    : ReferenceList(kName,
-                    {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
-                    3900, 3975)
+    : ReferenceList(
+        kName, {"Medium", MenuItem::Mediums, " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
+        3900, 3975)
 {
     setCaption(QStringLiteral(" Mediums"));
     setFixedClientSizeTwips(5505, 4440);

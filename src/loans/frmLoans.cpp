@@ -82,7 +82,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .record = {cmdNotes},
                    .find = {cmdFind, FindRequest::List::AlbumsOnLoan},
                    .offered = Entry | Edit | Moves,
-                   .menuItem = "mnuLoans",
+                   .menuItem = MenuItem::Loans,
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
     declareDelete({.own = [this] { return removeShown(); }});

@@ -3,6 +3,7 @@
 #include "RecordEntry.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Follower.h"
+#include "platform/forms/MenuItem.h"
 #include "platform/forms/RecordCommands.h"
 #include "search/SearchRequests.h"
 
@@ -80,7 +81,7 @@ public:
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
-        const char *menuItem = nullptr;
+        MenuItem menuItem = MenuItem::None;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); once any entry is saved, where afterAdd does not say otherwise,
         // afterSave; none: where it goes after any entry.

@@ -753,8 +753,8 @@ void RecordWindow::Form_Activate()
     if (m_shown && !isEntering())
         m_shown->follower().retry(Follower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
-    if (const char *item = m_controls.groups().menuItem)
-        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), false);
+    if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
+        MainWindowPort::current().enableMenuItem(item, false);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);
@@ -774,7 +774,7 @@ void RecordWindow::Form_Unload(bool &)
     // An entry open when the window closes is dropped, never stored, and the user is told
     // so, as after Cancel.
     m_entry.dropOnClose();
-    if (const char *item = m_controls.groups().menuItem)
-        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), true);
+    if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
+        MainWindowPort::current().enableMenuItem(item, true);
     Form_Deactivate();
 }

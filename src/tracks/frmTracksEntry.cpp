@@ -135,7 +135,7 @@ frmTracksEntry::frmTracksEntry()
                   {.find = {.button = cmdFind, .whateverShown = true},
                    .like = {.button = cmdSoundex, .whateverShown = true},
                    .offered = Entry | ByAlbum,
-                   .menuItem = "mnuTracks",
+                   .menuItem = MenuItem::Tracks,
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
                   {}, Label);
     // Delete deletes the track in the form; its album stays on show.
