@@ -31,6 +31,7 @@ namespace {
 
 using Row = RecordFields::Field<frmAlbumEntry>;
 using W = frmAlbumEntry;
+using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Albums;
 
@@ -68,22 +69,22 @@ constexpr Row kFields[] = {
         .wholeMovesTo(&W::txtCountry),
     Row::entry<&W::txtChart>({"Chart Position", 405, 3300}, {1500, 3225, 390}, &Col::Chart,
                              " Highest Chart Position for Currently Displayed Album ")
-        .enterOwn(),
+        .chart(Chart::Position),
     // The chart boxes, of which the chart display shows the date or the week and year. The
     // date box takes and shows a whole date with its four-digit year.
     Row::entry<&W::txtChartDate>({"Chart Date", 2190, 3300}, {3000, 3225, 1050}, &Col::ChartDate,
                                  " Date of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+        .chart(Chart::Date)
         .rightAligned()
         .captionKept<&W::lblChartDate>(),
     Row::entry<&W::txtChartWeek>({"Week", 2100, 3300}, {2625, 3225, 280}, &Col::ChartWeek,
                                  " Week of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+        .chart(Chart::Week)
         .rightAligned()
         .captionKept<&W::lblChartWeek>(),
     Row::entry<&W::txtChartYear>({"Year", 3075, 3300}, {3560, 3225, 280}, &Col::ChartYear,
                                  " Year of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+        .chart(Chart::Year)
         .rightAligned()
         .captionKept<&W::lblChartYear>(),
     Row::entry<&W::txtCountry>({"Country", 825, 3675}, {1500, 3600, 2340}, &Col::CountryReleased,
@@ -110,7 +111,7 @@ constexpr Row kFields[] = {
     Row::entry<&W::txtEngineer>({"Engineer", 750, 4800}, {1500, 4725, 2340}, &Col::Engineer,
                                 " Currently Displayed Album's Engineer ")
         .enterTo(&W::txtCondition),
-    Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>(),
+    Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>().chart(Chart::Toggle),
     Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'
 };
 
@@ -144,9 +145,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   {}, Label);
     // The chart boxes, of which one display shows at a time, follow the chart position.
-    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
-                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-                                           txtCountry, dates(), [this] { return isEntering(); });
+    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
     declareDelete({.own = [this] { return removeShown(); }});
 }
 

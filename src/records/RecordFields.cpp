@@ -3,6 +3,8 @@
 #include "platform/forms/Form.h"
 #include "stores/Schema.h"
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QSet>
 #include <QWidget>
 #include <QtGlobal>
@@ -85,6 +87,21 @@ void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<i
         if (p.ownCalendar && p.kind != Kind::Date)
             refuseRow(window, rows.at(i), "a calendar on a field that is not a Date");
     }
+    // The chart boxes come whole or not at all, each part once.
+    QList<Chart> chart;
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        const Chart part = placed.at(i).chart;
+        if (part == Chart::None)
+            continue;
+        if (chart.contains(part))
+            refuseRow(window, rows.at(i), "a second part of the chart boxes alike");
+        if (part == Chart::Toggle ? !qobject_cast<QAbstractButton *>(placed.at(i).control)
+                                  : !qobject_cast<QLineEdit *>(placed.at(i).control))
+            refuseRow(window, rows.at(i), "a part of the chart boxes of another kind");
+        chart << part;
+    }
+    if (!chart.isEmpty() && chart.size() != 5)
+        refuseRow(window, rows.value(0), "the chart boxes without all their parts");
     for (qsizetype i = 0; i < placed.size(); ++i) {
         const Placed &p = placed.at(i);
         if (p.enterTo && !controls.contains(p.enterTo))

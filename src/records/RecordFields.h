@@ -34,11 +34,17 @@ enum class Kind {
 enum class Role {
     Field,    // an entry field of the row's kind
     Beside,   // a box beside a field, shown by it (the chart boxes): bound and laid out, its
-              // keys and rules the window's own, and while entering it waits for every
-              // mandatory field
+              // keys and rules its group's, and while entering it waits for every mandatory
+              // field
     Value,    // a label that shows a value of the record (its ID), never typed in
     TabPlace, // a control the window made (a button among the fields): its Tab place only
 };
+
+// The chart boxes (ChartGroup): the chart position, a field, and the boxes beside it that
+// show the date of the highest position, or its week and year, one display at a time, with
+// the button that turns the display over. Enter goes from the position through the display
+// shown to the field after the position's row, or to Save from the last field.
+enum class Chart { None, Position, Date, Week, Year, Toggle };
 
 enum class Enter {
     Next, // to the next field, the last one to Save
@@ -164,10 +170,17 @@ template<class Window> struct Field
     {
         return with([words](Field &f) { f.said = words; });
     }
-    // A box beside a field, shown by it: its keys and rules are the window's own.
-    constexpr Field beside() const
+    // A part of the chart boxes: the position (its Enter is the chart boxes'), a box beside
+    // it (its keys and rules are the chart boxes'), or the toggle's Tab place.
+    constexpr Field chart(Chart part) const
     {
-        return with([](Field &f) { f.role = Role::Beside; });
+        return with([part](Field &f) {
+            f.chartPart = part;
+            if (part == Chart::Position)
+                f.enter = Enter::Own;
+            if (part == Chart::Date || part == Chart::Week || part == Chart::Year)
+                f.role = Role::Beside;
+        });
     }
     constexpr Field rightAligned() const
     {
@@ -279,6 +292,7 @@ template<class Window> struct Field
     int captionIndex = -1;
     bool ownKeys = false;
     DataControl *Window::*source = nullptr;
+    Chart chartPart = Chart::None;
 
 private:
     template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
@@ -313,6 +327,8 @@ struct Placed
     bool quietGuard = false;
     bool ownKeys = false;          // no kind's keys and rules: the window's own
     DataControl *source = nullptr; // none: the data control of the record shown
+    Chart chart = Chart::None;
+    QLabel *caption = nullptr; // the caption the table made for it
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
@@ -364,12 +380,14 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         if (!row.kindOfColumn)
             typed[i].kind = row.kind;
     }
+    std::array<QLabel *, N> captions{};
     for (const Field<Window> &row : rows) {
         if (row.caption.text) {
             QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, row.caption.top, row.place.left,
                                           style, row.captionName, row.captionIndex, labels);
             if (row.captionBox)
                 window->*row.captionBox = l;
+            captions[std::size_t(&row - rows)] = l;
         }
         if (row.box)
             window->*row.box = Controls::fieldBox(window, row.name, typed[&row - rows].length, row.place.left,
@@ -416,6 +434,8 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.quietGuard = row.quiet;
         p.ownKeys = row.ownKeys;
         p.source = row.source ? window->*row.source : nullptr;
+        p.chart = row.chartPart;
+        p.caption = captions[std::size_t(&row - rows)];
         placed << p;
     }
     checkRows(window, placed, numbers);

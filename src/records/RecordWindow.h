@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartGroup.h"
 #include "RecordControls.h"
 #include "RecordDates.h"
 #include "RecordEntry.h"
@@ -185,6 +186,9 @@ protected:
     const QList<QWidget *> &entryFields() const { return m_controls.groups().fields; }
     const QList<QWidget *> &besideFields() const { return m_controls.groups().beside; }
     const QList<QLineEdit *> &typedBoxes() const { return m_typedBoxes; }
+    // The chart boxes the field table declares (none: no chart position), for the window's
+    // ChartGroup: Enter goes on from them to the field after the position's row, or Save.
+    const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
@@ -341,6 +345,7 @@ private:
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
     void declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups);
+    void takeChartBoxes(const QList<RecordFields::Placed> &fields, QAbstractButton *save);
     void installKindRules(const RecordFields::Placed &field, QWidget *next);
     void move(Outcome (DataControl::*step)());
     // The commands' buttons wired once.
@@ -366,6 +371,7 @@ private:
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
+    ChartGroup::Controls m_chartBoxes;
     // The field table's bound fields: each box by the name the messages give it, and the
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;

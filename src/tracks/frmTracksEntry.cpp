@@ -34,6 +34,7 @@ namespace {
 
 using Row = RecordFields::Field<frmTracksEntry>;
 using W = frmTracksEntry;
+using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Tracks;
 
@@ -80,19 +81,19 @@ constexpr Row kFields[] = {
         .captionIndexed(10),
     Row::entry<&W::txtChart>({"Chart Position", 0, 2925}, {1650, 2850, 390}, &Col::Chart,
                              " Highest Chart Position for Currently Displayed Track ")
-        .enterOwn(),
+        .chart(Chart::Position),
     // The chart date, or its week and year, as the chart display shows; the date box holds
     // a whole date with its four-digit year (the toggle moves right to make room).
     Row::entry<&W::txtChartDate>({"Chart Date", 0, 2925}, {3075, 2850, 1050}, &Col::ChartDate,
                                  " Date of Highest Chart Position for Currently Displayed Track ")
-        .beside()
+        .chart(Chart::Date)
         .captionKept<&W::lblChartDate>(),
     Row::entry<&W::txtChartWeek>({"Week", 0, 2925}, {2775, 2850, 280}, &Col::ChartWeek, nullptr)
-        .beside()
+        .chart(Chart::Week)
         .rightAligned()
         .captionKept<&W::lblChartWeek>(),
     Row::entry<&W::txtChartYear>({"Year", 0, 2925}, {3620, 2850, 280}, &Col::ChartYear, nullptr)
-        .beside()
+        .chart(Chart::Year)
         .rightAligned()
         .captionKept<&W::lblChartYear>(),
     Row::tabPlace<&frmTracksEntry::cmdSample>(),
@@ -100,7 +101,7 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmTracksEntry::cmdLyrics>(),
     Row::tabPlace<&frmTracksEntry::cmdMusicians>(),
     Row::tabPlace<&frmTracksEntry::Grid1>(),
-    Row::tabPlace<&frmTracksEntry::cmdWeek>(),
+    Row::tabPlace<&frmTracksEntry::cmdWeek>().chart(Chart::Toggle),
 };
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
@@ -221,10 +222,9 @@ void frmTracksEntry::makeButtons()
 void frmTracksEntry::makeChartBoxes()
 {
     // One display at a time; the chart position opens and shuts them while adding (a stored
-    // track is never edited), and Enter goes from it through the display shown to Save.
-    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
-                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-                                           cmdConfirm, dates(), [this] { return isAdding(); });
+    // track is never edited), and Enter goes from it through the display shown to the field
+    // after the chart row, or to Save.
+    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isAdding(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
