@@ -35,84 +35,90 @@ using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Albums;
 
+// The form's lines: the fields, then beside them the condition, rating and purchase from
+// the catalogue number's line down.
+constexpr RecordFields::Layout kLayout{.column = {225, 375}, .secondColumn = {2100, 375}, .captionDrop = 75};
+
 // The fields in the order Tab takes them, by the form's rows, with the buttons that stand
 // among them. Enter follows the form's columns instead through the people and the purchase,
 // and the chart position goes on to the chart boxes shown (EntryFields::ChartBoxes). The
 // artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
-    Row::value<&W::lblID>({"Reference", 585, 225}, {1575, 225, 900}, &Col::ID, Kind::Number,
-                          " Currently Displayed Album's ID "),
-    Row::list<&W::txtCategory, &W::cboCats>({"Category", 705, 675}, {1500, 600, 2415}, &Col::Category,
+    Row::value<&W::lblID>({"Reference", 585}, {1575, 900}, &Col::ID, Kind::Number, " Currently Displayed Album's ID "),
+    Row::list<&W::txtCategory, &W::cboCats>({"Category", 705}, {1500, 2415}, &Col::Category,
                                             " Currently Displayed Album's Category ", 2655,
                                             EntryLists::Choices::Categories),
-    Row::list<&W::txtMedium, &W::cboMedium>({"Medium", 780, 1050}, {1500, 975, 2415}, &Col::Medium,
+    Row::list<&W::txtMedium, &W::cboMedium>({"Medium", 780}, {1500, 2415}, &Col::Medium,
                                             " Currently Displayed Album's Medium ", 2655,
                                             EntryLists::Choices::MediumCodes),
     // A blank Category sends the focus from the title back without a word.
-    Row::entry<&W::txtTitle>({"Title", 1050, 1425}, {1500, 1350, 3690}, &Col::Title,
-                             " Currently Displayed Album's Title ")
+    Row::entry<&W::txtTitle>({"Title", 1050}, {1500, 3690}, &Col::Title, " Currently Displayed Album's Title ")
         .quietGuard(),
-    Row::list<&W::txtArtist, &W::cboArtist>({"Artist", 990, 1800}, {1500, 1725, 3690}, nullptr,
+    Row::list<&W::txtArtist, &W::cboArtist>({"Artist", 990}, {1500, 3690}, nullptr,
                                             " Currently Displayed Album's Artist ", 4005, EntryLists::Choices::Artists)
         .storedIn(&Col::Artist),
-    Row::entry<&W::txtCatalog>({"Catalog No.", 525, 2175}, {1500, 2100, 2790}, &Col::CatalogNumber,
+    Row::entry<&W::txtCatalog>({"Catalog No.", 525}, {1500, 2790}, &Col::CatalogNumber,
                                " Currently Displayed Album's Catalog No. "),
-    Row::entry<&W::txtLabel>({"Label", 975, 2550}, {1500, 2475, 2790}, &Col::Label,
+    Row::entry<&W::txtLabel>({"Label", 975}, {1500, 2790}, &Col::Label,
                              " Currently Displayed Album's Recording Label "),
-    Row::entry<&W::txtPurchaseDate>({"Purch. Date", 525, 2925}, {1500, 2850, 1590}, &Col::PurchaseDate,
+    Row::entry<&W::txtPurchaseDate>({"Purch. Date", 525}, {1500, 1590}, &Col::PurchaseDate,
                                     " Currently Displayed Album's Purchase Date ")
         .named("Purchase Date")
         .calendar()
         .f2Today(),
-    Row::entry<&W::txtReleaseYear>({"Rel.", 3420, 2925}, {3750, 2850, 540}, &Col::YearReleased,
+    Row::entry<&W::txtReleaseYear>({"Rel.", 3420}, {3750, 540}, &Col::YearReleased,
                                    " Currently Displayed Album's Year of Release ")
+        .sameLine()
         .wholeMovesTo(&W::txtCountry),
-    Row::entry<&W::txtChart>({"Chart Position", 405, 3300}, {1500, 3225, 390}, &Col::Chart,
+    Row::entry<&W::txtChart>({"Chart Position", 405}, {1500, 390}, &Col::Chart,
                              " Highest Chart Position for Currently Displayed Album ")
         .chart(Chart::Position),
     // The chart boxes, of which the chart display shows the date or the week and year. The
     // date box takes and shows a whole date with its four-digit year.
-    Row::entry<&W::txtChartDate>({"Chart Date", 2190, 3300}, {3000, 3225, 1050}, &Col::ChartDate,
+    Row::entry<&W::txtChartDate>({"Chart Date", 2190}, {3000, 1050}, &Col::ChartDate,
                                  " Date of Highest Chart Position for Currently Displayed Album ")
         .chart(Chart::Date)
         .rightAligned()
         .captionKept<&W::lblChartDate>(),
-    Row::entry<&W::txtChartWeek>({"Week", 2100, 3300}, {2625, 3225, 280}, &Col::ChartWeek,
+    Row::entry<&W::txtChartWeek>({"Week", 2100}, {2625, 280}, &Col::ChartWeek,
                                  " Week of Highest Chart Position for Currently Displayed Album ")
         .chart(Chart::Week)
         .rightAligned()
         .captionKept<&W::lblChartWeek>(),
-    Row::entry<&W::txtChartYear>({"Year", 3075, 3300}, {3560, 3225, 280}, &Col::ChartYear,
+    Row::entry<&W::txtChartYear>({"Year", 3075}, {3560, 280}, &Col::ChartYear,
                                  " Year of Highest Chart Position for Currently Displayed Album ")
         .chart(Chart::Year)
         .rightAligned()
         .captionKept<&W::lblChartYear>(),
-    Row::entry<&W::txtCountry>({"Country", 825, 3675}, {1500, 3600, 2340}, &Col::CountryReleased,
+    Row::entry<&W::txtCountry>({"Country", 825}, {1500, 2340}, &Col::CountryReleased,
                                " Currently Displayed Album's Country of Release "),
-    Row::entry<&W::txtLocation>({"Location", 750, 4050}, {1500, 3975, 2340}, &Col::Location,
+    Row::entry<&W::txtLocation>({"Location", 750}, {1500, 2340}, &Col::Location,
                                 " Currently Displayed Album's physical Location ")
         .enterTo(&W::txtProducer),
-    Row::entry<&W::txtCondition>({"Condition", 4920, 2175}, {5700, 2100, 1590}, &Col::Condition,
-                                 " Currently Displayed Album's Condition "),
-    Row::entry<&W::txtRating>({"Rating", 5100, 2550}, {5700, 2475, 1590}, &Col::Rating,
-                              " Currently Displayed Album's Rating "),
+    Row::entry<&W::txtCondition>({"Condition", 4920}, {5700, 1590}, &Col::Condition,
+                                 " Currently Displayed Album's Condition ")
+        .inSecondColumn(),
+    Row::entry<&W::txtRating>({"Rating", 5100}, {5700, 1590}, &Col::Rating, " Currently Displayed Album's Rating ")
+        .inSecondColumn(),
     // The money boxes take six characters typed, yet show every amount the program stores
     // whole (an adjusted cost has more figures than a typed one).
-    Row::entry<&W::txtPurchasePrice>({"Purchase Price", 5100, 2925}, {6300, 2850, 990}, &Col::PurchasePrice,
+    Row::entry<&W::txtPurchasePrice>({"Purchase Price", 5100}, {6300, 990}, &Col::PurchasePrice,
                                      " Currently Displayed Album's Purchase Price ")
+        .inSecondColumn()
         .rightAligned(),
-    Row::entry<&W::txtReplacementCost>({"Replacement Cost", 4875, 3300}, {6300, 3225, 990}, &Col::ReplacementCost,
+    Row::entry<&W::txtReplacementCost>({"Replacement Cost", 4875}, {6300, 990}, &Col::ReplacementCost,
                                        " Currently Displayed Album's Current Value ")
+        .inSecondColumn()
         .rightAligned()
         .enterSaves(),
     Row::tabPlace<&W::cmdVideo>(), Row::tabPlace<&W::cmdMusicians>(),
-    Row::entry<&W::txtProducer>({"Producer", 750, 4425}, {1500, 4350, 2340}, &Col::Producer,
+    Row::entry<&W::txtProducer>({"Producer", 750}, {1500, 2340}, &Col::Producer,
                                 " Currently Displayed Album's Producer "),
-    Row::entry<&W::txtEngineer>({"Engineer", 750, 4800}, {1500, 4725, 2340}, &Col::Engineer,
+    Row::entry<&W::txtEngineer>({"Engineer", 750}, {1500, 2340}, &Col::Engineer,
                                 " Currently Displayed Album's Engineer ")
         .enterTo(&W::txtCondition),
     Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>().chart(Chart::Toggle),
-    Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'
+    Row::captionOf({"Notes", 4350}, 4875, 3900), // lstNotes'
 };
 
 } // namespace
@@ -120,7 +126,6 @@ constexpr Row kFields[] = {
 frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Album")})
 {
     setCaption(QStringLiteral(" Albums (Data Entry)"));
-    setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
     Data1->setRecordSource({.table = Table::Albums});
     makeButtons();
@@ -143,7 +148,9 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
                    .menuItem = MenuItem::Albums,
                    .afterAdd = cmdTracks,
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
-                  {}, Label);
+                  kLayout, Label);
+    // The window's foot stands under the last line of fields.
+    setFixedClientSizeTwips(9090, fieldsEnd() + 105);
     // The chart boxes, of which one display shows at a time, follow the chart position.
     m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
     declareDelete({.own = [this] { return removeShown(); }});

@@ -46,14 +46,15 @@ protected:
     // rows, each carrying its row id, with what fills it from the catalogue (rows that
     // cannot be read stay as they were, and the window says it cannot read).
     template<class List, std::size_t N>
-    void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N], QListWidget *shows,
-                     FlexGrid *grid, std::function<Outcome()> fill)
+    void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N],
+                     const RecordFields::Layout &layout, QListWidget *shows, FlexGrid *grid,
+                     std::function<Outcome()> fill)
     {
         m_list = shows;
         m_grid = grid;
         m_fill = std::move(fill);
         declareShown(shownRows(table));
-        declareFields(list, rows, listControls());
+        declareFields(list, rows, listControls(), layout);
     }
     // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
     // again first.

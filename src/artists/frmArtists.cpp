@@ -24,30 +24,33 @@ namespace {
 using Row = RecordFields::Field<frmArtists>;
 namespace Col = Column::Artists;
 
+// The form's lines, the ID first; the captions in a column of their own.
+constexpr RecordFields::Layout kLayout{
+    .column = {225, 450}, .captionDrop = 75, .captions = {Controls::CaptionStyle::InColumn, 1485, 195, true}};
+
 // The fields in the order Tab takes them, Save and Cancel, the notes and the buttons beside
 // them after. The optional texts are stored as one blank where they are left empty.
 constexpr Row kFields[] = {
     // The ID ends before "<<" at 3300: a label laid over the button would take its clicks.
-    Row::value<&frmArtists::lblID>({"Reference", 0, 225}, {1650, 225, 1575}, &Col::ID, RecordFields::Kind::Number,
+    Row::value<&frmArtists::lblID>({"Reference", 0}, {1650, 1575}, &Col::ID, RecordFields::Kind::Number,
                                    " Currently Displayed Artist's ID "),
-    Row::entry<&frmArtists::txtName>({"Artist", 0, 750}, {1575, 675, 3690}, &Col::Artist,
-                                     " Currently Displayed Artist's Name  "),
-    Row::entry<&frmArtists::txtAKA>({"A.K.A.", 0, 1200}, {1575, 1125, 3690}, &Col::AKA, " Artist Also Known As... ")
+    Row::entry<&frmArtists::txtName>({"Artist", 0}, {1575, 3690}, &Col::Artist, " Currently Displayed Artist's Name  "),
+    Row::entry<&frmArtists::txtAKA>({"A.K.A.", 0}, {1575, 3690}, &Col::AKA, " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),
-    Row::entry<&frmArtists::txtRole>({"Primary Role", 0, 1650}, {1575, 1575, 3690}, &Col::PrimaryRole,
+    Row::entry<&frmArtists::txtRole>({"Primary Role", 0}, {1575, 3690}, &Col::PrimaryRole,
                                      " Examples: \"Singer\", \"Guitarist\", etc. ")
         .storedAs(ArtistRules::singleBlank),
-    Row::list<&frmArtists::txtCat, &frmArtists::cboCats>({"Primary Category", 0, 2100}, {1575, 2025, 3690},
-                                                         &Col::PrimaryCategory, " Artist's usual Musical Category ",
-                                                         3705, EntryLists::Choices::Categories)
+    Row::list<&frmArtists::txtCat, &frmArtists::cboCats>({"Primary Category", 0}, {1575, 3690}, &Col::PrimaryCategory,
+                                                         " Artist's usual Musical Category ", 3705,
+                                                         EntryLists::Choices::Categories)
         .opensAsStored()
         .storedAs(ArtistRules::singleBlank),
-    Row::entry<&frmArtists::txtDef>({"Definition", 0, 2550}, {1575, 2475, 3690}, &Col::Definition,
+    Row::entry<&frmArtists::txtDef>({"Definition", 0}, {1575, 3690}, &Col::Definition,
                                     " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),
     Row::tabPlace<&frmArtists::cmdCancel>(),
-    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0, 3075}).captionIndexed(7), // there is no Label_6
+    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0}).captionAt(3075).captionIndexed(7), // there is no Label_6
     Row::tabPlace<&frmArtists::cmdPhoto>(),
     Row::tabPlace<&frmArtists::cmdNotes>(),
 };
@@ -83,7 +86,7 @@ frmArtists::frmArtists()
                    .offered = Entry | Edit | Moves,
                    .menuItem = MenuItem::Artists,
                    .entry = {.shownAfter = {.added = Back::Began}}},
-                  {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
+                  kLayout, Label);
     declareDelete({.own = [this] { return removeShown(); }});
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())

@@ -39,10 +39,13 @@ constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 using Row = RecordFields::Field<frmNotes>;
 namespace Col = Column::Notes;
 
+// The title's line.
+constexpr RecordFields::Layout kLayout{.column = {675, 0}};
+
 // The title and the note's text, then the list of the owner's notes; the dates shown in
 // the panel below. The captions and the panel are the window's own.
 constexpr Row kFields[] = {
-    Row::entry<&frmNotes::txtTitle>({}, {1800, 675, 3615}, &Col::Title, " Title for Currently Displayed Note ")
+    Row::entry<&frmNotes::txtTitle>({}, {1800, 3615}, &Col::Title, " Title for Currently Displayed Note ")
         .named("Title"),
     Row::made<&frmNotes::txtNote>().storedIn(&Col::Note).named("Note"),
     Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),
@@ -73,7 +76,7 @@ frmNotes::frmNotes()
                    // After a save the window shows the last note, whichever note was saved
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
-                  {}, Label);
+                  kLayout, Label);
     declareDelete({.own = [this] { return removeShown(); }});
 }
 

@@ -30,30 +30,39 @@ constexpr int kValueLeft = 1725;
 using Row = RecordFields::Field<frmLoans>;
 using RecordFields::Kind;
 
+// The album's values on lines of their own, the loan's fields below them.
+constexpr RecordFields::Layout kLayout{.column = {750, 450},
+                                       .secondColumn = {2025, 525},
+                                       .captionDrop = 60,
+                                       .captions = {Controls::CaptionStyle::InColumn, kCaptionRight, 255}};
+
 // The album lent, shown; the loan's fields, bound to the loan of the album shown; the notes.
 // Notes takes its Tab place before the fields. The dates' keys and leave rules are the
 // window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::cmdNotes>(),
-    Row::value<&frmLoans::lblID>({"Reference", 0, 750}, {kValueLeft, 750, 2500}, &Column::Albums::ID, Kind::Number,
+    Row::value<&frmLoans::lblID>({"Reference", 0}, {kValueLeft, 2500}, &Column::Albums::ID, Kind::Number,
                                  " Album ID for Currently Displayed Loan Record "),
-    Row::value<&frmLoans::lblMedium>({"Medium", 0, 1200}, {kValueLeft, 1200, 2500}, &Column::Albums::Medium, Kind::Text,
+    Row::value<&frmLoans::lblMedium>({"Medium", 0}, {kValueLeft, 2500}, &Column::Albums::Medium, Kind::Text,
                                      " Album Medium for Currently Displayed Loan Record "),
-    Row::value<&frmLoans::lblAlbum>({"Title", 0, 1650}, {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
+    Row::value<&frmLoans::lblAlbum>({"Title", 0}, {kValueLeft, 2500}, nullptr, Kind::Text,
                                     " Album Title for Currently Displayed Loan Record "),
-    Row::entry<&frmLoans::txtBorrower>({"Borrower", 0, 2085}, {kValueLeft, 2025, 2415}, &Column::Loans::Borrower,
+    Row::entry<&frmLoans::txtBorrower>({"Borrower", 0}, {kValueLeft, 2415}, &Column::Loans::Borrower,
                                        " Borrower's Name ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2),
-    Row::entry<&frmLoans::txtOutDate>({"Loan Date", 0, 2610}, {kValueLeft, 2550, 2415}, &Column::Loans::LoanDate,
+    Row::entry<&frmLoans::txtOutDate>({"Loan Date", 0}, {kValueLeft, 2415}, &Column::Loans::LoanDate,
                                       " Double-Click to display Calendar ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules()
         .enterOwn(),
-    Row::entry<&frmLoans::txtBackDate>({"Expected Back", 0, 3135}, {kValueLeft, 3075, 2415},
-                                       &Column::Loans::ExpectedBack, " Double-Click to display Calendar ")
+    Row::entry<&frmLoans::txtBackDate>({"Expected Back", 0}, {kValueLeft, 2415}, &Column::Loans::ExpectedBack,
+                                       " Double-Click to display Calendar ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
-    Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0, 3600}),
+    Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0}).inSecondColumn(),
 };
 
 } // namespace
@@ -84,7 +93,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .offered = Entry | Edit | Moves,
                    .menuItem = MenuItem::Loans,
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
-                  {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
+                  kLayout, Label);
     declareDelete({.own = [this] { return removeShown(); }});
     wireFields();
 }

@@ -30,6 +30,9 @@ const QColor kOtherColour(255, 0, 0);  // &HFF
 using Row = RecordFields::Field<frmQuizMaker>;
 using W = frmQuizMaker;
 
+// The answers, one to a line.
+constexpr RecordFields::Layout kLayout{.column = {3465, 450}};
+
 // The moves, the question and its four answers, then the other commands, in the order Tab
 // takes them after Add. The question and the answers are stored as typed, not trimmed.
 constexpr Row kFields[] = {
@@ -38,16 +41,16 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmQuizMaker::cmdNext>(),
     Row::tabPlace<&frmQuizMaker::cmdLast>(),
     Row::made<&frmQuizMaker::txtQuestion>(&QuizCol::Question).named("Question"),
-    Row::entry<&W::txtAns1>({}, {150, 3465, 4290}, &QuizCol::Answer1, " One of Four Answers ")
+    Row::entry<&W::txtAns1>({}, {150, 4290}, &QuizCol::Answer1, " One of Four Answers ")
         .named("Answer 1")
         .keepsBlanks(),
-    Row::entry<&W::txtAns2>({}, {150, 3915, 4290}, &QuizCol::Answer2, " One of Four Answers ")
+    Row::entry<&W::txtAns2>({}, {150, 4290}, &QuizCol::Answer2, " One of Four Answers ")
         .named("Answer 2")
         .keepsBlanks(),
-    Row::entry<&W::txtAns3>({}, {150, 4365, 4290}, &QuizCol::Answer3, " One of Four Answers ")
+    Row::entry<&W::txtAns3>({}, {150, 4290}, &QuizCol::Answer3, " One of Four Answers ")
         .named("Answer 3")
         .keepsBlanks(),
-    Row::entry<&W::txtAns4>({}, {150, 4815, 4290}, &QuizCol::Answer4, " One of Four Answers ")
+    Row::entry<&W::txtAns4>({}, {150, 4290}, &QuizCol::Answer4, " One of Four Answers ")
         .named("Answer 4")
         .keepsBlanks(),
     Row::tabPlace<&frmQuizMaker::cmdDelete>(),
@@ -84,7 +87,8 @@ frmQuizMaker::frmQuizMaker()
                   {.browse = {cmdOpen, cmdNew, cmdDestroy},
                    .offered = Entry | Moves,
                    .browseFocus = {cmdAdd, cmdClose},
-                   .entry = {.shownAfter = {.addDropped = Back::First}}});
+                   .entry = {.shownAfter = {.addDropped = Back::First}}},
+                  kLayout);
     declareDelete({.own = [this] { return removeShown(); }});
 }
 

@@ -1,6 +1,7 @@
 #include "RecordFields.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/Twips.h"
 #include "stores/Schema.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,46 @@ TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, i
 void refuseRow(const QWidget *window, int row, const char *why)
 {
     qFatal("%s, field row %d: %s", qPrintable(window->objectName()), row, why);
+}
+
+void standAt(QWidget *control, int top) { control->move(control->x(), Twips::toPx(top)); }
+
+QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList<Spot> &spots, int &end)
+{
+    // Each column's next line, and the top of the line last taken in it.
+    std::array<int, 2> next{layout.column.top, layout.secondColumn.top};
+    std::array<int, 2> last{-1, -1};
+    const std::array<int, 2> height{layout.column.height, layout.secondColumn.height};
+    int chartLine = -1;
+    QList<Stands> stands;
+    for (qsizetype i = 0; i < spots.size(); ++i) {
+        const Spot &spot = spots.at(i);
+        const int row = int(i) + 1;
+        const std::size_t column = spot.second ? 1 : 0;
+        Stands at;
+        if (spot.chart != Chart::None && spot.chart != Chart::Position) {
+            if (chartLine < 0)
+                refuseRow(window, row, "a part of the chart boxes before the chart position");
+            at.top = chartLine;
+        } else if (spot.onLine == Line::Off) {
+            at.top = spot.top;
+        } else if (spot.lined && spot.onLine == Line::Same) {
+            if (last[column] < 0)
+                refuseRow(window, row, "on the line before it, where there is none");
+            at.top = last[column];
+        } else if (spot.lined) {
+            at.top = last[column] = next[column];
+            next[column] += height[column];
+        }
+        if (spot.chart == Chart::Position)
+            chartLine = at.top;
+        if (spot.captioned && spot.captionTop < 0 && at.top < 0)
+            refuseRow(window, row, "a caption that stands nowhere");
+        at.captionTop = spot.captionTop >= 0 ? spot.captionTop : at.top + (spot.box ? layout.captionDrop : 0);
+        stands << at;
+    }
+    end = qMax(next[0], next[1]);
+    return stands;
 }
 
 namespace {

@@ -123,15 +123,17 @@ protected:
     using Back = RecordEntry::Back;
     void declareControls(const ControlGroups &groups);
     // The window's fields, one row each in Tab order (RecordFields), with its controls:
-    // laid out (captions as `style` places them, into `labels`), bound to the data control
-    // of what is shown, given their kinds' keys and rules, the mandatory guard and the
-    // Enter chain; then the Tab order, the commands first.
+    // laid out on the layout's lines (captions as its style places them, into `labels`),
+    // bound to the data control of what is shown, given their kinds' keys and rules, the
+    // mandatory guard and the Enter chain; then the Tab order, the commands first.
     template<class Window, std::size_t N>
     void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
-                       const Controls::CaptionStyle &style, QList<QLabel *> &labels)
+                       const RecordFields::Layout &layout, QList<QLabel *> &labels)
     {
         takeCommandButtons(window, groups);
-        declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
+        const RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
+        m_fieldsEnd = laid.end;
+        declarePlaced(laid.placed, std::move(groups));
     }
     // The command buttons every record window names alike are taken from the window's own
     // members where it has them, so a window declares only the controls that are its own.
@@ -164,11 +166,15 @@ protected:
     }
     // The same for fields without captions of the table's (the window captions them itself).
     template<class Window, std::size_t N>
-    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups)
+    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
+                       const RecordFields::Layout &layout = {})
     {
         QList<QLabel *> none;
-        declareFields(window, rows, std::move(groups), {}, none);
+        declareFields(window, rows, std::move(groups), layout, none);
     }
+    // Where the field table's lines end (the top of the line after the last): the window
+    // places what stands under its fields from there, so that a row added moves it too.
+    int fieldsEnd() const { return m_fieldsEnd; }
 
     using Shown = ShownRecord::Declaration;
     // What the window shows from now on. A window loaded already (one served another
@@ -372,6 +378,7 @@ private:
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
     ChartGroup::Controls m_chartBoxes;
+    int m_fieldsEnd = 0;
     // The field table's bound fields: each box by the name the messages give it, and the
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;

@@ -13,6 +13,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
@@ -38,61 +39,67 @@ using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Tracks;
 
+// The form's lines, from the album's heading down to the chart row.
+constexpr RecordFields::Layout kLayout{.column = {225, 375}, .captionDrop = 75};
+
 // The album shown at the top; then, in the order Tab takes them, the search's commands and
 // options, the new track's fields, the track's own buttons, the grid and the chart toggle.
 // A track is saved with its artist and its title: the artist is filled in from the album as
 // the focus reaches the title, so a blank artist holds no field back. The chart position
 // goes on to the chart boxes shown (the captions keep their Label numbers of old).
 constexpr Row kFields[] = {
-    Row::value<&W::lblAlbum>({"Album", 0, 225}, {1650, 225, 4125}, nullptr, Kind::Text, " Currently Displayed Album "),
-    Row::value<&W::lblArtist>({"Artist (Album)", 0, 600}, {1650, 600, 4125}, nullptr, Kind::Text,
+    Row::value<&W::lblAlbum>({"Album", 0}, {1650, 4125}, nullptr, Kind::Text, " Currently Displayed Album "),
+    Row::value<&W::lblArtist>({"Artist (Album)", 0}, {1650, 4125}, nullptr, Kind::Text,
                               " Artist for Currently Displayed Album "),
     Row::tabPlace<&frmTracksEntry::cmdFind>(),
     Row::tabPlace<&frmTracksEntry::cmdSoundex>(),
     Row::tabPlace<&frmTracksEntry::optAlbum>(),
     Row::tabPlace<&frmTracksEntry::optTrack>(),
     Row::tabPlace<&frmTracksEntry::cmdClose>(),
-    Row::list<&W::txtTrackArtist, &W::cboArtist>({"Artist (Track)", 0, 1050}, {1650, 975, 3690}, &Col::Artist,
+    Row::list<&W::txtTrackArtist, &W::cboArtist>({"Artist (Track)", 0}, {1650, 3690}, &Col::Artist,
                                                  " Artist for Currently Displayed Track ", 4005,
                                                  EntryLists::Choices::Artists)
         .named("Artist")
         .neededAtSaveOnly(),
-    Row::entry<&W::txtTrack>({"Track", 0, 1425}, {1650, 1350, 3690}, &Col::Title, " Currently Displayed Track "),
-    Row::entry<&W::txtRecordedAs>({"Recorded As", 0, 1800}, {1650, 1725, 3690}, &Col::RecordedAs,
+    Row::entry<&W::txtTrack>({"Track", 0}, {1650, 3690}, &Col::Title, " Currently Displayed Track "),
+    Row::entry<&W::txtRecordedAs>({"Recorded As", 0}, {1650, 3690}, &Col::RecordedAs,
                                   " Track Recorded under this Pseudonym "),
-    Row::entry<&W::txtPosition>({"Position", 0, 2175}, {1650, 2100, 540}, &Col::Position, " Track Position on Album ")
+    Row::entry<&W::txtPosition>({"Position", 0}, {1650, 540}, &Col::Position, " Track Position on Album ")
         .rightAligned(),
-    Row::entry<&W::txtSide>({"Side", 0, 2175}, {2925, 2100, 540}, &Col::Side, " Side of Album for Track ")
+    Row::entry<&W::txtSide>({"Side", 0}, {2925, 540}, &Col::Side, " Side of Album for Track ")
+        .sameLine()
         .rightAligned()
         .captionIndexed(7),
-    Row::entry<&W::txtMins>({"Mins.", 0, 2175}, {4275, 2100, 540}, &Col::Minutes, " Track Number of Minutes ")
+    Row::entry<&W::txtMins>({"Mins.", 0}, {4275, 540}, &Col::Minutes, " Track Number of Minutes ")
+        .sameLine()
         .named("Minutes")
         .rightAligned()
         .captionIndexed(8),
-    Row::entry<&W::txtSecs>({"Secs.", 0, 2175}, {5550, 2100, 540}, &Col::Seconds, " Track Number of Seconds ")
+    Row::entry<&W::txtSecs>({"Secs.", 0}, {5550, 540}, &Col::Seconds, " Track Number of Seconds ")
+        .sameLine()
         .named("Seconds")
         .rightAligned()
         .captionIndexed(9),
-    Row::entry<&W::txtMusic>({"Music By", 0, 2550}, {1650, 2475, 2265}, &Col::MusicBy,
-                             " Composer for Currently Displayed Track ")
+    Row::entry<&W::txtMusic>({"Music By", 0}, {1650, 2265}, &Col::MusicBy, " Composer for Currently Displayed Track ")
         .captionIndexed(6),
-    Row::entry<&W::txtLyrics>({"Lyrics By", 0, 2550}, {5025, 2475, 2265}, &Col::LyricsBy,
+    Row::entry<&W::txtLyrics>({"Lyrics By", 0}, {5025, 2265}, &Col::LyricsBy,
                               " Lyricist for Currently Displayed Track ")
+        .sameLine()
         .captionIndexed(10),
-    Row::entry<&W::txtChart>({"Chart Position", 0, 2925}, {1650, 2850, 390}, &Col::Chart,
+    Row::entry<&W::txtChart>({"Chart Position", 0}, {1650, 390}, &Col::Chart,
                              " Highest Chart Position for Currently Displayed Track ")
         .chart(Chart::Position),
     // The chart date, or its week and year, as the chart display shows; the date box holds
     // a whole date with its four-digit year (the toggle moves right to make room).
-    Row::entry<&W::txtChartDate>({"Chart Date", 0, 2925}, {3075, 2850, 1050}, &Col::ChartDate,
+    Row::entry<&W::txtChartDate>({"Chart Date", 0}, {3075, 1050}, &Col::ChartDate,
                                  " Date of Highest Chart Position for Currently Displayed Track ")
         .chart(Chart::Date)
         .captionKept<&W::lblChartDate>(),
-    Row::entry<&W::txtChartWeek>({"Week", 0, 2925}, {2775, 2850, 280}, &Col::ChartWeek, nullptr)
+    Row::entry<&W::txtChartWeek>({"Week", 0}, {2775, 280}, &Col::ChartWeek, nullptr)
         .chart(Chart::Week)
         .rightAligned()
         .captionKept<&W::lblChartWeek>(),
-    Row::entry<&W::txtChartYear>({"Year", 0, 2925}, {3620, 2850, 280}, &Col::ChartYear, nullptr)
+    Row::entry<&W::txtChartYear>({"Year", 0}, {3620, 280}, &Col::ChartYear, nullptr)
         .chart(Chart::Year)
         .rightAligned()
         .captionKept<&W::lblChartYear>(),
@@ -115,7 +122,6 @@ frmTracksEntry::frmTracksEntry()
                    {.name = QStringLiteral("Track"), .owner = QStringLiteral("Album"), .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
-    setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->setRecordSource({.table = Table::Albums});
@@ -138,7 +144,8 @@ frmTracksEntry::frmTracksEntry()
                    .offered = Entry | ByAlbum,
                    .menuItem = MenuItem::Tracks,
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
-                  {}, Label);
+                  kLayout, Label);
+    placeUnderFields();
     // Delete deletes the track in the form; its album stays on show.
     declareDelete(
         {.own = [this] { return removeShown(); }, .when = [this] { return showsTrack(); }, .removesShown = false});
@@ -177,7 +184,7 @@ void frmTracksEntry::makeButtons()
         B::of<&W::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 7500, 1500),
         B::of<&W::cmdFind>("&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100),
         B::of<&W::cmdSoundex>("&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550),
-        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 5250),
+        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 0), // beside the grid (placeUnderFields)
     };
     CommandButtons::make(this, kButtons);
     cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
@@ -197,11 +204,9 @@ void frmTracksEntry::makeButtons()
 
     lblTracks = new QLabel(QStringLiteral("Tracks"), this);
     lblTracks->setObjectName(QStringLiteral("lblTracks"));
-    place(lblTracks, 6675 - 600, 3000, 1215, 255);
     lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Grid1 = new FlexGrid(this);
+    Grid1 = new FlexGrid(this); // placed under the fields (placeUnderFields)
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 375, 3285, 6915, 2280);
     lblTrackID = new QLabel(this);
     lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
     place(lblTrackID, 5175, 525, 480, 255);
@@ -217,6 +222,17 @@ void frmTracksEntry::makeButtons()
     };
     connect(cmdSample, &QPushButton::clicked, this, [media] { media(MediaRequest::Kind::TracksSound); });
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media(MediaRequest::Kind::TracksVideo); });
+}
+
+void frmTracksEntry::placeUnderFields()
+{
+    // The count and the grid of the album's tracks stand under the fields, Close beside the
+    // grid's foot and the window's foot under them: a row added to the fields moves them.
+    const int grid = fieldsEnd() + 60;
+    place(lblTracks, 6075, grid - 285, 1215, 255);
+    place(Grid1, 375, grid, 6915, 2280);
+    cmdClose->move(cmdClose->x(), Twips::toPx(grid + 1965));
+    setFixedClientSizeTwips(9210 - kBorderWidthTwips, grid + 2910 - kBorderHeightTwips);
 }
 
 void frmTracksEntry::makeChartBoxes()

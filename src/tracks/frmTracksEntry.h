@@ -118,6 +118,7 @@ protected:
 
 private:
     void makeButtons();
+    void placeUnderFields();
     void makeChartBoxes();
     void setChartDisplay(bool week);
     void Timer1_Timer();

@@ -1,5 +1,6 @@
-// The chart boxes a field table declares: Enter goes from the chart position through the
-// display shown on to the field the table places after the chart row, and to Save only
+// The chart boxes a field table declares: they stand on the chart position's line, with the
+// toggle, and a row after them on the next line; Enter goes from the chart position through
+// the display shown on to the field the table places after the chart row, and to Save only
 // where no field follows it.
 
 #include "common/Keys.h"
@@ -8,6 +9,7 @@
 
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/WindowRegistry.h"
 #include "records/CommandButtons.h"
 #include "records/RecordWindow.h"
@@ -37,14 +39,14 @@ public:
             B::of<&ChartRows::cmdClose>("&Close", "", 6000, 1500),
         };
         CommandButtons::make(this, kButtons);
-        cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("W"), QString(), 4200, 600, 315, 315);
+        cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("W"), QString(), 4200, 0, 315, 315);
         Data1 = new DataControl(this);
         Data1->setRecordSource({.table = Table::Tracks});
         declareShown({.table = Table::Tracks, .data = Data1});
         if (fieldAfter)
-            declareFields(this, kWithField, {}, {}, Label);
+            declareFields(this, kWithField, {}, kLayout, Label);
         else
-            declareFields(this, kChartLast, {}, {}, Label);
+            declareFields(this, kChartLast, {}, kLayout, Label);
         m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
     }
 
@@ -61,6 +63,7 @@ public:
     QPushButton *cmdClose = nullptr;
     QPushButton *cmdWeek = nullptr;
     QList<QLabel *> Label;
+    using RecordWindow::fieldsEnd;
 
 protected:
     // As the entry windows do: an add starts with the chart boxes shut, waiting for a
@@ -76,15 +79,16 @@ protected:
 private:
     using Row = RecordFields::Field<ChartRows>;
     using Chart = RecordFields::Chart;
+    static constexpr RecordFields::Layout kLayout{.column = {150, 450}};
     static constexpr Row kChartLast[] = {
-        Row::entry<&ChartRows::txtTrack>({"Track", 0, 150}, {1500, 150, 3000}, &Column::Tracks::Title, nullptr),
-        Row::entry<&ChartRows::txtChart>({"Chart", 0, 600}, {1500, 600, 390}, &Column::Tracks::Chart, nullptr)
+        Row::entry<&ChartRows::txtTrack>({"Track", 0}, {1500, 3000}, &Column::Tracks::Title, nullptr),
+        Row::entry<&ChartRows::txtChart>({"Chart", 0}, {1500, 390}, &Column::Tracks::Chart, nullptr)
             .chart(Chart::Position),
-        Row::entry<&ChartRows::txtChartDate>({"Date", 0, 600}, {2800, 600, 1050}, &Column::Tracks::ChartDate, nullptr)
+        Row::entry<&ChartRows::txtChartDate>({"Date", 0}, {2800, 1050}, &Column::Tracks::ChartDate, nullptr)
             .chart(Chart::Date),
-        Row::entry<&ChartRows::txtChartWeek>({"Week", 0, 600}, {2500, 600, 280}, &Column::Tracks::ChartWeek, nullptr)
+        Row::entry<&ChartRows::txtChartWeek>({"Week", 0}, {2500, 280}, &Column::Tracks::ChartWeek, nullptr)
             .chart(Chart::Week),
-        Row::entry<&ChartRows::txtChartYear>({"Year", 0, 600}, {3400, 600, 280}, &Column::Tracks::ChartYear, nullptr)
+        Row::entry<&ChartRows::txtChartYear>({"Year", 0}, {3400, 280}, &Column::Tracks::ChartYear, nullptr)
             .chart(Chart::Year),
         Row::tabPlace<&ChartRows::cmdWeek>().chart(Chart::Toggle),
     };
@@ -95,7 +99,7 @@ private:
         kChartLast[3],
         kChartLast[4],
         kChartLast[5],
-        Row::entry<&ChartRows::txtMusic>({"Music By", 0, 1050}, {1500, 1050, 2265}, &Column::Tracks::MusicBy, nullptr),
+        Row::entry<&ChartRows::txtMusic>({"Music By", 0}, {1500, 2265}, &Column::Tracks::MusicBy, nullptr),
     };
 
     std::unique_ptr<ChartGroup> m_chart;
@@ -119,6 +123,22 @@ class ChartRowTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Each row stands a line under the one before it, the chart boxes and the toggle on the
+    // position's line; the window's lines end a line under the last.
+    void rowsStandOnTheLinesInTheirOrder()
+    {
+        ProgramFixture p;
+        const ChartRows w(true);
+        const int line = w.txtChart->y() - w.txtTrack->y();
+        QVERIFY(line > 0);
+        for (const QWidget *beside :
+             std::initializer_list<const QWidget *>{w.txtChartDate, w.txtChartWeek, w.txtChartYear, w.cmdWeek})
+            QVERIFY2(beside->y() == w.txtChart->y(), qPrintable(beside->objectName()));
+        QCOMPARE(w.txtMusic->y() - w.txtChart->y(), line);
+        QCOMPARE(w.Label.last()->y() - w.txtMusic->y(), w.Label.first()->y() - w.txtTrack->y()); // captions alike
+        QCOMPARE(Twips::toPx(w.fieldsEnd()) - w.txtMusic->y(), line);
+    }
+
     void enterGoesOnToTheFieldAfterTheChartRow_data()
     {
         QTest::addColumn<bool>("fieldAfter");
