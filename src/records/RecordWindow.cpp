@@ -111,6 +111,12 @@ void RecordWindow::declareShown(Shown shown)
 
 Result<Follower::State> RecordWindow::rereadRecord(const QVariant &id) { return Follower::readAgainFrom(data(), id); }
 
+void RecordWindow::showInFields(const ColumnValues &row)
+{
+    for (DataControl *source : std::as_const(m_boundIn))
+        source->showValues(row);
+}
+
 void RecordWindow::listsChanged(const CatalogChanges &changes)
 {
     m_lists.refresh(changes);

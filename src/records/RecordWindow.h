@@ -192,6 +192,10 @@ protected:
     const QList<QWidget *> &entryFields() const { return m_controls.groups().fields; }
     const QList<QWidget *> &besideFields() const { return m_controls.groups().beside; }
     const QList<QLineEdit *> &typedBoxes() const { return m_typedBoxes; }
+    // A row that hangs on the record shown (a track of the album shown) shown in the fields
+    // the field table binds to its columns, as an add types them: each field its column's
+    // value, shown as the record's own fields show theirs.
+    void showInFields(const ColumnValues &row);
     // The chart boxes the field table declares (none: no chart position), for the window's
     // ChartGroup: Enter goes on from them to the field after the position's row, or Save.
     const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }

@@ -138,6 +138,7 @@ private:
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     Result<bool> refreshHeading();
+    // A track of the album as stored, in the form's fields.
     void showTrack(const TrackStore::Track &stored);
     void showTracks(const QList<TrackStore::Listed> &tracks);
     Result<Follower::State> rereadAlbum(const QVariant &id);
