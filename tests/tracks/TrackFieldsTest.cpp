@@ -9,6 +9,9 @@
 
 #include <QCalendarWidget>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 // A gain of focus as the user makes it: a click or Tab into the control.
@@ -16,6 +19,42 @@ void click(QWidget *w) { w->setFocus(Qt::MouseFocusReason); }
 
 const QString kTrackWarning = QStringLiteral(
     "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the Track Field.");
+
+// The track's boxes in the order of the form: by its lines, left to right, a list just after
+// the box it stands in for, and the chart date before the week and year it can be shown as
+// (they stand in its place).
+QList<QWidget *> trackBoxes(const frmTracksEntry *w)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit *>(child) || qobject_cast<TypeAheadCombo *>(child))
+            boxes << child;
+    const auto place = [w](const QWidget *box) {
+        const bool week = box == w->txtChartWeek || box == w->txtChartYear;
+        return std::tuple{box->y(), week, box->x(), qobject_cast<const TypeAheadCombo *>(box) != nullptr};
+    };
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    return boxes;
+}
+
+QStringList namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *c : controls)
+        names << c->objectName();
+    return names;
+}
+
+// The boxes an add types in now, in the form's order: shown and open.
+QList<QWidget *> openBoxes(const frmTracksEntry *w)
+{
+    QList<QWidget *> open;
+    for (QWidget *box : trackBoxes(w))
+        if (box->isVisible() && box->isEnabled())
+            open << box;
+    return open;
+}
 
 } // namespace
 
@@ -38,16 +77,15 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    // Tab takes the commands and the search's options, then the track's fields, the track's
-    // own buttons, the grid and the chart display's toggle.
+    // Tab takes the commands and the search's options, then the track's boxes in the order
+    // of the form, the track's own buttons, the grid and the chart display's toggle.
     void tabTakesTheCommandsThenTheFields()
     {
         TrackFixture p;
-        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdFind cmdSoundex optAlbum optTrack cmdClose "
-                                "txtTrackArtist cboArtist txtTrack txtRecordedAs txtPosition txtSide txtMins txtSecs "
-                                "txtMusic txtLyrics txtChart txtChartDate txtChartWeek txtChartYear cmdSample cmdVideo "
-                                "cmdLyrics cmdMusicians Grid1 cmdWeek"));
+        const QStringList commands{"cmdAdd",     "cmdDelete", "cmdConfirm", "cmdCancel", "cmdFind",
+                                   "cmdSoundex", "optAlbum",  "optTrack",   "cmdClose"};
+        const QStringList after{"cmdSample", "cmdVideo", "cmdLyrics", "cmdMusicians", "Grid1", "cmdWeek"};
+        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd), commands + namesOf(trackBoxes(p.w)) + after);
     }
 
     void theTitleComesFirst()
@@ -71,13 +109,16 @@ private slots:
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Nina Simone"));
     }
 
+    // Enter, with any Shift, walks the boxes an add types in, in the form's order, to Save:
+    // past the chart boxes while there is no chart position, and through the display shown
+    // once there is one, on to the box after them.
     void enterWalksTheChain()
     {
         TrackFixture p;
         p.startAdd();
-        const QList<QWidget *> chain{p.w->cboArtist, p.w->txtTrack, p.w->txtRecordedAs, p.w->txtPosition,
-                                     p.w->txtSide,   p.w->txtMins,  p.w->txtSecs,       p.w->txtMusic,
-                                     p.w->txtLyrics, p.w->txtChart, p.w->cmdConfirm};
+        const QList<QWidget *> chain = openBoxes(p.w) << p.w->cmdConfirm;
+        QCOMPARE(chain.first(), p.w->cboArtist);
+        QVERIFY(!chain.contains(p.w->txtChartDate)); // shut: no chart position yet
         p.w->cboArtist->setFocus();
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
@@ -88,11 +129,15 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
 
         QTest::keyClicks(p.w->txtChart, QStringLiteral("4"));
+        const QList<QWidget *> boxes = trackBoxes(p.w);
+        const auto opened = std::find_if(boxes.cbegin() + boxes.indexOf(p.w->txtChartYear) + 1, boxes.cend(),
+                                         [](const QWidget *box) { return box->isVisible() && box->isEnabled(); });
+        QWidget *afterChart = opened != boxes.cend() ? *opened : p.w->cmdConfirm;
         p.w->txtChart->setFocus();
         QTest::keyClick(p.w->txtChart, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
         QTest::keyClick(p.w->txtChartDate, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), afterChart);
         p.w->cmdWeek->click();
         p.w->txtChart->setFocus();
         QTest::keyClick(p.w->txtChart, Qt::Key_Return);
@@ -100,7 +145,7 @@ private slots:
         QTest::keyClick(p.w->txtChartWeek, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartYear);
         QTest::keyClick(p.w->txtChartYear, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), afterChart);
         QVERIFY(p.messages.shown.isEmpty());
     }
 
