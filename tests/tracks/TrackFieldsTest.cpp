@@ -9,9 +9,6 @@
 
 #include <QCalendarWidget>
 
-#include <algorithm>
-#include <tuple>
-
 namespace {
 
 // A gain of focus as the user makes it: a click or Tab into the control.
@@ -20,40 +17,12 @@ void click(QWidget *w) { w->setFocus(Qt::MouseFocusReason); }
 const QString kTrackWarning = QStringLiteral(
     "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the Track Field.");
 
-// The track's boxes in the order of the form: by its lines, left to right, a list just after
-// the box it stands in for, and the chart date before the week and year it can be shown as
-// (they stand in its place).
-QList<QWidget *> trackBoxes(const frmTracksEntry *w)
-{
-    QList<QWidget *> boxes;
-    for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (qobject_cast<QLineEdit *>(child) || qobject_cast<TypeAheadCombo *>(child))
-            boxes << child;
-    const auto place = [w](const QWidget *box) {
-        const bool week = box == w->txtChartWeek || box == w->txtChartYear;
-        return std::tuple{box->y(), week, box->x(), qobject_cast<const TypeAheadCombo *>(box) != nullptr};
-    };
-    std::stable_sort(boxes.begin(), boxes.end(),
-                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
-    return boxes;
-}
-
 QStringList namesOf(const QList<QWidget *> &controls)
 {
     QStringList names;
     for (const QWidget *c : controls)
         names << c->objectName();
     return names;
-}
-
-// The boxes an add types in now, in the form's order: shown and open.
-QList<QWidget *> openBoxes(const frmTracksEntry *w)
-{
-    QList<QWidget *> open;
-    for (QWidget *box : trackBoxes(w))
-        if (box->isVisible() && box->isEnabled())
-            open << box;
-    return open;
 }
 
 } // namespace
@@ -85,7 +54,7 @@ private slots:
         const QStringList commands{"cmdAdd",     "cmdDelete", "cmdConfirm", "cmdCancel", "cmdFind",
                                    "cmdSoundex", "optAlbum",  "optTrack",   "cmdClose"};
         const QStringList after{"cmdSample", "cmdVideo", "cmdLyrics", "cmdMusicians", "Grid1", "cmdWeek"};
-        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd), commands + namesOf(trackBoxes(p.w)) + after);
+        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd), commands + namesOf(p.boxes()) + after);
     }
 
     void theTitleComesFirst()
@@ -116,7 +85,7 @@ private slots:
     {
         TrackFixture p;
         p.startAdd();
-        const QList<QWidget *> chain = openBoxes(p.w) << p.w->cmdConfirm;
+        const QList<QWidget *> chain = p.openBoxes() << p.w->cmdConfirm;
         QCOMPARE(chain.first(), p.w->cboArtist);
         QVERIFY(!chain.contains(p.w->txtChartDate)); // shut: no chart position yet
         p.w->cboArtist->setFocus();
@@ -129,10 +98,7 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
 
         QTest::keyClicks(p.w->txtChart, QStringLiteral("4"));
-        const QList<QWidget *> boxes = trackBoxes(p.w);
-        const auto opened = std::find_if(boxes.cbegin() + boxes.indexOf(p.w->txtChartYear) + 1, boxes.cend(),
-                                         [](const QWidget *box) { return box->isVisible() && box->isEnabled(); });
-        QWidget *afterChart = opened != boxes.cend() ? *opened : p.w->cmdConfirm;
+        QWidget *afterChart = p.afterChart();
         p.w->txtChart->setFocus();
         QTest::keyClick(p.w->txtChart, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
@@ -413,7 +379,7 @@ private slots:
         calendar->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"))->setSelectedDate(QDate(1998, 1, 20));
         calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/01/1998"));
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), p.afterChart());
         p.w->ConfirmUpdate();
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(
