@@ -1,5 +1,7 @@
 #include "RecordFields.h"
 
+#include "ChartGroup.h"
+
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "stores/Schema.h"
@@ -150,6 +152,32 @@ void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<i
         if (p.movesOnTo && !controls.contains(p.movesOnTo))
             refuseRow(window, rows.at(i), "a whole value moves on to a control outside the table");
     }
+}
+
+ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *save)
+{
+    ChartGroup::Controls chart;
+    bool afterPosition = false;
+    for (const Placed &field : fields) {
+        auto *box = qobject_cast<QLineEdit *>(field.control);
+        switch (field.chart) {
+        case Chart::None:
+            if (afterPosition && !chart.after && field.role == Role::Field)
+                chart.after = field.entry();
+            break;
+        case Chart::Position:
+            chart.position = box;
+            afterPosition = true;
+            break;
+        case Chart::Date: chart.date = box, chart.dateCaption = field.caption; break;
+        case Chart::Week: chart.week = box, chart.weekCaption = field.caption; break;
+        case Chart::Year: chart.year = box, chart.yearCaption = field.caption; break;
+        case Chart::Toggle: chart.toggle = qobject_cast<QAbstractButton *>(field.control); break;
+        }
+    }
+    if (chart.position && !chart.after)
+        chart.after = save;
+    return chart;
 }
 
 } // namespace RecordFields

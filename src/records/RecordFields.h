@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartGroup.h"
 #include "EntryLists.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
@@ -439,6 +440,10 @@ struct Laid
     QList<Placed> placed;
     int end = 0; // the top of the line after the last
 };
+
+// The chart boxes of the placed rows (none: no chart position), Enter going on from them to
+// the field after the position's row, or to Save.
+ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *save);
 
 // Makes the controls of the rows, in their order, each caption before its control, into
 // the window's members and its Label array, on the layout's lines; then the rows as placed.

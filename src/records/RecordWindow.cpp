@@ -333,37 +333,11 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         }
     }
     declareControls(groups);
-    takeChartBoxes(fields, groups.confirm);
+    m_chartBoxes = RecordFields::chartBoxes(fields, groups.confirm);
     m_controls.setTabOrder(tabOrder);
     // Esc closes the window, as its Close button does, where it presses no other.
     if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
         setCancelButton(escape);
-}
-
-void RecordWindow::takeChartBoxes(const QList<RecordFields::Placed> &fields, QAbstractButton *save)
-{
-    using RecordFields::Chart;
-    ChartGroup::Controls &chart = m_chartBoxes;
-    bool afterPosition = false;
-    for (const RecordFields::Placed &field : fields) {
-        auto *box = qobject_cast<QLineEdit *>(field.control);
-        switch (field.chart) {
-        case Chart::None:
-            if (afterPosition && !chart.after && field.role == RecordFields::Role::Field)
-                chart.after = field.entry();
-            break;
-        case Chart::Position:
-            chart.position = box;
-            afterPosition = true;
-            break;
-        case Chart::Date: chart.date = box, chart.dateCaption = field.caption; break;
-        case Chart::Week: chart.week = box, chart.weekCaption = field.caption; break;
-        case Chart::Year: chart.year = box, chart.yearCaption = field.caption; break;
-        case Chart::Toggle: chart.toggle = qobject_cast<QAbstractButton *>(field.control); break;
-        }
-    }
-    if (chart.position && !chart.after)
-        chart.after = save;
 }
 
 void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)

@@ -355,7 +355,6 @@ private:
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
     void declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups);
-    void takeChartBoxes(const QList<RecordFields::Placed> &fields, QAbstractButton *save);
     void installKindRules(const RecordFields::Placed &field, QWidget *next);
     void move(Outcome (DataControl::*step)());
     // The commands' buttons wired once.
