@@ -39,7 +39,7 @@ using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Tracks;
 
-// The form's lines, from the album's heading down to the chart row.
+// The form's lines, from the album's heading down; the tracks' grid stands under the last.
 constexpr RecordFields::Layout kLayout{.column = {225, 375}, .captionDrop = 75};
 
 // The album shown at the top; then, in the order Tab takes them, the search's commands and
