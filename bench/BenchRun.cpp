@@ -41,7 +41,7 @@ const QString &smallCatalogPath()
         // Fewer albums than this leave too few for one to each artist and two to the first:
         // the generator would never balance them.
         generator.albums = 100;
-        if (!generator.write(file, QStringLiteral(SONDRILLA_SQL_DIR)))
+        if (!generator.write(file))
             std::fprintf(stderr, "could not generate the small catalogue\n");
         return file;
     }();
@@ -213,16 +213,26 @@ void resetPeak()
 
 void reportMemory(benchmark::State &state, const std::function<Form *()> &open)
 {
+    reportMemoryWhileOpen(state, [&open](const std::function<void()> &measure) {
+        Form *w = open();
+        measure();
+        if (w)
+            closeWindow(w);
+    });
+}
+
+void reportMemoryWhileOpen(benchmark::State &state, const std::function<void(const std::function<void()> &)> &run)
+{
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     malloc_trim(0);
     const double heap = heapMb();
     const double resident = residentMb();
     resetPeak();
-    Form *w = open();
-    state.counters["openMB"] = heapMb() - heap;
-    state.counters["peakMB"] = peakMb() - resident;
-    if (w)
-        closeWindow(w);
+    run([&] {
+        state.counters["openMB"] = heapMb() - heap;
+        state.counters["peakMB"] = peakMb() - resident;
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.counters["closedMB"] = heapMb() - heap;
 }
 
@@ -247,7 +257,7 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
         timer.start();
         CatalogGenerator generator;
         generator.albums = g_albums;
-        if (!generator.write(g_path, QStringLiteral(SONDRILLA_SQL_DIR))) {
+        if (!generator.write(g_path)) {
             std::fprintf(stderr, "could not generate the catalogue\n");
             return 1;
         }

@@ -132,6 +132,9 @@ double heapMb();
 // allocator kept from earlier windows is given back to the system first, so that the
 // peak is the window's).
 void reportMemory(benchmark::State &state, const std::function<Form *()> &open);
+// The same for a window that is open only while `run` runs (a modal dialog): `run` opens
+// it and calls the function it is handed while the window is open and drawn.
+void reportMemoryWhileOpen(benchmark::State &state, const std::function<void(const std::function<void()> &)> &run);
 
 } // namespace BenchRun
 

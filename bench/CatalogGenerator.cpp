@@ -4,6 +4,7 @@
 #include "platform/db/Transaction.h"
 #include "shell/CatalogIndexes.h"
 #include "shell/SharedRoutines.h"
+#include "stores/LayoutStore.h"
 
 #include <QDate>
 #include <QFile>
@@ -265,14 +266,11 @@ int CatalogGenerator::biggestArtistAlbums() const
     return std::max(2, int(qint64(albums) * biggestArtistPer100000Albums / 100000));
 }
 
-bool CatalogGenerator::write(const QString &path, const QString &sqlDir) const
+bool CatalogGenerator::write(const QString &path) const
 {
     QFile::remove(path);
-    QFile schema(sqlDir + QStringLiteral("/catalog.sql"));
-    if (!schema.open(QIODevice::ReadOnly))
-        return false;
     const Database db = Database::create(path).value_or(Database());
-    if (!db.isOpen() || !db.execScript(QString::fromUtf8(schema.readAll())))
+    if (!db.isOpen() || !LayoutStore(db).create(Schema::File::Catalog))
         return false;
     // Speed only: a catalogue written with the engine's usual care is the same catalogue.
     (void)db.exec(QStringLiteral("PRAGMA journal_mode = OFF"));

@@ -22,6 +22,7 @@ struct CatalogGenerator
     int artists() const;
     int biggestArtistAlbums() const;
 
-    // Builds the file at path from the catalogue schema in sqlDir; false on failure.
-    bool write(const QString &path, const QString &sqlDir) const;
+    // Builds the file at path, made from the description of the catalogue's layout; false on
+    // failure.
+    bool write(const QString &path) const;
 };

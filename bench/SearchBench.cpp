@@ -18,8 +18,10 @@
 #include "search/frmSoundex.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "stores/SearchReads.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -42,6 +44,16 @@ frmFind *openFind(FindRequest::List list)
     return w;
 }
 
+// The same once its rows are counted, as they are by the time a user types or searches:
+// the count comes aside once the first screen is drawn.
+frmFind *openFindCounted(FindRequest::List list)
+{
+    frmFind *w = openFind(list);
+    while (w->lblTotal->text().isEmpty())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return w;
+}
+
 void findOpen(benchmark::State &state, FindRequest::List list)
 {
     for (auto _ : state)
@@ -49,7 +61,8 @@ void findOpen(benchmark::State &state, FindRequest::List list)
     reportMemory(state, [list] { return openFind(list); });
 }
 
-// What the window shows: the count in its label and the first screen of names.
+// What the window shows: the first screen of names, and the count in its label once it
+// has come.
 void findOpenMinimum(benchmark::State &state, const char *columns, const char *table, const char *name)
 {
     Plain count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
@@ -64,22 +77,22 @@ void findOpenMinimum(benchmark::State &state, const char *columns, const char *t
 void FindTracksOpen_ours(benchmark::State &state) { findOpen(state, FindRequest::List::Tracks); }
 void FindTracksOpen_sqlite(benchmark::State &state)
 {
+    // The count comes after the first screen (sondrilla_list_bench times it apart).
     PlainLazyList list(QStringLiteral("Tracks"), QString(), QString(), QStringLiteral("Title, rowid"),
-                       QStringLiteral("ID, Title, Artist"));
+                       QStringLiteral("ID, Title, Artist"), QStringLiteral("rowid"), false);
     for (auto _ : state)
         benchmark::DoNotOptimize(list.open());
 }
 void FindTracksOpen_minimum(benchmark::State &state) { findOpenMinimum(state, "ID, Title, Artist", "Tracks", "Title"); }
 
-// The data part of the window alone: the rows of every track opened in title order and
-// the cells of a first screen read, as the grid's drawing reads them.
+// The data part of the window alone: the rows of every track opened in title order as the
+// window opens them (their count left for after the first screen) and the cells of a first
+// screen read, as the grid's drawing reads them.
 void FindTrackRows_ours(benchmark::State &state)
 {
-    const RecordSource query{.table = QStringLiteral("Tracks"),
-                             .order = {{QStringLiteral("Title")}},
-                             .columns = QStringLiteral("ID, Title, Artist")};
+    const RecordSource query = SearchReads::findList(SearchReads::FindList::Tracks);
     for (auto _ : state) {
-        auto rows = QueryRowSource::open(App().CatalogDatabase, query).value();
+        auto rows = QueryRowSource::open(App().CatalogDatabase, query, {}, OrderedIds::Counting::Later).value();
         for (int r = 0; r < 40; ++r)
             for (int c = 0; c < 3; ++c)
                 benchmark::DoNotOptimize(rows->cell(r, c));
@@ -92,7 +105,7 @@ void FindAlbumsOpen_ours(benchmark::State &state) { findOpen(state, FindRequest:
 void FindAlbumsOpen_sqlite(benchmark::State &state)
 {
     PlainLazyList list(QStringLiteral("Albums"), QString(), QString(), QStringLiteral("Title, rowid"),
-                       QStringLiteral("ID, Title, Artist, Medium"));
+                       QStringLiteral("ID, Title, Artist, Medium"), QStringLiteral("rowid"), false);
     for (auto _ : state)
         benchmark::DoNotOptimize(list.open());
 }
@@ -102,13 +115,14 @@ void FindAlbumsOpen_minimum(benchmark::State &state)
 }
 
 // Titles spread over the whole list, so that each search lands somewhere new.
+constexpr int kSpread = 200;
 std::vector<QByteArray> spreadTitles()
 {
     const qint64 tracks = Plain("SELECT count(*) FROM Tracks").first();
     Plain at("SELECT Title FROM Tracks ORDER BY Title LIMIT 1 OFFSET ?");
     std::vector<QByteArray> titles;
-    for (int i = 0; i < 200; ++i)
-        titles.push_back(at.bind(1, tracks * (2 * i + 1) / 400).firstText());
+    for (int i = 0; i < kSpread; ++i)
+        titles.push_back(at.bind(1, tracks * (2 * i + 1) / (2 * kSpread)).firstText());
     return titles;
 }
 
@@ -117,7 +131,7 @@ std::vector<QByteArray> spreadTitles()
 void FindTracksSearch_ours(benchmark::State &state)
 {
     const std::vector<QByteArray> titles = spreadTitles();
-    frmFind *w = openFind(FindRequest::List::Tracks);
+    frmFind *w = openFindCounted(FindRequest::List::Tracks);
     w->cmdSearch->setEnabled(true);
     size_t next = 0;
     for (auto _ : state) {
@@ -183,7 +197,7 @@ std::vector<QString> typedBeginnings()
 void FindTracksTyping_ours(benchmark::State &state)
 {
     const std::vector<QString> typed = typedBeginnings();
-    frmFind *w = openFind(FindRequest::List::Tracks);
+    frmFind *w = openFindCounted(FindRequest::List::Tracks);
     size_t next = 0;
     qint64 found = 0;
     for (auto _ : state)
@@ -281,8 +295,14 @@ void SoundexLove_minimum(benchmark::State &state)
 SONDRILLA_ACTION("FindTracksOpen", FindTracksOpen)
 SONDRILLA_ACTION("FindTrackRows", FindTrackRows)
 SONDRILLA_ACTION("FindAlbumsOpen", FindAlbumsOpen)
-SONDRILLA_ACTION("FindTracksSearch", FindTracksSearch)
-SONDRILLA_ACTION("FindTracksTyping", FindTracksTyping)
+// Each side searches every title of the spread once, in the same order: a share of them
+// would give each side a mix of its own, the near titles cheaper to place than the far.
+#define EVERY_TITLE(name, fn)                                                                                          \
+    BENCHMARK(fn##_ours)->Name(name "/ours")->Unit(benchmark::kMillisecond)->Iterations(kSpread);                      \
+    BENCHMARK(fn##_sqlite)->Name(name "/sqlite")->Unit(benchmark::kMillisecond)->Iterations(kSpread);                  \
+    BENCHMARK(fn##_minimum)->Name(name "/minimum")->Unit(benchmark::kMillisecond)->Iterations(kSpread);
+EVERY_TITLE("FindTracksSearch", FindTracksSearch)
+EVERY_TITLE("FindTracksTyping", FindTracksTyping)
 SONDRILLA_ACTION("SoundexLoveTracks", SoundexLove)
 
 int main(int argc, char **argv)

@@ -1,6 +1,7 @@
-// Builds the files shipped in the program folder from the SQL in data/: the empty
-// catalogue template, the sample catalogue and the default quiz. The sample's sound-alike
-// codes are computed by the program's own SoundexCode, exactly as its windows would.
+// Builds the files shipped in the program folder: the empty catalogue template, the sample
+// catalogue and the default quiz, each made from the description of its layout
+// (stores/Tables.h) with the rows of the SQL in data/. The sample's sound-alike codes are
+// computed by the program's own SoundexCode, exactly as its windows would.
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
@@ -22,13 +23,19 @@ int fail(const QString &what)
 
 } // namespace
 
-// mkdata OUT SCRIPT... : runs each SQL script on a new file OUT, then fills the Soundex
-// columns of every catalogue table the file has that keeps one.
+// mkdata OUT catalog|quiz [ROWS...] : makes a new file OUT with the catalogue's or the
+// quiz file's layout, runs each script of rows on it, then fills the Soundex columns of
+// every catalogue table that keeps one.
 int main(int argc, char **argv)
 {
+    const QString usage = QStringLiteral("usage: mkdata OUT catalog|quiz [ROWS...]");
     if (argc < 3)
-        return fail(QStringLiteral("usage: mkdata OUT SCRIPT..."));
+        return fail(usage);
     const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString kind = QString::fromLocal8Bit(argv[2]);
+    if (kind != QLatin1String("catalog") && kind != QLatin1String("quiz"))
+        return fail(usage);
+    const Schema::File file = kind == QLatin1String("quiz") ? Schema::File::Quiz : Schema::File::Catalog;
     const QString temp = out + QStringLiteral(".part");
     QFile::remove(temp);
     {
@@ -37,7 +44,9 @@ int main(int argc, char **argv)
             return fail(made.error().text);
         const Database db = *made;
         Transaction tx(db);
-        for (int i = 2; i < argc; ++i) {
+        if (const Outcome laidOut = LayoutStore(db).create(file); !laidOut)
+            return fail(laidOut.error().text);
+        for (int i = 3; i < argc; ++i) {
             QFile script(QString::fromLocal8Bit(argv[i]));
             if (!script.open(QIODevice::ReadOnly))
                 return fail(QStringLiteral("cannot read %1").arg(script.fileName()));
@@ -47,7 +56,7 @@ int main(int argc, char **argv)
         if (const Outcome coded = LayoutStore(db).fillSoundex(); !coded)
             return fail(coded.error().text);
         // A catalogue ships with the indexes the program would add to it when opened.
-        if (db.tableExists(Table::Albums).value_or(false))
+        if (file == Schema::File::Catalog)
             AddCatalogIndexes(db);
         if (const Outcome committed = tx.commit(); !committed)
             return fail(committed.error().text);

@@ -1,6 +1,6 @@
 -- SONDRILLA sample catalogue: a personal music collection of albums, tracks,
 -- artists, musicians, notes, sample lyrics and one album out on loan.
--- Load it into a database made from catalog.sql.
+-- The rows of a catalogue made from the description of its layout (src/stores/Tables.h).
 
 
 -- Categories

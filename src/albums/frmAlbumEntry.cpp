@@ -133,7 +133,8 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     // The album shown is its row, the album its title and artist say; its artist's name and
     // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown({.table = Table::Albums,
-                  .reads = {Table::Artists, Table::AlbumNotes, Table::Categories, Table::Medium},
+                  .beside = {{Table::Artists, [this] { return Data1->recordset().value(Col::ArtistID).toLongLong(); },
+                              [this] { return readRelated(); }}},
                   .data = Data1,
                   .identity = AlbumStore::identity(),
                   .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes}});
@@ -153,7 +154,16 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     setFixedClientSizeTwips(9090, fieldsEnd() + 105);
     // The chart boxes, of which one display shows at a time, follow the chart position.
     m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
-    declareDelete({.own = [this] { return removeShown(); }});
+    // The album the question named, with everything on it, all or nothing: one deleted while
+    // the question was open is no longer recorded, and one another program renamed, gave
+    // another artist or put in its place is not deleted, nor what hangs on it.
+    declareDelete(
+        {.question =
+             [this](const AskedRecord &) { return AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()); },
+         .remove =
+             [](const AskedRecord &asked) {
+                 return toldAs(DeleteAlbumAsShown(App().CatalogDatabase, asked.id, asked.shown));
+             }});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
@@ -239,12 +249,6 @@ void frmAlbumEntry::stateApplied()
         txtArtist->clear();
 }
 
-void frmAlbumEntry::refreshRelated(const CatalogChanges &changes)
-{
-    if (changes.touches(Table::Artists, Data1->recordset().value(Col::ArtistID).toLongLong()) && !readRelated())
-        readAgain(Follower::Telling::OnChange);
-}
-
 // ---- an entry ------------------------------------------------------------------------
 
 Result<bool> frmAlbumEntry::startEntry(Mode mode)
@@ -305,26 +309,6 @@ Result<QList<FieldClash>> frmAlbumEntry::showStoredInEntry(StoredNow why)
 }
 
 // ---- record commands -----------------------------------------------------------------
-
-Result<RecordWindow::Deleted> frmAlbumEntry::removeShown()
-{
-    // An album another program has deleted is not asked about (one that cannot be read
-    // now, the window tells as it finds it).
-    if (const auto gone = notThere())
-        return *gone;
-    const qint64 albumId = shownId().toLongLong();
-    const ColumnValues asked = shownAs();
-    if (MsgBox(AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    // The album the question named, with everything on it, all or nothing: one deleted
-    // while the question was open is no longer recorded, and one another program renamed,
-    // gave another artist or put in its place is not deleted, nor what hangs on it.
-    if (const Outcome deleted = toldAs(DeleteAlbumAsShown(App().CatalogDatabase, albumId, asked)); !deleted)
-        return deleted.error();
-    return Deleted::Deleted;
-}
 
 void frmAlbumEntry::cmdTracks_Click()
 {

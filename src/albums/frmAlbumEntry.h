@@ -101,9 +101,7 @@ protected:
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
 
     Outcome readRelated() override;
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshRelated(const CatalogChanges &changes) override;
     QString notesOwnerName() const override;
 
 private:

@@ -36,12 +36,28 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
         B::of<&ReferenceList::cmdClose>("&Close", " Use to Close this Screen ", buttonLeft, closeTop),
     };
     CommandButtons::make(this, commands);
-    // Delete deletes the entry chosen beside the record, which stays on show.
-    declareDelete(
-        {.own = [this] { return removeShown(); }, .when = [this] { return deletable(); }, .removesShown = false});
+    // Delete deletes the row chosen beside the list, which stays on show. The row asked
+    // about is the one deleted (its delete made before the question, run once it is
+    // answered): rows read again while the question is open put no other in its place.
+    // During an add the row goes and the add goes on, with what is typed. Nothing changed
+    // on a refusal: the list goes on showing what is stored (a catalogue that cannot be
+    // written may not be readable either, so it is not read again). Either answer leaves
+    // no row chosen: Delete waits for the next click.
+    declareDelete<std::function<Outcome()>>(
+        {.asked = [this] { return m_chosen ? std::optional(removeChosen()) : std::nullopt; },
+         .question = [this](const std::function<Outcome()> &) { return ListRules::deleteQuestion(chosenName()); },
+         .remove = [](const std::function<Outcome()> &removeAsked) { return removeAsked(); },
+         .answered = [this](Answer) { forgetChosen(); },
+         .when = [this] { return deletable(); },
+         .removesShown = false});
 }
 
-RecordWindow::Shown ReferenceList::shownRows(const QString &table) { return {.table = table, .reads = {table}}; }
+// Any change to the table, browsing or adding, reads the rows again, so that rows that
+// cannot be read are said so; an entry being typed stays.
+RecordWindow::Shown ReferenceList::shownRows(const QString &table)
+{
+    return {.table = table, .beside = {{table, {}, {}, When::Always}}};
+}
 
 std::optional<QVariant> ReferenceList::shownKey() const { return kWholeList; }
 
@@ -76,13 +92,6 @@ Result<Follower::State> ReferenceList::readRows()
     if (!m_chosen)
         clearHighlight();
     return Follower::State::Shown;
-}
-
-void ReferenceList::followRows()
-{
-    // Read as the list is, so that rows that cannot be read are said so; an entry being
-    // typed stays.
-    showAgain(kWholeList);
 }
 
 void ReferenceList::rowClicked()
@@ -168,25 +177,4 @@ Result<RecordWindow::Stored> ReferenceList::stored(const Result<QString> &refusa
     }
     dropEntry(); // every way out of an add empties its boxes
     return Stored{kWholeList};
-}
-
-Result<RecordWindow::Deleted> ReferenceList::removeShown()
-{
-    // The row asked about is the one deleted: rows read again while the question is open
-    // put no other in its place. During an add the row goes and the add goes on, with
-    // what is typed.
-    if (!m_chosen)
-        return Deleted::Declined;
-    const std::function<Outcome()> removeAsked = removeChosen();
-    Result<Deleted> done = Deleted::Declined;
-    if (MsgBox(ListRules::deleteQuestion(chosenName()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes) {
-        // Nothing changed on a refusal: the list goes on showing what is stored (a
-        // catalogue that cannot be written may not be readable either, so it is not read
-        // again).
-        const Outcome removed = removeAsked();
-        done = removed ? Result<Deleted>(Deleted::Deleted) : Result<Deleted>(removed.error());
-    }
-    // Either answer leaves no row chosen: Delete waits for the next click.
-    forgetChosen();
-    return done;
 }

@@ -78,10 +78,6 @@ protected:
     QWidget *browseFocus() const override;
     // Delete deletes the row chosen, while browsing or while adding.
     bool deletable() const;
-    Result<Deleted> removeShown();
-    // Any change to the table, browsing or adding, reads the rows again.
-    void refreshLists(const CatalogChanges &) override { followRows(); }
-    void refreshRelated(const CatalogChanges &) override { followRows(); }
 
 private:
     Shown shownRows(const QString &table);
@@ -90,7 +86,6 @@ private:
     Result<Follower::State> readRows();
     std::optional<QVariant> shownKey() const override;
     Result<Follower::State> rereadRecord(const QVariant &) override { return readRows(); }
-    void followRows();
     void forgetChosen();
     void clearHighlight();
     // The row chosen before a click that chose none, chosen again (none when none was).

@@ -73,7 +73,6 @@ frmArtists::frmArtists()
     // The artist shown is its row, the artist its name says; its notes hang on it, and an
     // entry chooses a category.
     declareShown({.table = Table::Artists,
-                  .reads = {Table::ArtistNotes, Table::Categories},
                   .data = Data1,
                   .identity = ArtistStore::identity(),
                   .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes},

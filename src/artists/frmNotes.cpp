@@ -77,7 +77,24 @@ frmNotes::frmNotes()
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
                   kLayout, Label);
-    declareDelete({.own = [this] { return removeShown(); }});
+    // The note asked about is the one deleted (only while it is still this owner's note, as
+    // it was shown): the notes read again while the question is open put no other in its
+    // place. The title as read, whole: the box holds only the start of a long one.
+    declareDelete<NoteStore::Shown>(
+        {.asked = [this] { return shownNote(); },
+         .question =
+             [](const NoteStore::Shown &asked) {
+                 return QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked.title);
+             },
+         .remove =
+             [this](const NoteStore::Shown &asked) {
+                 return NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked);
+             },
+         .answered =
+             [this](Answer answer) {
+                 if (answer == Answer::No && !FillNotesList())
+                     readAgain();
+             }});
 }
 
 frmNotes::~frmNotes() = default;
@@ -187,14 +204,18 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
 
 RecordWindow::Shown frmNotes::shownOwner()
 {
+    // Any change to the notes reads them again; while a note is typed, the list shows them
+    // as stored now (none that cannot be read: Save then says why it fails). A loan's notes
+    // go with its loan.
     const bool loan = m_owner && m_owner->notes == NoteStore::Owner::Loan;
-    QStringList reads;
+    QList<Beside> beside;
     if (m_owner)
-        reads << NoteStore::table(m_owner->notes);
+        beside = {{NoteStore::table(m_owner->notes)},
+                  {NoteStore::table(m_owner->notes), {}, [this] { return FillNotesList(); }, When::Entering}};
     if (loan)
-        reads << Table::Loans;
-    return {.table = !m_owner || loan ? Table::Albums : m_owner->tag,
-            .reads = reads,
+        beside << Beside{Table::Loans};
+    return {.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
+            .beside = beside,
             .data = Data1,
             // Opened as an owner is served, once the window has loaded.
             .opensOnLoad = false};
@@ -241,16 +262,6 @@ Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
     if (const Outcome listed = FillNotesList(); !listed)
         return listed.error();
     return *stored ? Follower::State::Shown : Follower::State::Gone;
-}
-
-void frmNotes::refreshRelated(const CatalogChanges &) { showAgain(shownId()); }
-
-void frmNotes::refreshLists(const CatalogChanges &changes)
-{
-    // What is typed stays; the list shows the notes as stored now (none that cannot be
-    // read: Save then says why it fails).
-    if (m_owner && changes.touches(NoteStore::table(m_owner->notes)))
-        (void)FillNotesList();
 }
 
 bool frmNotes::showNote(const QVariant &rowId)
@@ -360,7 +371,6 @@ Result<bool> frmNotes::startEntry(Mode mode)
     m_edited = mode == Mode::Editing ? shownNote() : std::nullopt;
     if (mode == Mode::Editing && !m_edited)
         return false;
-    m_noteSeen = m_edited ? m_edited->note : QString();
     return RecordWindow::startEntry(mode);
 }
 
@@ -400,42 +410,26 @@ Result<QList<FieldClash>> frmNotes::showStoredInEntry(StoredNow why)
         return alsoChanged;
     // The note's text is the window's to show: left as shown, it shows the text stored now;
     // typed over, it stays, and says so where the other program changed it too.
-    const std::optional<NoteStore::Shown> now = shownNote();
+    std::optional<NoteStore::Shown> now = shownNote();
     if (!now)
         return alsoChanged;
     const QString typed = TrimBlanks(txtNote->toPlainText());
-    if (typed == m_noteSeen) {
-        if (now->note != m_noteSeen)
+    const QString seen = m_edited->note;
+    if (typed == seen) {
+        if (now->note != seen)
             txtNote->setPlainText(now->note);
-        m_noteSeen = now->note;
-    } else if (now->note != m_noteSeen && now->note != typed) {
+    } else if (now->note != seen && now->note != typed) {
         alsoChanged->append({QStringLiteral("Note"), now->note});
     }
-    // Once the user is told, the edit is written over the note as it shows now.
-    if (why == StoredNow::Refused) {
-        m_edited = now;
-        m_noteSeen = now->note;
-    }
+    // Save writes over the note as the window shows it now: every part left as shown (the
+    // dates too) as stored now, which the user has seen. A part typed over is written only
+    // while it holds what it showed before the typing, until a refusal has shown it as
+    // stored now.
+    if (why == StoredNow::Followed && typed != seen)
+        now->note = seen;
+    for (const auto &[column, shown] : Data1->changedAsShown())
+        if (column == Col::Title)
+            now->title = shown.toString();
+    m_edited = now;
     return alsoChanged;
-}
-
-Result<RecordWindow::Deleted> frmNotes::removeShown()
-{
-    // The note asked about is the one deleted: the notes read again while the question is
-    // open put no other in its place.
-    const std::optional<NoteStore::Shown> asked = shownNote();
-    if (!asked)
-        return Deleted::Declined;
-    // The title as read, whole: the box holds only the start of a long one.
-    const QString question =
-        QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked->title);
-    if (MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes) {
-        if (!FillNotesList())
-            readAgain();
-        return Deleted::Declined;
-    }
-    // Only while it is still this owner's note, as it was shown.
-    if (const Outcome removed = NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), *asked); !removed)
-        return removed.error();
-    return Deleted::Deleted;
 }

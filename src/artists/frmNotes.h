@@ -65,10 +65,7 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     void buildControls();
@@ -100,8 +97,9 @@ private:
 
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
-    std::optional<NoteStore::Shown> m_edited; // editing: the note as it was shown
-    QString m_noteSeen;                       // editing: the text its box showed before the user typed over it
-    std::optional<NotesRequest> m_served;     // served before it loaded
-    bool m_showLast = false;                  // a note was saved: the next read shows the last
+    // Editing: the note as Save finds it stored, part by part: as shown now, or (a part
+    // typed over) as it showed before the typing.
+    std::optional<NoteStore::Shown> m_edited;
+    std::optional<NotesRequest> m_served; // served before it loaded
+    bool m_showLast = false;              // a note was saved: the next read shows the last
 };

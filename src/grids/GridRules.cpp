@@ -4,57 +4,14 @@
 #include "platform/grid/FlexGrid.h"
 #include "stores/Tables.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kCentre = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kHeadingRowTwips = 450;
-
-// A search item and the column it looks in, named as the grid's query names it, in each
-// layout (the same column in both where the layouts do not differ).
-struct SearchItem
-{
-    QString item;
-    QString date;
-    QString week = {};
-    GridMatch how = GridMatch::Contains;
-
-    const QString &column(bool inWeek) const { return inWeek && !week.isEmpty() ? week : date; }
-};
-
-const SearchItem *itemNamed(const QList<SearchItem> &items, const QString &item)
-{
-    for (const SearchItem &s : items)
-        if (s.item == item)
-            return &s;
-    return nullptr;
-}
-
-// The item's column in the layout's query; an item the grid does not have (the list
-// emptied) searches the first column. -1: the item's column is not in that layout.
-SearchColumn lookUp(const QList<SearchItem> &items, const QString &item, const GridQuery &query, bool week,
-                    GridMatch otherwise)
-{
-    if (const SearchItem *s = itemNamed(items, item))
-        return {query.columnOf(s->column(week)), s->how};
-    return {0, otherwise};
-}
-
-QStringList offered(const QList<SearchItem> &items, const GridQuery &query, bool week)
-{
-    QStringList list;
-    for (const SearchItem &s : items)
-        if (query.columnOf(s.column(week)) >= 0)
-            list << s.item;
-    return list;
-}
-
-QString searched(const QList<SearchItem> &items, const QString &item, bool week)
-{
-    const SearchItem *s = itemNamed(items, item);
-    return s ? s->column(week) : QString();
-}
 
 using Field = GridField;
 using In = GridField::In;
@@ -80,12 +37,66 @@ GridLayout laidOut(std::span<const GridField> fields, bool week, int idWidthTwip
                                    f.alignment);
         if (f.thenBy)
             c.marks = {{*f.column}, {*f.thenBy}};
-        else if (f.traits & Field::Sorted)
+        else if (f.traits & Field::Marked)
             c.marks = {{*f.column}};
         c.whole = (f.traits & Field::Whole) != 0;
         layout << c;
     }
     return layout;
+}
+
+// The row whose search item it is (null: the grid has no such item).
+const GridField *searchRow(std::span<const GridField> fields, const QString &item)
+{
+    for (const GridField &f : fields)
+        if (f.searchItem && item == QLatin1String(f.searchItem))
+            return &f;
+    return nullptr;
+}
+
+// The items the layout offers its search, in the alphabetical order of their captions, as
+// the dialog lists them.
+QStringList offered(std::span<const GridField> fields, bool week)
+{
+    QStringList items;
+    for (const GridField &f : fields)
+        if (f.searchItem && f.shownIn(week))
+            items << QString::fromLatin1(f.searchItem);
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    return items;
+}
+
+// The column of the grid's query the item looks in while the layout shows; empty for no
+// item of the grid's.
+QString searched(std::span<const GridField> fields, const QString &item, bool week)
+{
+    const GridField *f = searchRow(fields, item);
+    if (!f)
+        return QString();
+    return week && f->searchedInWeek ? *f->searchedInWeek : *f->column;
+}
+
+// Where the item looks in the layout's query and how it compares. An item the layout does
+// not show (the list emptied, or an item of the other layout) searches the first column, as
+// that column's own item does.
+SearchColumn lookUp(std::span<const GridField> fields, const QString &item, const GridQuery &query, bool week)
+{
+    if (const GridField *f = searchRow(fields, item))
+        if (const int at = query.columnOf(searched(fields, item, week)); at >= 0)
+            return {at, f->match};
+    const auto first = std::find_if(fields.begin(), fields.end(), [&](const GridField &f) { return f.shownIn(week); });
+    return {0, first->match};
+}
+
+// The sort keys of the list, each with the column it orders by.
+QList<SortKey> sortKeysOf(std::span<const GridField> fields)
+{
+    QList<SortKey> keys;
+    for (const GridField &f : fields)
+        if (f.sortKey)
+            keys << SortKey{QString::fromLatin1(f.sortKey), *f.column};
+    return keys;
 }
 
 QString question(const QString &opening, const QString &word, const QString &field, const QString &sought,
@@ -160,26 +171,30 @@ namespace Col = Column::Albums;
 // No sort of the grid orders by week then year; a chart-date order marks no column of the
 // chart-week layout.
 constexpr GridField kFields[] = {
-    {&Col::ID, "ID", 0, kRight, Field::Sorted},
-    {&Col::Loan, "LM", 400, kLeft},
-    {&Col::Title, "Album", 2300, kLeft, Field::Sorted},
-    {&Col::Artist, "Album Artist", 2150, kLeft},
-    {&Col::Category, "Category", 900, kLeft, Field::Sorted | Field::Whole},
-    {&Col::Medium, "Medium", 700, kLeft, Field::Sorted | Field::Whole},
-    {&Col::Chart, "Chart", 600, kCentre, Field::Sorted},
-    {&Col::ChartDate, "Date", 530, kRight, Field::Sorted | Field::Date, In::DateLayout},
-    {&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout, &Col::ChartYear},
-    {&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout},
-    {&Col::Sound, "Snd", 400, kLeft},
-    {&Col::Video, "Vid", 400, kLeft},
+    Field{&Col::ID, "ID", 0, kRight, Field::Marked}.searched("Album ID", GridMatch::Exact).sortedAs("ID"),
+    Field{&Col::Loan, "LM", 400, kLeft}.searched("Loan Marker", GridMatch::Exact),
+    Field{&Col::Title, "Album", 2300, kLeft, Field::Marked}.searched("Album").sortedAs("Album"),
+    Field{&Col::Artist, "Album Artist", 2150, kLeft}.searched("Album Artist").sortedAs("Artist"),
+    Field{&Col::Category, "Category", 900, kLeft, Field::Marked | Field::Whole}
+        .searched("Category")
+        .sortedAs("Category"),
+    Field{&Col::Medium, "Medium", 700, kLeft, Field::Marked | Field::Whole}.searched("Medium").sortedAs("Medium"),
+    Field{&Col::Chart, "Chart", 600, kCentre, Field::Marked}.searched("Chart Position").sortedAs("Chart Position"),
+    Field{&Col::ChartDate, "Date", 530, kRight, Field::Marked | Field::Date, In::DateLayout}
+        .searched("Chart Date")
+        .sortedAs("Chart Date"),
+    Field{&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout, &Col::ChartYear}.searched("Chart Week"),
+    Field{&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout}.searched("Chart Year"),
+    {&Column::Common::Sound, "Snd", 400, kLeft},
+    {&Column::Common::Video, "Vid", 400, kLeft},
     {&Col::CatalogNumber, "Cat. No.", 950, kLeft, Field::Whole},
-    {&Col::Condition, "Condition", 800, kLeft, Field::Whole},
-    {&Col::Rating, "Rating", 600, kLeft, Field::Sorted | Field::Whole},
-    {&Col::ReplacementCost, "R. Cost", 700, kRight, Field::Sorted},
-    {&Col::Label, "Label", 1400, kLeft},
-    {&Col::YearReleased, "Year", 500, kLeft, Field::Sorted},
-    {&Col::CountryReleased, "Country", 1000, kLeft, Field::Whole},
-    {&Col::Location, "Location", 1000, kLeft, Field::Whole},
+    Field{&Col::Condition, "Condition", 800, kLeft, Field::Whole}.searched("Condition"),
+    Field{&Col::Rating, "Rating", 600, kLeft, Field::Marked | Field::Whole}.searched("Rating").sortedAs("Rating"),
+    Field{&Col::ReplacementCost, "R. Cost", 700, kRight, Field::Marked}.sortedAs("Replacement Cost"),
+    Field{&Col::Label, "Label", 1400, kLeft}.searched("Label"),
+    Field{&Col::YearReleased, "Year", 500, kLeft, Field::Marked}.searched("Year").sortedAs("Year Released"),
+    Field{&Col::CountryReleased, "Country", 1000, kLeft, Field::Whole}.searched("Country"),
+    Field{&Col::Location, "Location", 1000, kLeft, Field::Whole}.searched("Location"),
 };
 
 GridQuery query(bool week)
@@ -193,56 +208,20 @@ GridLayout layout(bool week, int idWidthTwips) { return laidOut(kFields, week, i
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("Album"), Col::Title},
-                                     {QStringLiteral("Artist"), Col::Artist},
-                                     {QStringLiteral("Category"), Col::Category},
-                                     {QStringLiteral("Chart Position"), Col::Chart},
-                                     {QStringLiteral("Chart Date"), Col::ChartDate},
-                                     {QStringLiteral("ID"), Col::ID},
-                                     {QStringLiteral("Medium"), Col::Medium},
-                                     {QStringLiteral("Rating"), Col::Rating},
-                                     {QStringLiteral("Replacement Cost"), Col::ReplacementCost},
-                                     {QStringLiteral("Year Released"), Col::YearReleased}};
+    static const QList<SortKey> keys = sortKeysOf(kFields);
     return keys;
 }
 
-// In the order the grid adds them to the search dialog.
-static const QList<SearchItem> &searchTable()
-{
-    static const QList<SearchItem> items{{QStringLiteral("Album"), Col::Title},
-                                         {QStringLiteral("Album Artist"), Col::Artist},
-                                         {QStringLiteral("Album ID"), Col::ID, {}, GridMatch::Exact},
-                                         {QStringLiteral("Category"), Col::Category},
-                                         {QStringLiteral("Chart Date"), Col::ChartDate},
-                                         {QStringLiteral("Chart Week"), Col::ChartWeek},
-                                         {QStringLiteral("Chart Year"), Col::ChartYear},
-                                         {QStringLiteral("Chart Position"), Col::Chart},
-                                         {QStringLiteral("Condition"), Col::Condition},
-                                         {QStringLiteral("Country"), Col::CountryReleased},
-                                         {QStringLiteral("Label"), Col::Label},
-                                         {QStringLiteral("Loan Marker"), Col::Loan, {}, GridMatch::Exact},
-                                         {QStringLiteral("Location"), Col::Location},
-                                         {QStringLiteral("Medium"), Col::Medium},
-                                         {QStringLiteral("Rating"), Col::Rating},
-                                         {QStringLiteral("Year"), Col::YearReleased}};
-    return items;
-}
+QStringList searchItems(bool week) { return offered(kFields, week); }
 
-QStringList searchItems(bool week) { return offered(searchTable(), query(week), week); }
+QString searchedColumn(const QString &item, bool week) { return searched(kFields, item, week); }
 
-QString searchedColumn(const QString &item, bool week) { return searched(searchTable(), item, week); }
-
-SearchColumn searchColumn(const QString &item, bool week)
-{
-    const SearchColumn found = lookUp(searchTable(), item, query(week), week, GridMatch::Exact);
-    // An item of the other layout is no item of this one: the ID column, compared exactly.
-    return found.col < 0 ? SearchColumn{0, GridMatch::Exact} : found;
-}
+SearchColumn searchColumn(const QString &item, bool week) { return lookUp(kFields, item, query(week), week); }
 
 // The pane's columns after its running number, which has no heading and keeps its
 // alignment. Its two orders mark the title, or the side (then the position).
 constexpr GridField kTracksFields[] = {
-    {&Column::Tracks::Title, "Track", 3300, kLeft, Field::Sorted},
+    {&Column::Tracks::Title, "Track", 3300, kLeft, Field::Marked},
     {&Column::Tracks::Artist, "Artist", 3300, kLeft},
     {&Column::Tracks::RecordedAs, "Recorded As...", 3300, kLeft},
     {&Column::Tracks::Side, "Side", 500, kCentre, Field::Plain, In::Both, &Column::Tracks::Position},
@@ -300,12 +279,14 @@ namespace ArtistGrid {
 namespace Col = Column::Artists;
 
 constexpr GridField kFields[] = {
-    {&Col::Artist, "Artist", 3000, kLeft, Field::Sorted},
-    {&Col::AKA, "A.K.A.", 1500, kLeft, Field::Sorted},
-    {&Col::PrimaryRole, "Primary Role", 1500, kLeft, Field::Sorted},
-    {&Col::PrimaryCategory, "Primary Category", 1500, kLeft, Field::Sorted | Field::Whole},
-    {&Col::Definition, "Definition", 1500, kLeft, Field::Sorted},
-    {&Col::Photo, "Photo", 1500, kLeft},
+    Field{&Col::Artist, "Artist", 3000, kLeft, Field::Marked}.searched("Artist").sortedAs("Artist"),
+    Field{&Col::AKA, "A.K.A.", 1500, kLeft, Field::Marked}.searched("Also Known As...").sortedAs("AKA"),
+    Field{&Col::PrimaryRole, "Primary Role", 1500, kLeft, Field::Marked}.searched("Role").sortedAs("Role"),
+    Field{&Col::PrimaryCategory, "Primary Category", 1500, kLeft, Field::Marked | Field::Whole}
+        .searched("Category")
+        .sortedAs("Category"),
+    Field{&Col::Definition, "Definition", 1500, kLeft, Field::Marked}.searched("Definition").sortedAs("Definition"),
+    {&Column::Common::Photo, "Photo", 1500, kLeft},
 };
 
 GridQuery query()
@@ -318,32 +299,15 @@ GridLayout layout() { return laidOut(kFields, false); }
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("AKA"), Col::AKA},
-                                     {QStringLiteral("Artist"), Col::Artist},
-                                     {QStringLiteral("Category"), Col::PrimaryCategory},
-                                     {QStringLiteral("Definition"), Col::Definition},
-                                     {QStringLiteral("Role"), Col::PrimaryRole}};
+    static const QList<SortKey> keys = sortKeysOf(kFields);
     return keys;
 }
 
-static const QList<SearchItem> &searchTable()
-{
-    static const QList<SearchItem> items{{QStringLiteral("Also Known As..."), Col::AKA},
-                                         {QStringLiteral("Artist"), Col::Artist},
-                                         {QStringLiteral("Category"), Col::PrimaryCategory},
-                                         {QStringLiteral("Definition"), Col::Definition},
-                                         {QStringLiteral("Role"), Col::PrimaryRole}};
-    return items;
-}
+QStringList searchItems() { return offered(kFields, false); }
 
-QStringList searchItems() { return offered(searchTable(), query(), false); }
+QString searchedColumn(const QString &item) { return searched(kFields, item, false); }
 
-QString searchedColumn(const QString &item) { return searched(searchTable(), item, false); }
-
-SearchColumn searchColumn(const QString &item)
-{
-    return lookUp(searchTable(), item, query(), false, GridMatch::Contains);
-}
+SearchColumn searchColumn(const QString &item) { return lookUp(kFields, item, query(), false); }
 
 } // namespace ArtistGrid
 
@@ -354,14 +318,19 @@ namespace TrackGrid {
 namespace Col = Column::Tracks;
 
 constexpr GridField kFields[] = {
-    {&Col::Title, "Track", 2300, kLeft, Field::Sorted},
-    {&Col::Artist, "Artist", 2150, kLeft, Field::Sorted},
-    {&Col::Chart, "Chart", 600, kCentre, Field::Sorted},
-    {&Col::ChartDate, "Date", 530, kRight, Field::Sorted | Field::Date, In::DateLayout},
-    {&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout},
-    {&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout},
-    {&Col::RecordedAs, "Recorded As...", 1900, kLeft},
-    {&Col::AlbumTitle, "Album", 2150, kLeft},
+    Field{&Col::Title, "Track", 2300, kLeft, Field::Marked}.searched("Track").sortedAs("Title"),
+    Field{&Col::Artist, "Artist", 2150, kLeft, Field::Marked}.searched("Artist").sortedAs("Artist"),
+    Field{&Col::Chart, "Chart", 600, kCentre, Field::Marked}.searched("Chart Position").sortedAs("Chart Position"),
+    // Its item looks in the column that stands in its place in the chart-week layout, which
+    // never offers it.
+    Field{&Col::ChartDate, "Date", 530, kRight, Field::Marked | Field::Date, In::DateLayout}
+        .searched("Chart Date")
+        .searchedInWeekAt(&Col::ChartWeek)
+        .sortedAs("Chart Date"),
+    Field{&Col::ChartWeek, "Week", 530, kRight, Field::Plain, In::WeekLayout}.searched("Chart Week"),
+    Field{&Col::ChartYear, "Year", 530, kRight, Field::Plain, In::WeekLayout}.searched("Chart Year"),
+    Field{&Col::RecordedAs, "Recorded As...", 1900, kLeft}.searched("Recorded As..."),
+    Field{&Col::AlbumTitle, "Album", 2150, kLeft}.searched("Album"),
     {&Col::Side, "Side", 700, kRight},
     {&Col::Position, "Position", 700, kRight},
     {&Col::Minutes, "Mins.", 700, kRight},
@@ -381,46 +350,14 @@ GridLayout layout(bool week) { return laidOut(kFields, week); }
 
 const QList<SortKey> &sortKeys()
 {
-    static const QList<SortKey> keys{{QStringLiteral("Artist"), Col::Artist},
-                                     {QStringLiteral("Chart Position"), Col::Chart},
-                                     {QStringLiteral("Chart Date"), Col::ChartDate},
-                                     {QStringLiteral("Title"), Col::Title}};
+    static const QList<SortKey> keys = sortKeysOf(kFields);
     return keys;
 }
 
-static const QList<SearchItem> &searchTable()
-{
-    // The chart date stands where the week stands in the chart-week layout, which never
-    // offers it.
-    static const QList<SearchItem> items{{QStringLiteral("Album"), Col::AlbumTitle},
-                                         {QStringLiteral("Artist"), Col::Artist},
-                                         {QStringLiteral("Chart Date"), Col::ChartDate, Col::ChartWeek},
-                                         {QStringLiteral("Chart Position"), Col::Chart},
-                                         {QStringLiteral("Chart Week"), Col::ChartWeek},
-                                         {QStringLiteral("Chart Year"), Col::ChartYear},
-                                         {QStringLiteral("Recorded As..."), Col::RecordedAs},
-                                         {QStringLiteral("Track"), Col::Title}};
-    return items;
-}
+QStringList searchItems(bool week) { return offered(kFields, week); }
 
-QStringList searchItems(bool week)
-{
-    // The chart-date layout offers no week or year, the chart-week layout no date.
-    QStringList items;
-    for (const QString &item : offered(searchTable(), query(week), week))
-        if (week ? item != QLatin1String("Chart Date")
-                 : item != QLatin1String("Chart Week") && item != QLatin1String("Chart Year"))
-            items << item;
-    return items;
-}
+QString searchedColumn(const QString &item, bool week) { return searched(kFields, item, week); }
 
-QString searchedColumn(const QString &item, bool week) { return searched(searchTable(), item, week); }
-
-SearchColumn searchColumn(const QString &item, bool week)
-{
-    // An item of the other layout looks in the first column.
-    const SearchColumn found = lookUp(searchTable(), item, query(week), week, GridMatch::Contains);
-    return found.col < 0 ? SearchColumn{0, found.how} : found;
-}
+SearchColumn searchColumn(const QString &item, bool week) { return lookUp(kFields, item, query(week), week); }
 
 } // namespace TrackGrid

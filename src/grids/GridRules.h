@@ -29,14 +29,16 @@ struct GridColumn
 
 using GridLayout = QList<GridColumn>;
 
-// One column of a grid, written once: the table's column its query selects and how the grid
-// heads and shows it. A grid's query and its headings both come from one list of these, in
-// its order, so a heading never stands over a column it does not name.
+// One column of a grid, written once: the table's column its query selects, how the grid
+// heads and shows it, and whether the grid search looks in it and a sort key orders by it.
+// A grid's query, its headings, its search items and its sort keys all come from one list
+// of these, in its order, so a heading never stands over a column it does not name and an
+// item never looks in a column the grid does not show.
 struct GridField
 {
     enum Trait : unsigned {
         Plain = 0,
-        Sorted = 1,  // its heading is marked while the grid is ordered by it
+        Marked = 1,  // its heading is marked while the grid is ordered by it
         Whole = 2,   // codes and short words: shown whole
         Date = 4,    // a stored date, shown day-first
         Seconds = 8, // seconds, shown in two digits
@@ -51,8 +53,36 @@ struct GridField
     unsigned traits = Plain;
     In in = In::Both;
     const QString *thenBy = nullptr; // marked by an order by the column, then by this one
+    // The grid search's item that looks in it, and how it compares (none: no item does).
+    const char *searchItem = nullptr;
+    GridMatch match = GridMatch::Contains;
+    // Where its item looks while the chart-week layout shows, which does not show it (none:
+    // in the first column, as any item the layout lacks).
+    const QString *searchedInWeek = nullptr;
+    // The sort dialog's key that orders the grid by it (none: no key does).
+    const char *sortKey = nullptr;
 
     bool shownIn(bool week) const { return in == In::Both || (in == In::WeekLayout) == week; }
+
+    constexpr GridField searched(const char *item, GridMatch how = GridMatch::Contains) const
+    {
+        GridField f = *this;
+        f.searchItem = item;
+        f.match = how;
+        return f;
+    }
+    constexpr GridField searchedInWeekAt(const QString *weekColumn) const
+    {
+        GridField f = *this;
+        f.searchedInWeek = weekColumn;
+        return f;
+    }
+    constexpr GridField sortedAs(const char *key) const
+    {
+        GridField f = *this;
+        f.sortKey = key;
+        return f;
+    }
 };
 
 // A column that is never marked.
@@ -98,7 +128,10 @@ GridQuery query(bool week);
 // The layouts' columns, over the query's in the same order; the ID is as wide as the given
 // width.
 GridLayout layout(bool week, int idWidthTwips);
+// The sort keys of its rows, each with the column it orders by.
 const QList<SortKey> &sortKeys();
+// The items the layout offers its search, in the alphabetical order of their captions, as
+// the search dialog lists them.
 QStringList searchItems(bool week);
 // The column of the grid's query the item looks in; empty for no item of the grid's.
 QString searchedColumn(const QString &item, bool week);

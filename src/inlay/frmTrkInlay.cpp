@@ -7,7 +7,8 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
-#include "platform/text/BidiText.h"
+#include "platform/grid/QueryRowSource.h"
+#include "platform/grid/RowListBox.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
 #include "stores/Tables.h"
@@ -19,8 +20,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
-
-#include <algorithm>
 
 namespace {
 
@@ -35,28 +34,10 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
     return b;
 }
 
-// The albums' lines in the list's own order: ascending, case ignored, of the whole line.
-void fillAlbums(QListWidget *list, const QList<AlbumStore::Listed> &albums)
+// An album's line, read from the chooser's rows: ID, title, artist.
+QString albumLineOf(GridRowSource &rows, int row)
 {
-    struct Line
-    {
-        QString text;
-        qint64 id;
-        QString key; // the line as it reads, without its isolates: they would sort it
-    };
-    QList<Line> lines;
-    for (const AlbumStore::Listed &album : albums) {
-        const QString text = InlayRules::albumLine(album.title, album.artist, album.id);
-        lines.append({text, album.id, BidiText::plain(text)});
-    }
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const Line &a, const Line &b) { return InlayRules::sortedListBefore(a.key, b.key); });
-    list->clear();
-    for (const Line &line : lines) {
-        // The album is found again by its ID, never by reading it back out of the line.
-        auto *item = new QListWidgetItem(line.text, list);
-        item->setData(kIdRole, line.id);
-    }
+    return InlayRules::albumLine(rows.cell(row, 1), rows.cell(row, 2), rows.rowValue(row).toLongLong());
 }
 
 // The tracks' lines, numbered by their place in the album's list, each with its track.
@@ -80,7 +61,7 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setMinimumSize(Twips::size(7815, 4110));
     setMaximumWidth(Twips::toPx(7815));
 
-    lstAlbums = new ListBox(this);
+    lstAlbums = new RowListBox(this);
     lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
     place(lstAlbums, 150, 150, 4590, 2790);
@@ -115,8 +96,8 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     // A list's Click comes with a mouse click and with every choice made by the keyboard's
     // arrows; the focus alone chooses nothing, and neither does the album chosen before,
     // chosen again where it stands once the lists were read again.
-    connect(lstAlbums, &QListWidget::itemClicked, this, &frmTrkInlay::lstAlbums_Click);
-    connect(lstAlbums, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(lstAlbums, &RowListBox::Click, this, &frmTrkInlay::lstAlbums_Click);
+    connect(lstAlbums, &RowListBox::chosenChanged, this, [this] {
         if (chosenAlbum() != m_listedAlbum)
             lstAlbums_Click();
     });
@@ -128,7 +109,8 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     m_lists.emplace(*this, FollowedList::Lists{
                                .window = this,
                                .tables = {Table::Albums, Table::Tracks},
-                               .lists = {lstAlbums, lstTracks},
+                               .lists = {lstTracks},
+                               .rowLists = {lstAlbums},
                                .captionNote = true,
                            });
     subscribe({.lists = {&m_lists->follower()}});
@@ -139,8 +121,8 @@ void frmTrkInlay::offerRows(bool readable) { cmdOK->setEnabled(readable); }
 void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
-    const Result<QList<AlbumStore::Listed>> albums = AlbumStore(App().CatalogDatabase).all();
-    if (!albums || albums->isEmpty()) {
+    const Outcome albums = readAlbums();
+    if (!albums || lstAlbums->count() == 0) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
         m_chosen.reset();
@@ -151,7 +133,17 @@ void frmTrkInlay::Form_Load()
         Unload();
         return;
     }
-    fillAlbums(lstAlbums, *albums);
+}
+
+Outcome frmTrkInlay::readAlbums()
+{
+    // The first screen of albums through the title's index; the rest counted once it is drawn.
+    const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(
+        App().CatalogDatabase, AlbumStore::listed(), {}, OrderedIds::Counting::Later);
+    if (!albums)
+        return albums.error();
+    lstAlbums->setRows(*albums, albumLineOf);
+    return {};
 }
 
 void frmTrkInlay::Form_Activate()
@@ -168,11 +160,7 @@ void frmTrkInlay::Form_QueryUnload(bool &, int unloadMode)
         m_chosen.reset();
 }
 
-QVariant frmTrkInlay::chosenAlbum() const
-{
-    const QListWidgetItem *album = lstAlbums->currentItem();
-    return album && album->isSelected() ? album->data(kIdRole) : QVariant();
-}
+QVariant frmTrkInlay::chosenAlbum() const { return lstAlbums->chosenValue(); }
 
 void frmTrkInlay::lstAlbums_Click()
 {
@@ -198,29 +186,23 @@ Outcome frmTrkInlay::readLists()
     if (const CatalogChanges *notice = m_lists->follower().noticeFollowed(); notice && notice->touches(Table::Albums))
         m_albumsChanged = true;
     const Database &db = App().CatalogDatabase;
-    std::optional<QList<AlbumStore::Listed>> albums;
-    if (m_albumsChanged) {
-        Result<QList<AlbumStore::Listed>> read = AlbumStore(db).all();
-        if (!read)
-            return read.error();
-        albums = std::move(*read);
-    }
     Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
                                                                : QList<TrackStore::Titled>();
     if (!tracks)
         return tracks.error();
+    // An album deleted meanwhile takes its tracks with it, even those left behind.
+    const Result<bool> stored = album.isValid() ? AlbumStore(db).isStored(album.toLongLong()) : false;
+    if (!stored.ok())
+        return stored.error();
     // Filled without a word to the lists' handlers: the choices are put back afterwards.
     const QSignalBlocker quietAlbums(lstAlbums);
     const QSignalBlocker quietTracks(lstTracks);
-    bool listed = album.isValid();
-    if (albums) {
-        fillAlbums(lstAlbums, *albums);
+    if (m_albumsChanged) {
+        if (const Outcome albums = readAlbums(); !albums)
+            return albums;
         m_albumsChanged = false;
-        // An album deleted meanwhile takes its tracks with it, even those left behind.
-        listed = listed && std::any_of(albums->begin(), albums->end(), [&album](const AlbumStore::Listed &a) {
-                     return a.id == album.toLongLong();
-                 });
     }
+    const bool listed = *stored;
     fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
     m_listedAlbum = listed ? album : QVariant();
     return {};

@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
+class RowListBox;
 
 // The lines of the tracks an inlay designer shows, chosen afresh on the catalogue as it is
 // now each time.
@@ -35,7 +36,7 @@ public:
 
     void serve(const InlayTracksRequest &) override {}
 
-    QListWidget *lstAlbums = nullptr;
+    RowListBox *lstAlbums = nullptr; // every album, read as it comes into view
     QListWidget *lstTracks = nullptr;
     QCheckBox *chkNumbers = nullptr;
     QLabel *Label1 = nullptr;
@@ -58,6 +59,9 @@ private:
     // Both lists as stored now, the album chosen still chosen; the engine's error when they
     // could not be read (the lists then stay as they were).
     Outcome readLists();
+    // The albums' list afresh, its first screen read; the engine's error when it could not
+    // be read (the list then stays as it was).
+    Outcome readAlbums();
     // Kept before the lists are read again: what puts the starting place back after.
     std::function<void()> keepStart();
     Outcome readRows() override { return readLists(); }

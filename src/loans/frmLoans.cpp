@@ -79,10 +79,14 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     buildControls();
 
     // The record shown is the lent album's row; its loan and the loan's notes are read
-    // beside it, and any album lent or returned elsewhere changes the register. A loan
-    // has no number of its own: its notes hang on the lent album's ID.
+    // beside it, and any album lent or returned elsewhere changes the register (read again
+    // whole). A loan has no number of its own: its notes hang on the lent album's ID. While
+    // a loan is typed, the album it lends heads it as stored now.
     declareShown({.table = Table::Albums,
-                  .reads = {Table::Albums, Table::Loans, Table::LoanNotes},
+                  .beside = {{Table::Albums},
+                             {Table::Loans, {}, [this] { return Data2->Refresh(); }},
+                             {Table::Albums, [this] { return lentAlbum(); }, [this] { return headLentAlbum(); },
+                              When::Entering}},
                   .data = Data1,
                   .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes}});
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
@@ -94,7 +98,21 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .menuItem = MenuItem::Loans,
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   kLayout, Label);
-    declareDelete({.own = [this] { return removeShown(); }});
+    // The loan asked about is the one ended: a register read again while the question is
+    // open (the loan ended, or the album lent again, by another program) ends no other.
+    declareDelete<AskedLoan>(
+        {.asked =
+             [this] {
+                 return AskedLoan{shownId().toLongLong(), LoanStore::rowOf(Data2->recordset())};
+             },
+         // The borrower as read, whole: the box holds only the start of a long name.
+         .question =
+             [this](const AskedLoan &asked) {
+                 return LoanRules::deleteQuestion(lblAlbum->text(),
+                                                  asked.loan ? asked.loan->borrower : txtBorrower->text());
+             },
+         .remove =
+             [](const AskedLoan &asked) { return LoanStore(App().CatalogDatabase).endLoan(asked.album, asked.loan); }});
     wireFields();
 }
 
@@ -170,24 +188,21 @@ void frmLoans::ShowNoLoan()
         l->clear();
 }
 
-void frmLoans::refreshLists(const CatalogChanges &)
+std::optional<qint64> frmLoans::lentAlbum() const
 {
-    // What is typed stays; the album's title is the one stored now. The save itself finds
-    // out whether the album is still there to lend or its loan to change. An album that
-    // cannot be read now, or is gone, keeps the title shown.
     const QVariant album = loanAlbum();
-    if (album.isValid())
-        if (const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(album.toLongLong());
-            heading && *heading)
-            lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
+    return album.isValid() ? std::optional<qint64>(album.toLongLong()) : std::nullopt;
 }
 
-void frmLoans::refreshRelated(const CatalogChanges &changes)
+Outcome frmLoans::headLentAlbum()
 {
-    // The album shown is unchanged, but any album may have been lent or returned (the
-    // register moves through them); else its loan or the loan's notes changed.
-    if (changes.touches(Table::Albums))
-        showAgain(shownId());
-    else if (!Data2->Refresh())
-        readAgain(Follower::Telling::OnChange);
+    // What is typed stays; the album's title is the one stored now. The save itself finds
+    // out whether the album is still there to lend or its loan to change. An album gone
+    // keeps the title shown.
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(*lentAlbum());
+    if (!heading)
+        return heading.error();
+    if (*heading)
+        lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
+    return {};
 }

@@ -64,10 +64,7 @@ protected:
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void dropEntry() override {}
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // A loan date's calendar refuses a date after today and an expected back date before
@@ -96,6 +93,15 @@ private:
     bool chooseOwner() override { return chooseAlbumToLend(); }
     // The album whose loan an entry stores: the one chosen to lend, or the one shown.
     QVariant loanAlbum() const;
+    std::optional<qint64> lentAlbum() const;
+    // That album's title, as stored now, heads the loan being typed.
+    Outcome headLentAlbum();
+    // The loan Delete asks about: the album shown, and its loan as read (none: none is).
+    struct AskedLoan
+    {
+        qint64 album;
+        std::optional<LoanStore::Row> loan;
+    };
     // The album chosen to lend, kept and shown.
     void showAlbumToLend(qint64 albumId);
 

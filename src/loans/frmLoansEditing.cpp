@@ -18,6 +18,23 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// The part of a loan's row that the column holds; none for another column.
+QString *partOf(LoanStore::Row &row, const QString &column)
+{
+    if (column == Column::Loans::Borrower)
+        return &row.borrower;
+    if (column == Column::Loans::LoanDate)
+        return &row.loanDate;
+    if (column == Column::Loans::ExpectedBack)
+        return &row.expectedBack;
+    return nullptr;
+}
+
+} // namespace
 
 bool frmLoans::chooseAlbumToLend()
 {
@@ -106,24 +123,21 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
 Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
 {
     const Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    // Once the user is told, the change is written over the loan as it shows now.
-    if (alsoChanged && isEditing() && why == StoredNow::Refused)
-        m_editedLoan = LoanStore::rowOf(Data2->recordset());
+    if (!alsoChanged || !isEditing())
+        return alsoChanged;
+    // Save writes over the loan as the window shows it now: each part left as shown as
+    // stored now, which the user has seen; one typed over only while it holds what it
+    // showed before the typing, until a refusal has shown it as stored now.
+    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, LoanStore::rowOf(Data2->recordset()));
+    if (why == StoredNow::Refused || !before || !m_editedLoan)
+        return alsoChanged;
+    const Result<ColumnValues> typed = Data2->collect();
+    if (!typed) {
+        m_editedLoan = before; // a date half typed: every part is written as it was read
+        return alsoChanged;
+    }
+    for (const auto &field : *typed)
+        if (QString *part = partOf(*m_editedLoan, field.first))
+            *part = *partOf(*before, field.first);
     return alsoChanged;
-}
-
-Result<RecordWindow::Deleted> frmLoans::removeShown()
-{
-    // The loan asked about is the one ended: a register read again while the question is
-    // open (the loan ended, or the album lent again, by another program) ends no other.
-    const qint64 album = shownId().toLongLong();
-    const std::optional<LoanStore::Row> asked = LoanStore::rowOf(Data2->recordset());
-    // The borrower as read, whole: the box holds only the start of a long name.
-    if (MsgBox(LoanRules::deleteQuestion(lblAlbum->text(), asked ? asked->borrower : txtBorrower->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    if (const Outcome ended = LoanStore(App().CatalogDatabase).endLoan(album, asked); !ended)
-        return ended.error();
-    return Deleted::Deleted;
 }

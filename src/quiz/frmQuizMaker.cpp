@@ -89,7 +89,22 @@ frmQuizMaker::frmQuizMaker()
                    .browseFocus = {cmdAdd, cmdClose},
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   kLayout);
-    declareDelete({.own = [this] { return removeShown(); }});
+    // The question asked about is the one deleted, as it was shown: another in its place, or
+    // the question rewritten, by another program while the question is open, stays.
+    declareDelete(
+        {.asked =
+             [this] {
+                 return AskedRecord{shownId().toLongLong(),
+                                    {{QuizCol::Question, Data1->recordset().value(QuizCol::Question)}}};
+             },
+         .question = [](const AskedRecord &) { return QStringLiteral("Do you wish to delete this question?"); },
+         .remove = [this](const AskedRecord &asked) { return removeQuestion(asked); },
+         .answered =
+             [this](Answer answer) {
+                 if (answer == Answer::Deleted)
+                     showLastLeft();
+             },
+         .yesByDefault = true});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;

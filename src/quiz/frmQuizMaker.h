@@ -60,7 +60,10 @@ protected:
     Result<bool> startEntry(Mode mode) override;         // frmQuizMakerCommands.cpp
     Result<Stored> store(const ColumnValues &) override; // frmQuizMakerCommands.cpp
     void dropEntry() override;                           // frmQuizMakerCommands.cpp
-    Result<Deleted> removeShown();                       // frmQuizMakerCommands.cpp
+    // Delete's remove of the question asked about, and the last question shown once it is
+    // deleted (frmQuizMakerCommands.cpp).
+    Outcome removeQuestion(const AskedRecord &asked);
+    void showLastLeft();
     void stateApplied() override;
 
 private:

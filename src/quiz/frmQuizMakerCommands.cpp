@@ -76,24 +76,21 @@ void frmQuizMaker::dropEntry()
 
 // ---- deleting ------------------------------------------------------------------------------
 
-Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
+Outcome frmQuizMaker::removeQuestion(const AskedRecord &asked)
 {
-    // The question asked about is the one deleted, as it was shown: another in its place,
-    // or the question rewritten, by another program while the question is open, stays.
-    const qint64 asked = shownId().toLongLong();
-    const QVariant shown = Data1->recordset().value(QuizCol::Question);
-    if (MsgBox(QStringLiteral("Do you wish to delete this question?"), Vb::Question | Vb::YesNo | Vb::DefaultButton1)
-        != Vb::Yes)
-        return Deleted::Declined;
     // A question another program deleted meanwhile is gone as asked.
-    if (const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(asked, shown);
-        !deleted && deleted.error().number != DbError::RecordDeleted) {
-        // Changed meanwhile: the question shows as stored now (one that cannot be read is
-        // said so as the window reads it).
-        if (deleted.error().number == DbError::RecordChanged)
-            (void)Data1->findEqual(QuizCol::ID, asked);
-        return deleted.error();
-    }
+    const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(asked.id, asked.shown.value(0).second);
+    if (deleted || deleted.error().number == DbError::RecordDeleted)
+        return {};
+    // Changed meanwhile: the question shows as stored now (one that cannot be read is said
+    // so as the window reads it).
+    if (deleted.error().number == DbError::RecordChanged)
+        (void)Data1->findEqual(QuizCol::ID, asked.id);
+    return deleted;
+}
+
+void frmQuizMaker::showLastLeft()
+{
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking. A quiz that cannot be
     // read is said so as the window shows what is stored after the delete.
@@ -103,7 +100,6 @@ Result<RecordWindow::Deleted> frmQuizMaker::removeShown()
         else
             (void)Data1->moveLast(); // a question that cannot be read shows as the window rereads
     }
-    return Deleted::Deleted;
 }
 
 // ---- quiz files ----------------------------------------------------------------------------

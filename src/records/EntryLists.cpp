@@ -62,13 +62,26 @@ void EntryLists::fill(bool editing)
     }
 }
 
+const QString &EntryLists::tableOf(Choices choices)
+{
+    return choices == Choices::Categories    ? Table::Categories
+           : choices == Choices::MediumCodes ? Table::Medium
+                                             : Table::Artists;
+}
+
+QStringList EntryLists::tables() const
+{
+    QStringList tables;
+    for (const List &list : m_lists)
+        if (!tables.contains(tableOf(list.choices)))
+            tables << tableOf(list.choices);
+    return tables;
+}
+
 void EntryLists::refresh(const CatalogChanges &changes)
 {
     for (List &list : m_lists) {
-        const QString &table = list.choices == Choices::Categories    ? Table::Categories
-                               : list.choices == Choices::MediumCodes ? Table::Medium
-                                                                      : Table::Artists;
-        if (!list.list || !changes.touches(table) || !readInto(list).ok())
+        if (!list.list || !changes.touches(tableOf(list.choices)) || !readInto(list).ok())
             continue;
         // An artist chosen before another window renamed it is offered under its new name;
         // a name no artist has any more stays as typed, for Save to refuse.

@@ -37,8 +37,11 @@ public:
     // Fills the lists read: empty for an add, on the value shown for an edit.
     void fill(bool editing);
     void refresh(const CatalogChanges &changes);
+    // The tables the lists are read from, whose changes they follow.
+    QStringList tables() const;
 
 private:
+    static const QString &tableOf(Choices choices);
     struct List
     {
         QPointer<TypeAheadCombo> list;

@@ -86,12 +86,41 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     CommandButtons::make(this, commands);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
-    // The record's own row; its musicians; and what its heading reads besides.
-    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks,
-                  .reads = QStringList{musiciansTable(m_owner)} + face.headingTables});
-    // Delete deletes the entry chosen beside the record, which stays on show.
-    declareDelete(
-        {.own = [this] { return removeShown(); }, .when = [this] { return deletable(); }, .removesShown = false});
+    declareRecord(face.headingTables);
+}
+
+void MusiciansWindow::declareRecord(const QStringList &headingTables)
+{
+    // The record's own row; its musicians; and what its heading reads besides: any change
+    // to them, browsing or entering, reads the record again, so that a list that cannot be
+    // read is said so (an entry being typed stays).
+    QList<Beside> beside{{musiciansTable(m_owner), {}, {}, When::Always}};
+    for (const QString &table : headingTables)
+        beside << Beside{table, {}, {}, When::Always};
+    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .beside = beside});
+    // Delete deletes the entry chosen beside the record, which stays on show: exactly the
+    // entry chosen, by its row id, only of this record and while it reads as listed (of two
+    // identical entries one goes, and no pattern can reach another). The entry asked about
+    // is the one deleted: a list read again while the question is open chooses no other in
+    // its place.
+    declareDelete<MusicianStore::Musician>(
+        {.asked = [this] { return chosenEntry(); },
+         .question =
+             [this](const MusicianStore::Musician &) {
+                 return QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
+                     .arg(txtMusician->text(), noun().owner);
+             },
+         .remove =
+             [this](const MusicianStore::Musician &asked) {
+                 return MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
+             },
+         .answered =
+             [this](Answer answer) {
+                 if (answer == Answer::Deleted)
+                     forgetChosen();
+             },
+         .when = [this] { return deletable(); },
+         .removesShown = false});
 }
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
@@ -171,12 +200,6 @@ Result<Follower::State> MusiciansWindow::readRecord()
         showChosen(row);
     }
     return Follower::State::Shown;
-}
-
-void MusiciansWindow::followList(const CatalogChanges &)
-{
-    // Read as the record is, so that a list that cannot be read is said so.
-    showAgain(m_record);
 }
 
 void MusiciansWindow::showGone()
@@ -277,28 +300,13 @@ Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
     return Stored{m_record};
 }
 
-Result<RecordWindow::Deleted> MusiciansWindow::removeShown()
+std::optional<MusicianStore::Musician> MusiciansWindow::chosenEntry() const
 {
     if (Mandatory::isBlank(txtMusician) || m_chosen.rowId == 0) {
         MsgBox(QStringLiteral("No Musician selected."), Vb::Information | Vb::OKOnly);
-        return Deleted::Declined;
+        return std::nullopt;
     }
-    // The entry asked about is the one deleted: a list read again while the question is
-    // open chooses no other in its place.
-    const MusicianStore::Musician asked = m_chosen;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
-                   .arg(txtMusician->text(), noun().owner),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    // Exactly the entry chosen, by its row id, only of this record and while it reads as
-    // listed: of two identical entries one goes, and no pattern can reach another. A
-    // refusal changed nothing: the window shows what is stored now.
-    if (const Outcome removed = MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
-        !removed)
-        return removed.error();
-    forgetChosen();
-    return Deleted::Deleted;
+    return m_chosen;
 }
 
 void MusiciansWindow::Grid1_Click()

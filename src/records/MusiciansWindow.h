@@ -102,14 +102,17 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override { forgetChosen(true); }
-    Result<Deleted> removeShown();
+    // The entry Delete asks about: the one the boxes show, as the list showed it; none
+    // chosen is said so.
+    std::optional<MusicianStore::Musician> chosenEntry() const;
     bool deletable() const;
     // Delete follows the entry the boxes show as a click changes it.
     void showDeletable();
-    void refreshLists(const CatalogChanges &changes) override { followList(changes); }
-    void refreshRelated(const CatalogChanges &changes) override { followList(changes); }
 
 private:
+    // What the window shows (the record, its list and its heading) and how its Delete
+    // deletes, as the base is built.
+    void declareRecord(const QStringList &headingTables);
     ControlGroups entryControls() const;
     void wireFields();
     // The record as stored now: its heading and (with `list`) its list, the entry chosen
@@ -119,8 +122,6 @@ private:
     Result<Follower::State> readRecord();
     std::optional<QVariant> shownKey() const override { return m_record; }
     Result<Follower::State> rereadRecord(const QVariant &) override { return readRecord(); }
-    // A notice beside the record's own row, browsing or entering.
-    void followList(const CatalogChanges &changes);
     void showGone();
     // Delete is on while browsing, for the entry a click on the list shows in the boxes.
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,

@@ -1,7 +1,5 @@
 #include "RecordEntry.h"
 
-#include "RecordSide.h"
-
 QVariant RecordEntry::ShownAfter::choose(End end, const QVariant &stored, const QVariant &began) const
 {
     const Back back = end == End::Added        ? added
@@ -62,7 +60,7 @@ void RecordEntry::save()
         // One that cannot be read now is shown as it was, and Save finds out again.
         QList<FieldClash> alsoChanged;
         if (number == DbError::RecordChanged)
-            alsoChanged = m_side.showStoredInEntry().value_or({});
+            alsoChanged = m_side.showStoredInEntry(StoredNow::Refused).value_or({});
         m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
                      : number == DbError::RecordChanged ? Telling::ChangedAtSave
                                                         : Telling::SaveFailed,
@@ -119,7 +117,7 @@ bool RecordEntry::remove()
 {
     if (!m_deletion.declared())
         return false;
-    const Result<Deleted> removed = m_deletion.own ? m_deletion.own() : removeKeptById();
+    const Result<Deleted> removed = m_deletion.own ? m_deletion.own() : removeAsked();
     if (!removed) {
         const int number = removed.error().number;
         m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
@@ -134,24 +132,32 @@ bool RecordEntry::remove()
     return true;
 }
 
-Result<RecordEntry::Deleted> RecordEntry::removeKeptById()
+Result<RecordEntry::Deleted> RecordEntry::removeAsked()
 {
     // A record another program has deleted is not asked about; one that cannot be read now
     // is not deleted (the window said so).
-    switch (m_side.shownNow()) {
-    case Follower::State::Shown: break;
-    case Follower::State::Gone: return DbError::make(DbError::RecordDeleted);
-    case Follower::State::Empty:
-    case Follower::State::Unreadable: return Deleted::Declined;
-    }
-    // The record the question names is the one deleted: another program's change while it
-    // is open (a rename, another record under its ID) leaves it, and one deleted meanwhile
-    // is said to be gone.
-    const qint64 asked = m_side.shownId().toLongLong();
-    const ColumnValues shown = m_side.shownAs();
-    if (!m_side.confirm(m_deletion.question()))
+    if (m_deletion.asksRecordOnShow)
+        switch (m_side.shownStateNow()) {
+        case Follower::State::Shown: break;
+        case Follower::State::Gone: return DbError::make(DbError::RecordDeleted);
+        case Follower::State::Empty:
+        case Follower::State::Unreadable: return Deleted::Declined;
+        }
+    // What the question names is captured before it is asked: another program's change while
+    // it is open (a rename, another record or entry in its place) leaves it, and one deleted
+    // meanwhile is said to be gone.
+    const std::optional<Asking> asking = m_deletion.ask();
+    if (!asking)
         return Deleted::Declined;
-    if (const Outcome removed = m_deletion.keptById().remove(asked, shown); !removed)
-        return removed.error();
-    return Deleted::Deleted;
+    const auto answered = [this](Answer answer) {
+        if (m_deletion.answered)
+            m_deletion.answered(answer);
+    };
+    if (asking->question && !m_side.confirm(*asking->question, m_deletion.yesByDefault)) {
+        answered(Answer::No);
+        return Deleted::Declined;
+    }
+    const Removed removed = asking->remove();
+    answered(removed.ok() && *removed == Deleted::Deleted ? Answer::Deleted : Answer::Refused);
+    return removed;
 }

@@ -3,20 +3,22 @@
 #include "RecordTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Result.h"
-#include "stores/KeptById.h"
+#include "platform/db/Rows.h"
+#include "platform/forms/Follower.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 #include <functional>
-
-class RecordSide;
+#include <optional>
+#include <type_traits>
 
 // The entry of a record window, without the window: browsing, or adding or editing one
-// record, begun, saved, cancelled or dropped as the window closes, and the record shown
-// deleted, the same way whichever window it is. What each step does to the window's fields, its records and its file is
-// the window's (its RecordSide); what the user is told, the window says in its own words.
+// record, begun, saved, cancelled or dropped as the window closes, and Delete run as the
+// window declared it, the same way whichever window it is. What each step does to the
+// window's fields, its records and its file is the window's (its Side); what the user is
+// told, the window says in its own words.
 class RecordEntry
 {
 public:
@@ -92,33 +94,118 @@ public:
         bool deleteWhileEntering = false;
     };
 
-    // How Delete deletes. A table kept by ID needs only its store and its question: the
-    // question asked of the record shown, which is then deleted by its ID while its row still
-    // holds what the window showed. A window whose Delete asks more, or deletes an entry
-    // chosen beside the record, declares its own. Delete is on only where one is declared:
-    // by default while a record is shown.
+    // Why an entry shows the record as stored now: a write reached the window while it goes
+    // on (this program's own or another's), or Save was refused, the user told.
+    enum class StoredNow { Followed, Refused };
+
+    // How Delete deletes, declared as data that the entry runs: what the user is asked
+    // about, captured from what is shown as Delete begins; the question asked of it; and
+    // the store's remove of exactly that, which deletes only while it is still what the
+    // question named (the record or entry read again while the question is open puts no
+    // other in its place). Delete is on only where one is declared: by default while a
+    // record is shown.
     enum class Deleted { Deleted, Declined };
-    struct Deletion
+    // The record on show as Delete asks about it: its ID, and what says which record it is
+    // as the window shows it (its declared identity; none: the row of its ID).
+    struct AskedRecord
     {
-        std::function<KeptById()> keptById = {};
-        std::function<QString()> question = {};
-        // The window's own: Deleted, or Declined (the user said no, or the window said why
-        // it would not); the engine's error when the catalogue refused (RecordDeleted,
-        // RecordChanged, or any other).
-        std::function<Result<Deleted>()> own = {};
+        qint64 id = 0;
+        ColumnValues shown = {};
+    };
+    // What a remove gave: done, declined for a reason of the window's own (it said why), or
+    // the engine's error (RecordDeleted when it has gone, RecordChanged when it is no longer
+    // what was shown, or any other): a store's Outcome reads as done or its error.
+    struct Removed : Result<Deleted>
+    {
+        Removed(Deleted deleted) : Result<Deleted>(deleted) {}
+        Removed(DbError error) : Result<Deleted>(std::move(error)) {}
+        Removed(const Outcome &removed)
+            : Result<Deleted>(removed ? Result<Deleted>(Deleted::Deleted) : Result<Deleted>(removed.error()))
+        {}
+    };
+    // How the user answered, once the remove (if any) ran: No, deleted, or not deleted (the
+    // catalogue refused, or the remove declined).
+    enum class Answer { No, Deleted, Refused };
+    template<class Asked = AskedRecord> struct Deletion
+    {
+        // What the question names, as shown now; none: nothing to delete (the window said why,
+        // where it says anything). Not given for the record on show (AskedRecord): it is read
+        // again first, and one gone meanwhile is said to be gone, never asked about.
+        std::function<std::optional<Asked>()> asked = {};
+        // The question; none: deleted without one. Answered Yes where `yesByDefault`.
+        std::function<QString(const Asked &)> question = {};
+        std::function<Removed(const Asked &)> remove = {};
+        // What the window does once answered (its boxes emptied, its list read again).
+        std::function<void(Answer)> answered = {};
+        bool yesByDefault = false;
         std::function<bool()> when = {}; // on while this holds; none: while a record is shown
         // Whether Delete removes the record on show (the first one left shows then), or an
         // entry that hangs on it (the window stays on its record).
         bool removesShown = true;
-        bool declared() const { return own || (keptById && question); }
+        // A Delete that asks more than one question (a cascade with questions of its own):
+        // Deleted, or Declined (the user said no, or the window said why it would not); the
+        // engine's error when the catalogue refused. The rest above then goes unused.
+        std::function<Result<Deleted>()> own = {};
     };
 
-    explicit RecordEntry(RecordSide &side) : m_side(side) {}
+    // What the entry asks of its window: what each step does to the window's fields, its
+    // records and its file, and what the user is told. The record window implements it; a
+    // window overrides the record window's hooks of these names where its records need.
+    class Side
+    {
+    public:
+        using Mode = RecordEntry::Mode;
+        using End = RecordEntry::End;
+        using Stored = RecordEntry::Stored;
+        using StoredNow = RecordEntry::StoredNow;
+
+        virtual ~Side() = default;
+
+        // The record on show as the entry begins.
+        virtual QVariant shownId() const = 0;
+        // The entry made (the pending row, the lists it chooses from): false refuses it, the
+        // window having said why; the engine's error refuses it too.
+        virtual Result<bool> startEntry(Mode mode) = 0;
+        // The entry shows.
+        virtual void entryShown(Mode mode) = 0;
+        // Save's checks: false keeps the entry open (a refusal said so); an error fails the
+        // save as a store would.
+        virtual Result<bool> checkSave() = 0;
+        virtual Result<Stored> storeEntry() = 0;
+        // The record shown as stored now, the entry going on: what the user left as shown
+        // takes the stored values, what the user typed stays. Refused (Save was refused:
+        // another program changed the record, or the one a new record hangs on, since it was
+        // shown), the next Save is written over the record as shown now, and the fields that
+        // the user and the other program both changed come back with what the other program
+        // stored there; the engine's error when it cannot be read now (the entry then stays
+        // as it was).
+        virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why) = 0;
+        // Nothing stored: what was pending let go.
+        virtual void dropEntry() = 0;
+        // Browsing again: the window shows the record with that ID (invalid: the first).
+        virtual void entryEnded(End end, const QVariant &show) = 0;
+        virtual void tell(const Telling &telling) = 0;
+
+        // ---- Delete ---------------------------------------------------------------------
+
+        // What says which record is shown, as the window shows it (none: the row of its ID).
+        virtual ColumnValues shownAs() const { return {}; }
+        // The record on show read again as Delete acts on it, and what is shown now.
+        virtual Follower::State shownStateNow() { return Follower::State::Shown; }
+        // The question asked of the user: true for yes.
+        virtual bool confirm(const QString & /*question*/, bool /*yesByDefault*/) { return false; }
+        // Something was deleted: the record on show (`removedShown`), or an entry beside it.
+        virtual void deleted(bool /*removedShown*/) {}
+    };
+
+    explicit RecordEntry(Side &side) : m_side(side) {}
 
     void declare(const Policy &policy) { m_policy = policy; }
     const Policy &policy() const { return m_policy; }
-    void declareDelete(Deletion deletion) { m_deletion = std::move(deletion); }
-    const Deletion &deletion() const { return m_deletion; }
+    template<class Asked = AskedRecord> void declareDelete(Deletion<Asked> declared);
+    // Whether a Delete is declared, and on now (`recordShown`: a record is on show).
+    bool deletes() const { return m_deletion.declared(); }
+    bool deleteOn(bool recordShown) const { return deletes() && (m_deletion.when ? m_deletion.when() : recordShown); }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
@@ -133,16 +220,62 @@ public:
     bool remove();
 
 private:
-    void end(End end, const QVariant &stored);
-    Result<Deleted> removeKeptById();
+    // What Delete asks and removes, once what is asked about is captured.
+    struct Asking
+    {
+        std::optional<QString> question;
+        std::function<Removed()> remove;
+    };
+    // The declaration with what is asked about kept inside each capture.
+    struct Declared
+    {
+        std::function<std::optional<Asking>()> ask = {};
+        bool asksRecordOnShow = false;
+        std::function<void(Answer)> answered = {};
+        bool yesByDefault = false;
+        std::function<Result<Deleted>()> own = {};
+        std::function<bool()> when = {};
+        bool removesShown = true;
+        bool declared() const { return own || ask; }
+    };
 
-    RecordSide &m_side;
+    void end(End end, const QVariant &stored);
+    Result<Deleted> removeAsked();
+
+    Side &m_side;
     Policy m_policy;
-    Deletion m_deletion;
+    Declared m_deletion;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
     // Save said the record edited is no longer recorded: this entry never writes to its ID.
     bool m_editedGone = false;
 };
+
+template<class Asked> void RecordEntry::declareDelete(Deletion<Asked> declared)
+{
+    Declared deletion{.answered = std::move(declared.answered),
+                      .yesByDefault = declared.yesByDefault,
+                      .own = std::move(declared.own),
+                      .when = std::move(declared.when),
+                      .removesShown = declared.removesShown};
+    std::function<std::optional<Asked>()> asked = std::move(declared.asked);
+    if constexpr (std::is_same_v<Asked, AskedRecord>) {
+        // The record on show, by its ID and as the window shows it.
+        if (!asked) {
+            deletion.asksRecordOnShow = true;
+            asked = [this] { return AskedRecord{m_side.shownId().toLongLong(), m_side.shownAs()}; };
+        }
+    }
+    if (asked && declared.remove)
+        deletion.ask = [asked = std::move(asked), question = std::move(declared.question),
+                        remove = std::move(declared.remove)]() -> std::optional<Asking> {
+            const std::optional<Asked> now = asked();
+            if (!now)
+                return std::nullopt;
+            return Asking{question ? std::optional<QString>(question(*now)) : std::nullopt,
+                          [remove, now = *now] { return remove(now); }};
+        };
+    m_deletion = std::move(deletion);
+}
 
 using EntryPolicy = RecordEntry::Policy;

@@ -74,10 +74,10 @@ namespace {
 QList<const Schema::Column *> descriptionsOf(const QString *column)
 {
     QList<const Schema::Column *> found;
-    for (const std::span<const Schema::Table> file : {Schema::catalog(), Schema::quiz()})
-        for (const Schema::Table &table : file)
+    for (const Schema::File file : {Schema::File::Catalog, Schema::File::Quiz})
+        for (const Schema::Table &table : Schema::tables(file))
             for (const Schema::Column &c : table.columns)
-                if (c.name == column)
+                if (&c.name() == column)
                     found << &c;
     return found;
 }

@@ -17,61 +17,8 @@
 #include <algorithm>
 #include <optional>
 
-// The window as its entry and the record it shows see it: each step the window's own.
-class RecordWindow::Side : public RecordSide
-{
-public:
-    explicit Side(RecordWindow &w) : m_w(w) {}
-
-    QVariant shownId() const override { return m_w.shownId(); }
-    Result<bool> startEntry(Mode mode) override { return m_w.startEntry(mode); }
-    void entryShown(Mode mode) override { m_w.entryShown(mode); }
-    Result<bool> checkSave() override { return m_w.checkSave(); }
-    Result<Stored> storeEntry() override { return m_w.storeEntry(); }
-    Result<QList<FieldClash>> showStoredInEntry() override { return m_w.showStoredInEntry(StoredNow::Refused); }
-    void followStoredInEntry() override
-    {
-        // What cannot be read now stays as it is shown: Save finds out for itself.
-        if (m_w.isEditing())
-            (void)m_w.showStoredInEntry(StoredNow::Followed);
-    }
-    void dropEntry() override { m_w.dropEntry(); }
-    void entryEnded(End end, const QVariant &show) override { m_w.entryEnded(end, show); }
-    void tell(const RecordEntry::Telling &telling) override { m_w.tell(telling); }
-    ColumnValues shownAs() const override { return m_w.shownAs(); }
-    Follower::State shownNow() override { return m_w.shownNow(); }
-    bool confirm(const QString &question) override
-    {
-        return MsgBox(question, Vb::Question | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes;
-    }
-    void deleted(bool removedShown) override
-    {
-        // A record that stands has what hangs on it follow the delete as any other write
-        // does. One gone by this window's own hand leaves the first record left on show, not
-        // a gone one; the notice of the delete then finds the window past it.
-        if (removedShown)
-            m_w.showAgain({});
-    }
-
-    bool isEntering() const override { return m_w.isEntering(); }
-    std::optional<QVariant> shownKey() const override { return m_w.shownKey(); }
-    Result<Follower::State> rereadRecord(const QVariant &id) override { return m_w.rereadRecord(id); }
-    Outcome readRelated() override { return m_w.readRelated(); }
-    void applyState() override { m_w.applyState(); }
-    void listsChanged(const CatalogChanges &changes) override { m_w.listsChanged(changes); }
-    void refreshRelated(const CatalogChanges &changes) override { m_w.refreshRelated(changes); }
-    void tellUnreadable(const DbError &error) const override { m_w.tellUnreadable(error); }
-    void dataMoved() override { m_w.dataMoved(); }
-    std::optional<QString> recordsFile() const override { return m_w.recordsFile(); }
-    QVariant notesKey() const override { return m_w.notesKey(); }
-    QString notesOwnerName() const override { return m_w.notesOwnerName(); }
-
-private:
-    RecordWindow &m_w;
-};
-
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun)), m_side(std::make_unique<Side>(*this)), m_entry(*m_side),
+    : Form(name, kind), m_noun(std::move(noun)), m_entry(static_cast<RecordEntry::Side &>(*this)),
       m_dates(std::make_unique<RecordDates>(
           this, [this] { return isEntering(); }, [this] { return browseFocus(); }))
 {}
@@ -98,13 +45,8 @@ void RecordWindow::declareShown(Shown shown)
 {
     // A window that serves another record later declares it again: the record before goes.
     delete m_shown;
-    m_shown = new ShownRecord(this, *m_side, std::move(shown));
-    // What it followed before goes with it. Records kept in a file of their own (the
-    // quiz's) are followed in that file, whichever it is now.
-    std::function<QString()> file;
-    if (!m_shown->inCatalogue())
-        file = [this] { return recordsFile().value_or(QString()); };
-    subscribe({.file = std::move(file), .tables = m_shown->declaration().reads, .row = &m_shown->follower()});
+    m_shown = new ShownRecord(this, static_cast<ShownRecord::Side &>(*this), std::move(shown));
+    followShown();
     if (isLoaded())
         (void)m_shown->open(); // told and shown there
 }
@@ -117,10 +59,29 @@ void RecordWindow::showInFields(const ColumnValues &row)
         source->showValues(row);
 }
 
-void RecordWindow::listsChanged(const CatalogChanges &changes)
+void RecordWindow::followShown()
 {
-    m_lists.refresh(changes);
-    refreshLists(changes);
+    if (!m_shown)
+        return;
+    // What it followed before goes with it. Records kept in a file of their own (the
+    // quiz's) are followed in that file, whichever it is now.
+    std::function<QString()> file;
+    if (!m_shown->inCatalogue())
+        file = [this] { return recordsFile().value_or(QString()); };
+    QStringList tables = m_shown->besideTables();
+    for (const QString &table : m_lists.tables())
+        if (!tables.contains(table))
+            tables << table;
+    subscribe({.file = std::move(file), .tables = tables, .row = &m_shown->follower()});
+}
+
+void RecordWindow::listsChanged(const CatalogChanges &changes) { m_lists.refresh(changes); }
+
+void RecordWindow::followStoredInEntry()
+{
+    // What cannot be read now stays as it is shown: Save finds out for itself.
+    if (isEditing())
+        (void)showStoredInEntry(StoredNow::Followed);
 }
 
 void RecordWindow::dataMoved()
@@ -155,7 +116,7 @@ void RecordWindow::readAgain(Follower::Telling telling)
         m_shown->readAgain(telling);
 }
 
-Follower::State RecordWindow::shownNow()
+Follower::State RecordWindow::shownStateNow()
 {
     if (showsRecord())
         showAgain(shownId());
@@ -205,9 +166,8 @@ bool RecordWindow::showRecord(qint64 id)
 RecordWindow::Offers RecordWindow::offers() const
 {
     const ControlGroups &groups = m_controls.groups();
-    const Deletion &deletion = m_entry.deletion();
     // Delete is on only where it deletes something.
-    const bool deletable = deletion.declared() && (deletion.when ? deletion.when() : showsRecord());
+    const bool deletable = m_entry.deleteOn(showsRecord());
     return RecordControls::offersFor({isEntering(), shownState(), canAdd(), deletable, groups.entry.closeWhileEntering,
                                       groups.entry.deleteWhileEntering});
 }
@@ -335,6 +295,7 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     declareControls(groups);
     m_chartBoxes = RecordFields::chartBoxes(fields, groups.confirm);
     m_controls.setTabOrder(tabOrder);
+    followShown(); // the lists' tables with the rest
     // Esc closes the window, as its Close button does, where it presses no other.
     if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
         setCancelButton(escape);
@@ -690,11 +651,24 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     }
 }
 
-void RecordWindow::declareDelete(Deletion deletion) { m_entry.declareDelete(std::move(deletion)); }
+bool RecordWindow::confirm(const QString &question, bool yesByDefault)
+{
+    return MsgBox(question, Vb::Question | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2))
+           == Vb::Yes;
+}
+
+void RecordWindow::deleted(bool removedShown)
+{
+    // A record that stands has what hangs on it follow the delete as any other write does.
+    // One gone by this window's own hand leaves the first record left on show, not a gone
+    // one; the notice of the delete then finds the window past it.
+    if (removedShown)
+        showAgain({});
+}
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
 {
-    switch (shownNow()) {
+    switch (shownStateNow()) {
     case Follower::State::Shown: return std::nullopt;
     case Follower::State::Gone: return Result<Deleted>(DbError::make(DbError::RecordDeleted));
     case Follower::State::Empty:

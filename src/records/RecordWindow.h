@@ -5,7 +5,6 @@
 #include "RecordDates.h"
 #include "RecordEntry.h"
 #include "RecordFields.h"
-#include "RecordSide.h"
 #include "RecordTexts.h"
 #include "ShownRecord.h"
 #include "platform/db/Result.h"
@@ -55,11 +54,12 @@ class QAbstractButton;
 //     by the base, never by a window.
 //   - After every write of its own, the window follows it as every other window does.
 //
-// A window declares its fields, its controls, what it shows and how its Delete deletes,
-// and fills in the hooks below that its records need: how an entry starts, what Save
-// checks, the store that keeps what was typed. The entry (RecordEntry) and the record
-// shown (ShownRecord) reach them through the window's side of them.
-class RecordWindow : public Form, public RecordCommands
+// A window declares its fields, its controls, what it shows and reads beside it, and how
+// its Delete deletes, and fills in the hooks below that its records need: how an entry
+// starts, what Save checks, the store that keeps what was typed. The record window is the
+// entry's side (RecordEntry::Side) and the record shown's (ShownRecord::Side) itself: the
+// hooks they call are these.
+class RecordWindow : public Form, public RecordCommands, private RecordEntry::Side, private ShownRecord::Side
 {
     Q_OBJECT
 
@@ -69,7 +69,7 @@ public:
     using Offers = RecordControls::Offers;
 
     Mode mode() const { return m_entry.mode(); }
-    bool isEntering() const { return m_entry.isEntering(); }
+    bool isEntering() const override { return m_entry.isEntering(); }
     bool isAdding() const { return mode() == Mode::Adding; }
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
@@ -82,7 +82,7 @@ public:
     bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
-    QVariant shownId() const;
+    QVariant shownId() const override;
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
@@ -177,6 +177,8 @@ protected:
     int fieldsEnd() const { return m_fieldsEnd; }
 
     using Shown = ShownRecord::Declaration;
+    using Beside = ShownRecord::Beside;
+    using When = ShownRecord::Beside::When;
     // What the window shows from now on. A window loaded already (one served another
     // record, or another file) has its records opened here at once, as the base opens them
     // once a window loads: a catalogue that cannot be read is told, and the window shows
@@ -201,7 +203,7 @@ protected:
     const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
-    void applyState();
+    void applyState() override;
     // A move was made by the window itself (a list clicked, a search): a window whose
     // record was gone shows one again.
     void afterMove();
@@ -210,7 +212,7 @@ protected:
     void showAgain(const QVariant &id);
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
-    Follower::State shownNow();
+    Follower::State shownStateNow() override;
     // A row the user chose in the window's list or grid (a track of the album, a note, a
     // musician, a category), read and shown as stored now: `load` reads and shows it, true
     // when it did, false when it has gone meanwhile. The list and what the window shows
@@ -221,7 +223,7 @@ protected:
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
     // Says that the window's records could not be read, in the noun's words (its file's, or
     // its own): the one routine every hook's failure reaches, called by the base alone.
-    void tellUnreadable(const DbError &error) const;
+    void tellUnreadable(const DbError &error) const override;
 
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
@@ -244,7 +246,7 @@ protected:
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
     // window said why); the engine's error refuses it too, and the base tells it.
-    virtual Result<bool> startEntry(Mode mode);
+    Result<bool> startEntry(Mode mode) override;
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -265,7 +267,7 @@ protected:
     // adds each field the user changed as it was shown, for no Save to write over another
     // program's change to it unseen. Browsing, the identity of the record on show, for
     // Delete to delete only that record.
-    ColumnValues shownAs() const;
+    ColumnValues shownAs() const override;
     // During an entry, the window shows the record the entry hangs on afresh, read with
     // these values of its identity (the track window's album heading): the entry is
     // written over that record, as shown, from now on.
@@ -277,11 +279,11 @@ protected:
     // window that takes entries declares its store here; by default nothing is stored.
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
-    virtual void dropEntry();
+    void dropEntry() override;
     // Why an entry shows the record as stored now: a write reached the window while it
     // goes on (this program's own or another's), or Save was refused, the user told.
-    enum class StoredNow { Followed, Refused };
-    // The record shown as stored now, the entry going on (RecordSide): each field the user
+    using StoredNow = RecordEntry::StoredNow;
+    // The record shown as stored now, the entry going on: each field the user
     // left as shown shows the stored value, what was typed stays. Followed, what was typed
     // is still checked at Save against what its field showed before; refused, against what
     // is stored now, and the fields the other program changed too are given with what it
@@ -289,40 +291,43 @@ protected:
     // their rows, named by their fields' names, and after a refusal the identity held from
     // the row as it is now; a window that shows more of the record itself, or whose add
     // hangs on a record, does its part.
-    virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why);
-    // How Delete deletes (RecordEntry::Deletion): a table kept by ID by its declaration
-    // alone, the question and the store; a window whose Delete asks more, or deletes an
-    // entry beside the record, by its own. Delete is on only once one is declared.
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
+    // How Delete deletes (RecordEntry::Deletion), run by the entry: what the user is asked
+    // about (by default the record on show, by its ID and as shown), the question, and the
+    // store's remove of exactly that; a window whose Delete asks more than one question
+    // declares its own. Delete is on only once one is declared.
     using Deleted = RecordEntry::Deleted;
-    using Deletion = RecordEntry::Deletion;
-    void declareDelete(Deletion deletion);
+    using AskedRecord = RecordEntry::AskedRecord;
+    using Removed = RecordEntry::Removed;
+    using Answer = RecordEntry::Answer;
+    template<class Asked = AskedRecord> using Deletion = RecordEntry::Deletion<Asked>;
+    template<class Asked = AskedRecord> void declareDelete(Deletion<Asked> declared)
+    {
+        m_entry.declareDelete(std::move(declared));
+    }
     // The record on show read again as Delete acts on it: none while it is there; else what
     // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
     // (which the window has said).
     std::optional<Result<Deleted>> notThere();
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
-    // While entering, a notice changed a table the entry chooses from (the field table's
-    // lists are filled again by then).
-    virtual void refreshLists(const CatalogChanges &) {}
-    // While browsing, a notice changed a table read beside the record on show.
-    virtual void refreshRelated(const CatalogChanges &) {}
     // What the window shows beside the record just shown (its artist's name, its loan),
     // read as each record is shown; the engine's error when it could not be read, which
-    // the base tells as it tells the record's own.
-    virtual Outcome readRelated() { return {}; }
+    // the base tells as it tells the record's own. What a notice changes beside the record
+    // reaches the readers declared with what is shown (Beside).
+    Outcome readRelated() override { return {}; }
     // Where no data control holds the record: its ID (by default none: the data control's
     // row is the record).
-    virtual std::optional<QVariant> shownKey() const { return std::nullopt; }
+    std::optional<QVariant> shownKey() const override { return std::nullopt; }
     // The record with that ID read again as the catalogue holds it now (the first when
     // invalid), and what the window shows: by default the data control's rows read again.
-    virtual Result<Follower::State> rereadRecord(const QVariant &id);
+    Result<Follower::State> rereadRecord(const QVariant &id) override;
     // The file the records are kept in, where not the catalogue the windows show.
-    virtual std::optional<QString> recordsFile() const { return std::nullopt; }
+    std::optional<QString> recordsFile() const override { return std::nullopt; }
     // The key the notes of the record shown hang on (by default its ID), and the name the
     // notes window's caption gives it.
-    virtual QVariant notesKey() const { return shownId(); }
-    virtual QString notesOwnerName() const { return {}; }
+    QVariant notesKey() const override { return shownId(); }
+    QString notesOwnerName() const override { return {}; }
     // An add first chooses what it hangs on (the album a loan lends), once the entry
     // shows: false when the choice was cancelled, which cancels the add; else the focus
     // goes to the first field. By default there is nothing to choose.
@@ -345,12 +350,8 @@ protected:
     const RecordNoun &noun() const { return m_noun; }
 
 private:
-    // The window as its entry and the record it shows see it (RecordSide).
-    class Side;
-    friend class Side;
-
     // What was typed handed to the window's store; a stored entry leaves nothing pending.
-    Result<Stored> storeEntry();
+    Result<Stored> storeEntry() override;
     // A record gone meanwhile is said to be no longer recorded, one another program changed
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
@@ -360,19 +361,25 @@ private:
     // The commands' buttons wired once.
     void wireCommands();
     // The entry's steps, as the entry machine asks them.
-    void entryShown(Mode mode);
-    Result<bool> checkSave();
-    void tell(const RecordEntry::Telling &telling);
-    void entryEnded(EntryEnd end, const QVariant &show);
-    void listsChanged(const CatalogChanges &changes);
-    void dataMoved();
+    void entryShown(Mode mode) override;
+    Result<bool> checkSave() override;
+    void tell(const RecordEntry::Telling &telling) override;
+    void entryEnded(EntryEnd end, const QVariant &show) override;
+    bool confirm(const QString &question, bool yesByDefault) override;
+    void deleted(bool removedShown) override;
+    // What the record shown asks beside the entry's steps.
+    void listsChanged(const CatalogChanges &changes) override;
+    void followStoredInEntry() override;
+    void dataMoved() override;
+    // What the window follows: its record, with what is read beside it, and the tables the
+    // lists of the field table choose from.
+    void followShown();
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     // What the caption says has gone when the record followed goes.
     RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
-    std::unique_ptr<Side> m_side;
     RecordEntry m_entry;
     std::unique_ptr<RecordDates> m_dates;
     RecordControls m_controls;

@@ -1,13 +1,12 @@
 #include "ShownRecord.h"
 
-#include "RecordSide.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "stores/StoreRows.h"
 
-ShownRecord::ShownRecord(QObject *parent, RecordSide &side, Declaration declaration)
+ShownRecord::ShownRecord(QObject *parent, Side &side, Declaration declaration)
     : QObject(parent), m_side(side), m_declared(std::move(declaration))
 {
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
@@ -56,12 +55,50 @@ void ShownRecord::changedBeside(const CatalogChanges &changes, bool entering)
     if (entering) {
         followIdentity(changes);
         m_side.listsChanged(changes);
+        (void)readBeside(changes, true);
         m_side.followStoredInEntry();
         return;
     }
-    m_side.refreshRelated(changes);
-    if (m_notes && m_notes->touchedBy(changes))
+    // The record read again has its notes read with it.
+    if (readBeside(changes, false) && m_notes && m_notes->touchedBy(changes))
         fillNotes(state() == Follower::State::Shown);
+}
+
+bool ShownRecord::readBeside(const CatalogChanges &changes, bool entering)
+{
+    using When = Beside::When;
+    for (const Beside &beside : std::as_const(m_declared.beside)) {
+        if (beside.when != When::Always && (beside.when == When::Entering) != entering)
+            continue;
+        const std::optional<qint64> key = beside.key ? beside.key() : std::nullopt;
+        if (beside.key ? !key || !changes.touches(beside.table, *key) : !changes.touches(beside.table))
+            continue;
+        if (!beside.read) {
+            readAgain(Follower::Telling::OnChange); // what cannot be read is told there
+            return false;
+        }
+        // Browsing, what cannot be read is never shown as read: the record is read again,
+        // and the window says it cannot read when it still cannot.
+        if (const Outcome read = beside.read(); !read && !entering) {
+            readAgain(Follower::Telling::OnChange);
+            return false;
+        }
+    }
+    return true;
+}
+
+QStringList ShownRecord::besideTables() const
+{
+    QStringList tables;
+    for (const Beside &beside : m_declared.beside)
+        if (!(beside.key && beside.table == m_declared.table) && !tables.contains(beside.table))
+            tables << beside.table;
+    if (m_declared.notes) {
+        const QString notes = NoteStore::table(m_declared.notes->kind);
+        if (!tables.contains(notes))
+            tables << notes;
+    }
+    return tables;
 }
 
 QVariant ShownRecord::id() const

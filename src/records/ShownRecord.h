@@ -6,37 +6,92 @@
 #include "platform/forms/Follower.h"
 #include "stores/NoteStore.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 class CatalogChanges;
 class DataControl;
 class ListBox;
 class QAbstractButton;
-class RecordSide;
 
 // The record a record window shows: its row (through a data control, or read by the
 // window), what is read beside it and its notes, kept as the catalogue holds them while
 // other windows and other programs write, by one follower. What it reads and shows, and
-// what it tells, it asks of its window (RecordSide).
+// what it tells, it asks of its window (its Side).
 class ShownRecord : public QObject, private Follower::Reader, private NotesList::Owner
 {
     Q_OBJECT
 
 public:
-    // What the window shows, declared once as it is built: a row of `table`, and the
-    // tables read beside it (their changes reach the window's lists and what it shows
-    // beside the record). Where no data control holds the record, the window gives its ID
-    // (RecordSide::shownKey) and reads it again itself (RecordSide::rereadRecord).
+    // What the record shown asks of its window: how the record is read and shown, and what
+    // is shown beside it. The record window implements it; a window overrides the record
+    // window's hooks of these names where its records need.
+    class Side
+    {
+    public:
+        virtual ~Side() = default;
+
+        virtual bool isEntering() const = 0;
+        // Where no data control holds the record: its ID (none: the data control's row's).
+        virtual std::optional<QVariant> shownKey() const = 0;
+        // The record with that ID read again as the catalogue holds it now, and what it shows.
+        virtual Result<Follower::State> rereadRecord(const QVariant &id) = 0;
+        // What the window shows beside the record just shown; the engine's error when it
+        // could not be read.
+        virtual Outcome readRelated() = 0;
+        // The state shown anew.
+        virtual void applyState() = 0;
+        // While entering, a notice reached the window: the lists the entry chooses from
+        // follow it, and each field of a record edited that the user left as shown shows
+        // what is stored now (what was typed stays, checked at Save against what it showed
+        // before).
+        virtual void listsChanged(const CatalogChanges &changes) = 0;
+        virtual void followStoredInEntry() = 0;
+        virtual void tellUnreadable(const DbError &error) const = 0;
+        // Browsing, the data control moved to another row.
+        virtual void dataMoved() = 0;
+        // The file the records are kept in, where not the catalogue the windows show (the
+        // quiz's own); none: the catalogue.
+        virtual std::optional<QString> recordsFile() const = 0;
+        // The key the notes of the record shown hang on, and the name the notes window's
+        // caption gives their owner.
+        virtual QVariant notesKey() const = 0;
+        virtual QString notesOwnerName() const = 0;
+    };
+
+    // What the window reads beside its record, one row each: a table; the row of it that
+    // ties it to the record shown (the album's artist), none for any row; and the reader
+    // that reads it again and shows it, none for the record read again whole (everything
+    // beside it with it). A notice that touches a row's rows calls its reader, in the order
+    // declared. Browsing, a read that fails reads the record again, which tells the user
+    // and shows that the window cannot read when it still cannot; the record read again
+    // whole ends the rows. While an entry lasts, only the rows read then are read, and what
+    // cannot be read then stays as it is shown: Save finds out for itself.
+    struct Beside
+    {
+        enum class When { Browsing, Entering, Always };
+        QString table;
+        std::function<std::optional<qint64>()> key = {};
+        std::function<Outcome()> read = {};
+        When when = When::Browsing;
+    };
+
+    // What the window shows, declared once as it is built: a row of `table`, and what is
+    // read beside it (its changes reach what the window shows beside the record; the
+    // notes and the lists an entry chooses from follow their own tables). Where no data
+    // control holds the record, the window gives its ID (Side::shownKey) and reads it again
+    // itself (Side::rereadRecord).
     struct Declaration
     {
         QString table;
-        QStringList reads = {};
+        QList<Beside> beside = {};
         // The data control whose current row is the record shown; its moves are the
         // window's moves, and its record set is read again when the row changes elsewhere.
         DataControl *data = nullptr;
@@ -48,7 +103,7 @@ public:
         QStringList identity = {};
         // The notes of the record shown, listed beside it: filled as each record is
         // shown, following every change to the notes, and empty while none is shown. They
-        // hang on the key the window gives (RecordSide::notesKey), under the name it gives.
+        // hang on the key the window gives (Side::notesKey), under the name it gives.
         struct Notes
         {
             NoteStore::Owner kind = NoteStore::Owner::Album;
@@ -68,7 +123,7 @@ public:
         QSize sizeOnceShown = {};
     };
 
-    ShownRecord(QObject *parent, RecordSide &side, Declaration declaration);
+    ShownRecord(QObject *parent, Side &side, Declaration declaration);
     ~ShownRecord() override;
 
     const Declaration &declaration() const { return m_declared; }
@@ -88,6 +143,10 @@ public:
     // Whether the records are rows of the catalogue the notices speak of (not of a file
     // of their own).
     bool inCatalogue() const;
+    // The tables read beside the record, whose notices reach the window: the rows', and the
+    // notes'. A row of the record's own table tied to the record shown is reached through
+    // the record's follower.
+    QStringList besideTables() const;
     // Moves to the record with that ID: true when it is shown.
     bool seek(const QVariant &id);
     // Reads the record with that ID again (the first when invalid); a failure is told and
@@ -125,10 +184,13 @@ private:
     void tellUnreadable(const DbError &error) override;
     bool entering() const override;
     void changedBeside(const CatalogChanges &changes, bool entering) override;
+    // Calls the reader of each row the notice touches; false when the record was read again
+    // (whole, or after a read that failed).
+    bool readBeside(const CatalogChanges &changes, bool entering);
     NoteOwner notesOwner() const override;
     bool notesMayOpen() const override;
 
-    RecordSide &m_side;
+    Side &m_side;
     Declaration m_declared;
     QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
     std::optional<Follower> m_follower;

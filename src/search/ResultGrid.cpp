@@ -3,14 +3,13 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberedRows.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
 
 #include <QItemSelectionModel>
 
 namespace ResultGrid {
-
-QString rowNumber(qint64 n) { return QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }
 
 int numberColumnTwips(qint64 count)
 {
@@ -35,49 +34,17 @@ void layOut(FlexGrid *grid, const QList<Column> &columns, bool align)
     }
 }
 
-namespace {
-
-class NumberedRows : public GridRowSource
-{
-public:
-    NumberedRows(std::shared_ptr<GridRowSource> rows, QList<int> shown, int valueColumn)
-        : m_rows(std::move(rows)), m_shown(std::move(shown)), m_valueColumn(valueColumn)
-    {}
-    int rowCount() const override { return m_rows->rowCount(); }
-    QStringList columnNames() const override
-    {
-        const QStringList names = m_rows->columnNames();
-        QStringList shown{QString()};
-        for (int c : m_shown)
-            shown << names.value(c);
-        return shown;
-    }
-    QString cell(int row, int col) override
-    {
-        if (row < 0 || row >= rowCount())
-            return QString();
-        return col == 0 ? rowNumber(row + 1) : m_rows->cell(row, m_shown.value(col - 1, -1));
-    }
-    QVariant rowValue(int row) override
-    {
-        if (m_valueColumn < 0)
-            return m_rows->rowValue(row);
-        return row >= 0 && row < rowCount() ? QVariant(m_rows->cell(row, m_valueColumn)) : QVariant();
-    }
-
-private:
-    std::shared_ptr<GridRowSource> m_rows;
-    QList<int> m_shown;
-    int m_valueColumn;
-};
-
-} // namespace
-
 void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown, int valueColumn)
 {
-    const int count = rows->rowCount();
-    grid->setRowSource(std::make_shared<NumberedRows>(std::move(rows), shown, valueColumn));
-    grid->setColWidthTwips(0, numberColumnTwips(count));
+    const auto numbered = std::make_shared<NumberedRows>(rows, shown, valueColumn);
+    grid->setRowSource(numbered);
+    // Numbered for the rows at hand, and widened for the count when it comes.
+    grid->setColWidthTwips(0, numberColumnTwips(rows->rowsAtHand()));
+    if (rows->countPending())
+        rows->whenCounted(grid, [grid, shownRows = std::weak_ptr<GridRowSource>(numbered)] {
+            if (const auto counted = shownRows.lock(); counted && grid->rowSource() == counted)
+                grid->setColWidthTwips(0, numberColumnTwips(counted->rowCount()));
+        });
 }
 
 void chooseRow(FlexGrid *grid, int row)
@@ -110,13 +77,9 @@ std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
 {
     const Result<std::shared_ptr<QueryRowSource>> source = [&rows] {
         const WaitCursor wait;
-        return QueryRowSource::open(App().CatalogDatabase, {.table = rows.table,
-                                                            .alias = rows.alias,
-                                                            .where = rows.where,
-                                                            .params = rows.params,
-                                                            .order = rows.order,
-                                                            .columns = rows.columns,
-                                                            .joins = rows.joins});
+        // The first screen is read in the list's order through the index that serves it;
+        // the rest is counted once the screen is drawn.
+        return QueryRowSource::open(App().CatalogDatabase, rows, {}, OrderedIds::Counting::Later);
     }();
     // Told once the wait is over.
     if (!source) {

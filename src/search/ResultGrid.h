@@ -25,8 +25,6 @@ struct Column
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
-// At least three digits with leading zeros: 1 gives "001", 1234 stays "1234".
-QString rowNumber(qint64 n);
 // The number column widens with the count: 400 twips, 600 above 999 rows, 700 above 9999.
 int numberColumnTwips(qint64 count);
 
@@ -35,7 +33,7 @@ void layOut(FlexGrid *grid, const QList<Column> &columns, bool align);
 // Shows the rows of a source under the heading row, read as they come into view: column 0
 // the running number, then the source's columns `shown`; each row's value is its source
 // column `valueColumn`, or the source's own row value (the record's ID) when it is -1.
-// The number column is widened for the count.
+// The number column is widened for the count, when it comes.
 void showNumberedRows(FlexGrid *grid, std::shared_ptr<GridRowSource> rows, const QList<int> &shown,
                       int valueColumn = -1);
 // Makes the row current and shows it selected, scrolling (row above at the top) when it
@@ -45,8 +43,9 @@ void chooseRow(FlexGrid *grid, int row);
 void followKeyboard(FlexGrid *grid);
 
 // The rows a search reads, opened on the catalogue the windows show and read as they come
-// into view. A catalogue that cannot be read is told to the user, never taken for one
-// without rows, and gives no source.
+// into view: the first ones at once, their count once the first screen is drawn
+// (GridRowSource::whenCounted tells when it has come). A catalogue that cannot be read is told to the user, never taken
+// for one without rows, and gives no source.
 std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows);
 
 } // namespace ResultGrid

@@ -133,13 +133,23 @@ bool frmFind::showRows()
         cboSearch->setEntrySource(
             m_rows, 1, [this, list = mode.list](const QString &prefix) { return firstBeginning(list, prefix); });
         Grid1->setCol(1);
-        ResultGrid::chooseRow(Grid1, Grid1->rows() > 1 ? 1 : 0);
+        ResultGrid::chooseRow(Grid1, m_rows->rowsAtHand() > 0 ? 1 : 0);
     }
+    // The first screen comes before the count: the label takes it when it comes.
+    lblTotal->clear();
+    m_rows->whenCounted(this, [this, counted = m_rows.get()] {
+        if (m_rows.get() == counted)
+            showCount();
+    });
+    return true;
+}
+
+void frmFind::showCount()
+{
     const int count = m_rows->rowCount();
     lblTotal->setText(QStringLiteral("( %1%2").arg(count).arg(count < 2 ? QStringLiteral(" record.)")
                                                                         : QStringLiteral(" records.)")));
     lblTotal->adjustSize();
-    return true;
 }
 
 int frmFind::firstBeginning(SearchReads::FindList list, const QString &prefix) const

@@ -46,6 +46,8 @@ protected:
 private:
     // False when the list could not be read (the user has been told).
     bool showRows();
+    // The rows counted, in lblTotal.
+    void showCount();
     // The first row of the list whose name begins with the text, case ignored; -1.
     int firstBeginning(SearchReads::FindList list, const QString &prefix) const;
     void cmdSearch_Click();
@@ -54,6 +56,6 @@ private:
     std::optional<FindRequest::Found> albumOfTrack(qint64 trackId, const QString &title);
 
     FindRequest::List m_list = FindRequest::List::Albums;
-    std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown
+    std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown and counted after
     std::optional<FindRequest::Found> m_found;
 };

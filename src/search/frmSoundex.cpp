@@ -241,15 +241,15 @@ bool frmSoundex::search(const QString &code)
     const Search *s = searchFor(m_of);
     if (!s)
         return true;
-    // The list reads what it shows: the count and the first screen in title order
-    // through the code's index, further rows as they come into view.
+    // The list reads what it shows: the first screen in title order through the code's
+    // index, further rows as they come into view, the count once the screen is drawn.
     const std::shared_ptr<QueryRowSource> rows = ResultGrid::openRows(SearchReads::soundAlike(s->kind, code));
     if (!rows) {
         // Told as unreadable, never as no match: what was typed stays for another try.
         txtSearch->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (rows->rowCount() == 0) {
+    if (rows->rowsAtHand() == 0) {
         noMatch(s->word);
         return true;
     }
@@ -291,7 +291,7 @@ void frmSoundex::cmdOK_Click()
     }
     if (!search(SoundexCode(TrimBlanks(txtSearch->text()))))
         return;
-    if (Grid1->rows() <= 1)
+    if (Grid1->model()->rowCount() <= 1)
         return;
     ResultGrid::chooseRow(Grid1, 1);
     Grid1_Click();
@@ -306,7 +306,7 @@ void frmSoundex::cmdOK_Click()
 void frmSoundex::Grid1_Click()
 {
     // A click on the heading row chooses no candidate: the row chosen before stays.
-    if (Grid1->row() < Grid1->fixedRows() && m_chosenRow < Grid1->rows())
+    if (Grid1->row() < Grid1->fixedRows() && m_chosenRow < Grid1->model()->rowCount())
         ResultGrid::chooseRow(Grid1, m_chosenRow);
     const int row = Grid1->row();
     m_chosenRow = row;
@@ -314,7 +314,8 @@ void frmSoundex::Grid1_Click()
     // a track's ID is in no column.
     const Search *s = searchFor(m_of);
     const int candidate = row - Grid1->fixedRows();
-    const bool listed = s && m_candidates && candidate >= 0 && candidate < m_candidates->rowCount();
+    const bool listed = s && m_candidates && candidate >= 0
+                        && candidate < Grid1->model()->rowCount() - Grid1->fixedRows();
     showWithin(lblID, listed ? m_candidates->rowValue(candidate).toString() : QString());
     showWithin(lblSelectedItem, listed ? m_candidates->cell(candidate, s->title) : QString());
     lblAlbumID->setText(m_of == SoundexRequest::Of::Tracks ? Grid1->rowData(row).toString() : QString());

@@ -119,15 +119,15 @@ QString describe(const LayoutParts &parts)
     Lacks lacks;
     for (const Schema::Table &table : Schema::catalog()) {
         if (parts.tables.contains(&table)) {
-            lacks.append({*table.name, {}});
+            lacks.append({table.name(), {}});
             continue;
         }
         QStringList columns;
         for (const LayoutParts::Column &c : parts.columns)
             if (c.table == &table)
-                columns << *c.column->name;
+                columns << c.column->name();
         if (!columns.isEmpty())
-            lacks.append({*table.name, columns});
+            lacks.append({table.name(), columns});
     }
     QStringList items = described(lacks);
     QStringList indexes;

@@ -1,5 +1,7 @@
 #include "AlbumStore.h"
 
+#include "Schema.h"
+#include "StoreRows.h"
 #include "Tables.h"
 #include "TrackStore.h"
 
@@ -67,14 +69,12 @@ Result<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
                                   });
 }
 
-Result<QList<AlbumStore::Listed>> AlbumStore::all() const
+RecordSource AlbumStore::listed()
 {
-    return StoreRows::all<Listed>(m_db,
-                                  QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                                      .arg(StoreRows::list({Col::ID, Col::Title, Col::Artist}), Table::Albums, Col::ID),
-                                  {}, [](const QVariantList &row) {
-                                      return Listed{row.value(0).toLongLong(), row.value(1), row.value(2)};
-                                  });
+    return {.table = Table::Albums,
+            .order = {{Col::Title}, {Col::Artist}},
+            .columns = StoreRows::list({Col::ID, Col::Title, Col::Artist}),
+            .indexes = Schema::orderedReads(Table::Albums)};
 }
 
 const QStringList &AlbumStore::identity()
@@ -94,7 +94,7 @@ Result<qint64> AlbumStore::save(const Entry &album) const
     const bool sameArtist = album.id && shownArtist != album.shown.cend() && !shownArtist->second.isNull()
                             && shownArtist->second.toLongLong() == album.artistId;
     if (!sameArtist)
-        values << std::pair{Col::ArtistID, QVariant(album.artistId)} << std::pair{Col::Artist, QVariant(album.artist)};
+        values << ColumnValues{{Col::ArtistID, QVariant(album.artistId)}, {Col::Artist, QVariant(album.artist)}};
     // The code and the copies follow the title as stored now: an edit that left the title
     // untouched writes none, and another program may have changed it since it was shown.
     const auto after = [&](qint64 saved) -> Outcome {

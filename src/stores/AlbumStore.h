@@ -3,6 +3,7 @@
 #include "KeptById.h"
 #include "Tables.h"
 
+#include "platform/db/RecordSource.h"
 #include "platform/db/Result.h"
 
 #include <QStringList>
@@ -51,14 +52,10 @@ public:
     };
     [[nodiscard]] Result<QList<Titled>> albumsBy(qint64 artistId) const;
 
-    // Every album, in ID order: its title and its own copy of the artist's name.
-    struct Listed
-    {
-        qint64 id = 0;
-        QVariant title;
-        QVariant artist;
-    };
-    [[nodiscard]] Result<QList<Listed>> all() const;
+    // Every album, to be chosen from a list of them all: its ID, its title and its own copy
+    // of the artist's name, by title, then artist (equal ones in the order they came), for
+    // a list that reads them a screen at a time along the title's index.
+    static RecordSource listed();
 
     // What says which album a row is: its title and its artist (the link). A row of the
     // album's ID holding others is not the album a window showed, whatever else it holds.

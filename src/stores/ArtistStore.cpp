@@ -61,7 +61,7 @@ Result<qint64> ArtistStore::save(const Entry &artist) const
     const auto named = std::find_if(artist.typed.cbegin(), artist.typed.cend(),
                                     [](const auto &typed) { return typed.first == Col::Artist; });
     const auto before = [&](ColumnValues &values) -> Outcome {
-        values << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(artist.name)))};
+        values.append({Col::Soundex, QVariant(SoundexCode(TrimBlanks(artist.name)))});
         if (named == artist.typed.cend())
             return {};
         const QString newName = named->second.toString();

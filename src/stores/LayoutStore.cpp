@@ -54,7 +54,7 @@ Result<LayoutParts> LayoutStore::missing() const
 {
     LayoutParts lacking;
     for (const Schema::Table &table : Schema::catalog()) {
-        const Result<QStringList> present = columnsOf(*table.name);
+        const Result<QStringList> present = columnsOf(table);
         if (!present)
             return present.error();
         if (present->isEmpty()) {
@@ -62,7 +62,7 @@ Result<LayoutParts> LayoutStore::missing() const
             continue;
         }
         for (const Schema::Column &column : table.columns)
-            if (!present->contains(*column.name, Qt::CaseInsensitive))
+            if (!present->contains(column, Qt::CaseInsensitive))
                 lacking.columns << LayoutParts::Column{&table, &column};
     }
     const Result<QStringList> there = indexes();
@@ -130,23 +130,40 @@ Result<LayoutParts> LayoutStore::upgrade(const QList<ListStore::Report> &reports
 Outcome LayoutStore::fillSoundex() const
 {
     for (const Schema::Table &table : Schema::catalog()) {
-        if (!table.soundexFrom || !table.soundexIn)
-            continue;
-        const Result<QStringList> present = columnsOf(*table.name);
+        const Result<QStringList> present = columnsOf(table);
         if (!present)
             return present.error();
         if (present->isEmpty())
             continue;
-        const Result<Rows> rows = m_db.query(
-            QStringLiteral("SELECT rowid, %1 FROM %2").arg(*table.soundexFrom, *table.name));
-        if (!rows)
-            return rows.error();
-        const QString write = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(*table.name, *table.soundexIn);
-        for (const QVariantList &row : rows->rows) {
-            const QVariant code = row[1].isNull() ? QVariant() : QVariant(SoundexCode(TrimBlanks(row[1].toString())));
-            if (const Outcome coded = StoreRows::run(m_db, write, {code, row[0]}); !coded)
-                return coded;
+        for (const Schema::Column &code : table.columns) {
+            if (!code.codeOf)
+                continue;
+            const Result<Rows> rows = m_db.query(QStringLiteral("SELECT rowid, %1 FROM %2").arg(*code.codeOf, table));
+            if (!rows)
+                return rows.error();
+            const QString write = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(table, code);
+            for (const QVariantList &row : rows->rows) {
+                const QVariant coded = row[1].isNull() ? QVariant()
+                                                       : QVariant(SoundexCode(TrimBlanks(row[1].toString())));
+                if (const Outcome written = StoreRows::run(m_db, write, {coded, row[0]}); !written)
+                    return written;
+            }
         }
     }
     return {};
+}
+
+Outcome LayoutStore::create(Schema::File file) const
+{
+    Transaction transaction(m_db);
+    if (const Outcome opened = transaction.opened(); !opened)
+        return opened;
+    for (const Schema::Table &table : Schema::tables(file))
+        if (const Outcome made = StoreRows::run(m_db, Schema::createTable(table)); !made)
+            return made;
+    for (const Schema::Index &index : Schema::indexes(file))
+        if (index.built == Schema::Built::WithTable)
+            if (const Outcome made = addIndex(index); !made)
+                return made;
+    return transaction.commit();
 }

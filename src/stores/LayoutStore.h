@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ListStore.h"
-#include "Schema.h"
+#include "Tables.h"
 
 // What a catalogue lacks of the description, or what an update added to it: whole tables,
 // columns of the tables it has, indexes, each in the description's order.
@@ -53,6 +53,12 @@ public:
     // Whether the table has every column the index covers; false when it cannot be read.
     bool allows(const Schema::Index &index) const;
     [[nodiscard]] Outcome addIndex(const Schema::Index &index) const;
+
+    // Every table of the file's description, with the indexes that are part of its layout, on
+    // a file that has none: how the template, the sample catalogue, the default quiz and the
+    // tests' own files are made. All or nothing. A catalogue's indexes made at opening are
+    // added as it opens (AddCatalogIndexes).
+    [[nodiscard]] Outcome create(Schema::File file) const;
 
     // The sound-alike code of every row of each table that keeps one, made from the row's
     // name as a window saving the row makes it: for rows a script wrote. A table the file

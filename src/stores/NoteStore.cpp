@@ -57,9 +57,10 @@ namespace {
 // The row an owner's key names: its album, its artist, or (a loan's) the loan of its album.
 QString ownerRow(NoteStore::Owner owner)
 {
-    const auto [table, key] = owner == NoteStore::Owner::Album    ? std::pair(Table::Albums, Column::Albums::ID)
-                              : owner == NoteStore::Owner::Artist ? std::pair(Table::Artists, Column::Artists::ID)
-                                                                  : std::pair(Table::Loans, Column::Loans::Album);
+    using Key = std::pair<const QString &, const QString &>;
+    const auto [table, key] = owner == NoteStore::Owner::Album    ? Key(Table::Albums, Column::Albums::ID)
+                              : owner == NoteStore::Owner::Artist ? Key(Table::Artists, Column::Artists::ID)
+                                                                  : Key(Table::Loans, Column::Loans::Album);
     return QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(table, key);
 }
 

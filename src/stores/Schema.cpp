@@ -1,171 +1,20 @@
 #include "Schema.h"
 
+#include "Tables.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace {
 
-using Schema::Column;
 using Schema::Index;
-using Schema::Kind;
-namespace Type = Schema::Type;
-constexpr int kCharts = Schema::Charts;
-
 namespace A = ::Column::Albums;
-const Column kAlbums[] = {
-    {&A::ID, Type::Counter, Kind::Key},
-    {&A::Title, Type::Text, Kind::Text, 35, true},
-    {&A::Artist, Type::Text, Kind::Text, 38, true},
-    {&A::ArtistID, Type::Integer, Kind::Key},
-    {&A::Category, Type::Text, Kind::Text, 35, true},
-    {&A::Medium, Type::Text, Kind::Text, 35, true},
-    {&A::CatalogNumber, Type::Text, Kind::Text, 15},
-    {&A::Label, Type::Text, Kind::Text, 25},
-    {&A::PurchaseDate, Type::Plain, Kind::Date, 35},
-    {&A::PurchasePrice, Type::Numeric, Kind::Money, 6},
-    {&A::ReplacementCost, Type::Numeric, Kind::Money, 6},
-    {&A::YearReleased, Type::Numeric, Kind::Year, 4},
-    {&A::CountryReleased, Type::Text, Kind::Text, 20},
-    {&A::Location, Type::Text, Kind::Text, 35},
-    {&A::Condition, Type::Text, Kind::Text, 12},
-    {&A::Rating, Type::Text, Kind::Text, 12},
-    {&A::Producer, Type::Text, Kind::Text, 22},
-    {&A::Engineer, Type::Text, Kind::Text, 22},
-    {&A::Chart, Type::Numeric, Kind::Number, 3, false, kCharts},
-    {&A::ChartDate, Type::Plain, Kind::Date, 10, false, kCharts},
-    {&A::ChartWeek, Type::Numeric, Kind::Number, 2, false, kCharts},
-    {&A::ChartYear, Type::Plain, Kind::Text, 2, false, kCharts},
-    {&A::Soundex, Type::Text, Kind::Text},
-    {&A::Loan, Type::Flag, Kind::Flag},
-    {&A::Photo, Type::Plain, Kind::File},
-    {&A::Sound, Type::Plain, Kind::File},
-    {&A::Video, Type::Plain, Kind::File},
-};
-
 namespace T = ::Column::Tracks;
-const Column kTracks[] = {
-    {&T::ID, Type::Counter, Kind::Key},
-    {&T::Album, Type::Integer, Kind::Key, 0, true},
-    {&T::AlbumTitle, Type::Text, Kind::Text},
-    {&T::Title, Type::Text, Kind::Text, 38, true},
-    {&T::Artist, Type::Text, Kind::Text, 38, true},
-    {&T::RecordedAs, Type::Text, Kind::Text, 38},
-    {&T::Position, Type::Numeric, Kind::Number, 3},
-    {&T::Side, Type::Text, Kind::Text, 2},
-    {&T::Minutes, Type::Numeric, Kind::Number, 3},
-    {&T::Seconds, Type::Numeric, Kind::Number, 2},
-    {&T::MusicBy, Type::Text, Kind::Text, 22},
-    {&T::LyricsBy, Type::Text, Kind::Text, 22},
-    {&T::Chart, Type::Numeric, Kind::Number, 3, false, kCharts},
-    {&T::ChartDate, Type::Plain, Kind::Date, 10, false, kCharts},
-    {&T::ChartWeek, Type::Numeric, Kind::Number, 2, false, kCharts},
-    {&T::ChartYear, Type::Plain, Kind::Text, 2, false, kCharts},
-    {&T::Soundex, Type::Text, Kind::Text},
-    {&::Column::Common::Sound, Type::Plain, Kind::File},
-    {&::Column::Common::Video, Type::Plain, Kind::File},
-};
-
 namespace Ar = ::Column::Artists;
-const Column kArtists[] = {
-    {&Ar::ID, Type::Counter, Kind::Key},
-    {&Ar::Artist, Type::Text, Kind::Text, 38, true},
-    {&Ar::AKA, Type::Text, Kind::Text, 38},
-    {&Ar::PrimaryRole, Type::Text, Kind::Text, 20},
-    {&Ar::PrimaryCategory, Type::Text, Kind::Text},
-    {&Ar::Definition, Type::Text, Kind::Text, 20},
-    {&Ar::Soundex, Type::Text, Kind::Text},
-    {&Ar::Photo, Type::Plain, Kind::File},
-};
-
-const Column kCategories[] = {
-    {&::Column::Categories::Category, Type::Text, Kind::Text, 20, true},
-};
-
-const Column kMedium[] = {
-    {&::Column::Medium::Medium, Type::Text, Kind::Text, 20, true},
-    {&::Column::Medium::Code, Type::Text, Kind::Text, 5, true},
-};
-
 namespace L = ::Column::Loans;
-const Column kLoans[] = {
-    {&L::Album, Type::Integer, Kind::Key, 0, true},
-    {&L::Borrower, Type::Text, Kind::Text, 18, true},
-    {&L::LoanDate, Type::Plain, Kind::Date},
-    {&L::ExpectedBack, Type::Plain, Kind::Date},
-};
-
-// Every notes table is the same but for its owner's key.
 namespace N = ::Column::Notes;
-std::array<Column, 5> notesOf(const QString *owner)
-{
-    return {{{owner, Type::Integer, Kind::Key, 0, true},
-             {&N::Title, Type::Text, Kind::Text, 30, true},
-             {&N::Note, Type::Plain, Kind::Long, 0, true},
-             {&N::DateAdded, Type::Plain, Kind::Date},
-             {&N::LastUpdate, Type::Plain, Kind::Date}}};
-}
-const std::array<Column, 5> kAlbumNotes = notesOf(&N::AlbumID);
-const std::array<Column, 5> kArtistNotes = notesOf(&N::ArtistID);
-const std::array<Column, 5> kLoanNotes = notesOf(&N::LoanID);
-
 namespace M = ::Column::Musicians;
-const Column kAlbumMusicians[] = {
-    {&M::AlbumID, Type::Integer, Kind::Key, 0, true},
-    {&M::Name, Type::Text, Kind::Text, 38, true},
-    {&M::Instrument, Type::Text, Kind::Text, 38, true},
-    {&M::Soundex, Type::Text, Kind::Text},
-};
-const Column kTrackMusicians[] = {
-    {&M::TrackID, Type::Integer, Kind::Key, 0, true},
-    {&M::Name, Type::Text, Kind::Text, 38, true},
-    {&M::Instrument, Type::Text, Kind::Text, 38, true},
-    {&M::Soundex, Type::Text, Kind::Text},
-};
-
-const Column kLyrics[] = {
-    {&::Column::Lyrics::Track, Type::Integer, Kind::Key, 0, true},
-    {&::Column::Lyrics::Lyrics, Type::Plain, Kind::Long, 0, true},
-};
-
-namespace R = ::Column::RateIncrease;
-const Column kRateIncrease[] = {
-    {&R::Date, Type::Plain, Kind::Date},
-    {&R::Rate, Type::Plain, Kind::Text},
-    {&R::Increase, Type::Integer, Kind::Number},
-};
-
-namespace Rp = ::Column::Reports;
-const Column kReports[] = {
-    {&Rp::ID, Type::Plain, Kind::Text},
-    {&Rp::Name, Type::Text, Kind::Text},
-    {&Rp::Description, Type::Text, Kind::Text},
-    {&Rp::Filename, Type::Plain, Kind::File},
-};
-
-namespace W = ::Column::wtblMusicians;
-const Column kWorkTable[] = {
-    {&W::Track, Type::Text, Kind::Text},
-    {&W::Album, Type::Text, Kind::Text},
-    {&W::Medium, Type::Text, Kind::Text},
-    {&W::Artist, Type::Text, Kind::Text},
-};
-
-const Schema::Table kCatalog[] = {
-    {&::Table::Albums, kAlbums, Schema::First, &A::Title, &A::Soundex},
-    {&::Table::Tracks, kTracks, Schema::First, &T::Title, &T::Soundex},
-    {&::Table::Artists, kArtists, Schema::First, &Ar::Artist, &Ar::Soundex},
-    {&::Table::Categories, kCategories},
-    {&::Table::Medium, kMedium},
-    {&::Table::Loans, kLoans},
-    {&::Table::AlbumNotes, kAlbumNotes},
-    {&::Table::ArtistNotes, kArtistNotes},
-    {&::Table::LoanNotes, kLoanNotes},
-    {&::Table::AlbumMusicians, kAlbumMusicians, Schema::First, &M::Name, &M::Soundex},
-    {&::Table::TrackMusicians, kTrackMusicians, Schema::First, &M::Name, &M::Soundex},
-    {&::Table::Lyrics, kLyrics},
-    {&::Table::RateIncrease, kRateIncrease},
-    {&::Table::Reports, kReports},
-    {&::Table::wtblMusicians, kWorkTable, kCharts},
-};
 
 using Schema::Built;
 const Index kCatalogIndexes[] = {
@@ -216,28 +65,6 @@ const Index kCatalogIndexes[] = {
     {"TracksBySoundexTitle", &::Table::Tracks, {&T::Soundex, &T::Title}, false, Built::AtOpen},
 };
 
-const Column kQuiz[] = {
-    {&QuizCol::ID, Type::Counter, Kind::Key},
-    {&QuizCol::Question, Type::Plain, Kind::Long, 0, true},
-    {&QuizCol::Answer1, Type::Plain, Kind::Text, 40, true},
-    {&QuizCol::Answer2, Type::Plain, Kind::Text, 40, true},
-    {&QuizCol::Answer3, Type::Plain, Kind::Text, 40, true},
-    {&QuizCol::Answer4, Type::Plain, Kind::Text, 40, true},
-    {&QuizCol::Winner, Type::Integer, Kind::Number},
-    {&QuizCol::Used, Type::Flag, Kind::Flag},
-};
-
-const Column kScores[] = {
-    {&ScoreCol::ID, Type::Counter, Kind::Key},       {&ScoreCol::Name, Type::Plain, Kind::Text},
-    {&ScoreCol::Score, Type::Integer, Kind::Number}, {&ScoreCol::Correct, Type::Integer, Kind::Number},
-    {&ScoreCol::Award, Type::Plain, Kind::Text},     {&ScoreCol::Date, Type::Plain, Kind::Date},
-};
-
-const Schema::Table kQuizFile[] = {
-    {&QuizTable::Quiz, kQuiz},
-    {&QuizTable::Scores, kScores},
-};
-
 // The game opens the question table through this index by name and seeks on it.
 const Index kQuizIndexes[] = {
     {"ID", &QuizTable::Quiz, {&QuizCol::ID}},
@@ -250,38 +77,63 @@ QString quoted(const char *name)
     return text == QLatin1String("ID") ? QLatin1Char('"') + text + QLatin1Char('"') : text;
 }
 
+// Where every description is kept: made at the first one, as the program starts, before any
+// of them is read.
+Schema::Listed<Schema::Table> &tablesOf(Schema::File file)
+{
+    static Schema::Listed<Schema::Table> catalogTables;
+    static Schema::Listed<Schema::Table> quizTables;
+    return file == Schema::File::Catalog ? catalogTables : quizTables;
+}
+
 } // namespace
 
 namespace Schema {
 
-std::span<const Table> catalog() { return kCatalog; }
-std::span<const Index> catalogIndexes() { return kCatalogIndexes; }
-std::span<const Table> quiz() { return kQuizFile; }
-std::span<const Index> quizIndexes() { return kQuizIndexes; }
+Table::Table(File file, const char *named, int layout) : QString(QString::fromLatin1(named)), since(layout)
+{
+    tablesOf(file).append(this);
+}
+
+Column::Column(std::span<const Table *const> in, const char *named, const Described &described)
+    : QString(QString::fromLatin1(named)), Described(described)
+{
+    for (const Table *table : in)
+        table->columns.append(this);
+}
+
+const Listed<Table> &tables(File file) { return tablesOf(file); }
+std::span<const Index> indexes(File file)
+{
+    return file == File::Catalog ? std::span<const Index>(kCatalogIndexes) : std::span<const Index>(kQuizIndexes);
+}
+const Listed<Table> &catalog() { return tables(File::Catalog); }
+std::span<const Index> catalogIndexes() { return indexes(File::Catalog); }
+const Listed<Table> &quiz() { return tables(File::Quiz); }
+std::span<const Index> quizIndexes() { return indexes(File::Quiz); }
 
 const Table *table(const QString &name)
 {
-    for (const std::span<const Table> file : {catalog(), quiz()})
-        for (const Table &t : file)
-            if (*t.name == name)
+    for (const File file : {File::Catalog, File::Quiz})
+        for (const Table &t : tables(file))
+            if (t == name)
                 return &t;
     return nullptr;
 }
 
 const Column *column(const QString &tableName, const QString &name)
 {
-    const Table *t = table(tableName);
-    if (!t)
-        return nullptr;
-    const auto found = std::find_if(t->columns.begin(), t->columns.end(),
-                                    [&](const Column &c) { return *c.name == name; });
-    return found == t->columns.end() ? nullptr : &*found;
+    if (const Table *t = table(tableName))
+        for (const Column &c : t->columns)
+            if (c == name)
+                return &c;
+    return nullptr;
 }
 
 QStringList columnsOf(const Index &index)
 {
     QStringList names;
-    for (const QString *c : index.columns)
+    for (const Column *c : index.columns)
         if (c)
             names << *c;
     return names;
@@ -293,7 +145,7 @@ QList<QStringList> orderedReads(const QString &tableName)
     if (const Table *t = table(tableName))
         for (const Column &c : t->columns)
             if (qstrcmp(c.type, Type::Counter) == 0)
-                orders << QStringList{*c.name};
+                orders << QStringList{c};
     for (const Index &index : catalogIndexes())
         if (*index.table == tableName)
             orders << columnsOf(index);
@@ -302,25 +154,30 @@ QList<QStringList> orderedReads(const QString &tableName)
 
 int sinceOf(const Index &index)
 {
-    const Table *t = table(*index.table);
-    int since = t ? t->since : First;
-    for (const QString &name : columnsOf(index))
-        if (const Column *c = column(*index.table, name))
+    int since = index.table->since;
+    for (const Column *c : index.columns)
+        if (c)
             since = std::max(since, c->since);
     return since;
 }
 
-QString createTable(const Table &t)
+QString createTable(const Table &t, int layout)
 {
+    // One column to a line, the declarations lined up: the file keeps this text, and any
+    // SQLite tool shows it as the table's layout.
+    qsizetype width = 0;
+    for (const Column &c : t.columns)
+        width = std::max(width, c.size());
     QStringList columns;
     for (const Column &c : t.columns)
-        columns << *c.name + QLatin1Char(' ') + QLatin1String(c.type);
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(*t.name, columns.join(QStringLiteral(", ")));
+        if (c.since <= layout)
+            columns << QStringLiteral("    ") + c.leftJustified(width + 1) + QLatin1String(c.type);
+    return QStringLiteral("CREATE TABLE %1 (\n%2\n)").arg(t, columns.join(QStringLiteral(",\n")));
 }
 
 QString addColumn(const Table &t, const Column &c)
 {
-    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(*t.name, *c.name, QLatin1String(c.type));
+    return QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(t, c, QLatin1String(c.type));
 }
 
 QString createIndex(const Index &index)

@@ -1,18 +1,21 @@
 #pragma once
 
-#include "Tables.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <initializer_list>
+#include <iterator>
 #include <span>
+#include <vector>
 
-// The catalogue's and the quiz file's layout, each column described once: how the engine
-// declares it, what a value of it is, how long a typed one may be, whether a record needs
-// it, and the layout it came in. Update Database adds from it what an older file lacks, the
-// record windows take their fields' lengths and kinds from it, the indexes made as a file
-// opens are listed in it, and data/catalog.sql is held to it by a test.
+// The kinds of description the catalogue's and the quiz file's layout is written in (the
+// tables and columns themselves are described in Tables.h, each once): how the engine
+// declares a column, what a value of it is, how long a typed one may be, whether a record
+// needs it, and the layout it came in. The template, the sample catalogue, the default quiz
+// and every file a test makes are made from it, Update Database adds from it what an older
+// file lacks, the record windows take their fields' lengths and kinds from it, and the
+// indexes made as a file opens are listed in it.
 namespace Schema {
 
 // The layouts, oldest first. A file records none: its layout is known by what it has.
@@ -35,7 +38,7 @@ enum class Kind {
     File,   // the path of an attached file
 };
 
-// The declarations as the template writes them.
+// The declarations as the files are made with them.
 namespace Type {
 inline constexpr const char *Counter = "INTEGER PRIMARY KEY AUTOINCREMENT"; // never reuses a deleted row's ID
 inline constexpr const char *Text = "TEXT COLLATE NOCASE";                  // "abba" finds "ABBA"
@@ -45,24 +48,109 @@ inline constexpr const char *Numeric = "NUMERIC";
 inline constexpr const char *Flag = "INTEGER NOT NULL DEFAULT 0";
 } // namespace Type
 
-struct Column
+// The files the program keeps, each made of its own tables.
+enum class File { Catalog, Quiz };
+
+class Table;
+class Column;
+
+// Descriptions in the order they were written, each read as the description itself. Only a
+// description adds to a list: a table to its file's, a column to its tables'.
+template<typename T> class Listed
 {
-    const QString *name;
+public:
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = const T *;
+        using reference = const T &;
+
+        Iterator() = default;
+        explicit Iterator(typename std::vector<const T *>::const_iterator at) : m_at(at) {}
+        const T &operator*() const { return **m_at; }
+        const T *operator->() const { return *m_at; }
+        Iterator &operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        Iterator operator++(int)
+        {
+            const Iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        bool operator==(const Iterator &) const = default;
+
+    private:
+        typename std::vector<const T *>::const_iterator m_at;
+    };
+
+    Iterator begin() const { return Iterator(m_items.begin()); }
+    Iterator end() const { return Iterator(m_items.end()); }
+    qsizetype size() const { return qsizetype(m_items.size()); }
+
+private:
+    friend class Table;
+    friend class Column;
+    void append(const T *item) { m_items.push_back(item); }
+
+    std::vector<const T *> m_items;
+};
+
+// A table, described once: it reads as its name wherever a table is named (a statement, the
+// tables a window follows), and its columns are the ones described with it, in the order
+// they are written.
+class Table : public QString
+{
+public:
+    Table(File file, const char *name, int since = First);
+    Table(const Table &) = delete;
+    Table &operator=(const Table &) = delete;
+
+    const QString &name() const { return *this; }
+
+    const int since;
+    mutable Listed<Column> columns; // read-only to all but the columns that describe themselves in it
+};
+
+// What a column is beyond its name.
+struct Described
+{
     const char *type;
     Kind kind;
     int length = 0;         // the most characters a window takes typed (0: no limit of its own)
     bool mandatory = false; // a record is not saved without it
     int since = First;
+    const Column *codeOf = nullptr; // the column whose sound-alike code it keeps (none: it keeps none)
 };
 
-struct Table
+// A column, described once, in the tables that have it: it reads as its name wherever a
+// column is named (a statement, a window's field row, a grid's row), so the name the stores
+// and windows use is the one its description gives. Its `length` is the typed length of its
+// values; the name's own length is `size()`.
+class Column : public QString, public Described
 {
-    const QString *name;
-    std::span<const Column> columns;
-    int since = First;
-    const QString *soundexFrom = nullptr; // the column its Soundex code is made from (none: no code)
-    const QString *soundexIn = nullptr;   // the column that keeps that code
+public:
+    Column(const Table &in, const char *name, const Described &described) : Column({&in}, name, described) {}
+    // One description held by several tables (every notes table has a title), in the place
+    // it is written among each one's columns.
+    Column(std::span<const Table *const> in, const char *name, const Described &described);
+    Column(std::initializer_list<const Table *> in, const char *name, const Described &described)
+        : Column(std::span<const Table *const>(in.begin(), in.size()), name, described)
+    {}
+    Column(const Column &) = delete;
+    Column &operator=(const Column &) = delete;
+
+    const QString &name() const { return *this; }
+    using Described::length;
 };
+
+// A column that keeps the sound-alike code of another, made from it as a row is saved.
+constexpr Described soundexOf(const Column &name) { return {Type::Text, Kind::Text, 0, false, First, &name}; }
 
 enum class Built {
     WithTable, // part of the layout: the file is not current without it
@@ -73,16 +161,18 @@ enum class Built {
 struct Index
 {
     const char *name;
-    const QString *table;
-    std::array<const QString *, 3> columns; // in order; the unused ones are null
+    const Table *table;
+    std::array<const Column *, 3> columns; // in order; the unused ones are null
     bool unique = false;
     Built built = Built::WithTable;
 };
 
-std::span<const Table> catalog();
+const Listed<Table> &catalog();
 std::span<const Index> catalogIndexes();
-std::span<const Table> quiz();
+const Listed<Table> &quiz();
 std::span<const Index> quizIndexes();
+const Listed<Table> &tables(File);
+std::span<const Index> indexes(File);
 
 // The table of that name in the catalogue or the quiz file (null: none).
 const Table *table(const QString &name);
@@ -95,8 +185,9 @@ QList<QStringList> orderedReads(const QString &table);
 // The layout an index came in: the latest of its table's and its columns'.
 int sinceOf(const Index &);
 
-// The statements that make what the description says, as the template makes it.
-QString createTable(const Table &);
+// The statements that make what the description says. A table made at an earlier layout
+// lacks the columns that came after it.
+QString createTable(const Table &, int layout = Current);
 QString addColumn(const Table &, const Column &);
 QString createIndex(const Index &);
 

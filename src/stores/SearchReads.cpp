@@ -1,6 +1,7 @@
 #include "SearchReads.h"
 
 #include "LoanStore.h"
+#include "Schema.h"
 #include "StoreRows.h"
 #include "Tables.h"
 
@@ -42,30 +43,22 @@ Rows findList(FindList list)
         const QString where = list == FindList::AlbumsToLend   ? LoanStore::notOnLoanCondition()
                               : list == FindList::AlbumsOnLoan ? LoanStore::onLoanCondition()
                                                                : QString();
-        return {StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium}),
-                Table::Albums,
-                {},
-                {},
-                where,
-                {{name}},
-                {}};
+        return {.table = Table::Albums,
+                .where = where,
+                .order = {{name}},
+                .columns = StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium}),
+                .indexes = Schema::orderedReads(Table::Albums)};
     }
     case FindList::Tracks:
-        return {StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}),
-                Table::Tracks,
-                {},
-                {},
-                {},
-                {{name}},
-                {}};
+        return {.table = Table::Tracks,
+                .order = {{name}},
+                .columns = StoreRows::list({TrackCol::ID, TrackCol::Title, TrackCol::Artist}),
+                .indexes = Schema::orderedReads(Table::Tracks)};
     case FindList::Artists:
-        return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}),
-                Table::Artists,
-                {},
-                {},
-                {},
-                {{name}},
-                {}};
+        return {.table = Table::Artists,
+                .order = {{name}},
+                .columns = StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA}),
+                .indexes = Schema::orderedReads(Table::Artists)};
     }
     return {};
 }
@@ -88,37 +81,37 @@ Rows soundAlike(SoundAlike kind, const QString &code)
     const QString matches = QStringLiteral("%1 = ?");
     switch (kind) {
     case SoundAlike::Albums:
-        return {
-            StoreRows::list({AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium, AlbumCol::Category}),
-            Table::Albums,
-            {},
-            {},
-            matches.arg(AlbumCol::Soundex),
-            {{AlbumCol::Title}},
-            {code}};
+        return {.table = Table::Albums,
+                .where = matches.arg(AlbumCol::Soundex),
+                .params = {code},
+                .order = {{AlbumCol::Title}},
+                .columns = StoreRows::list(
+                    {AlbumCol::ID, AlbumCol::Title, AlbumCol::Artist, AlbumCol::Medium, AlbumCol::Category}),
+                .indexes = Schema::orderedReads(Table::Albums)};
     case SoundAlike::Artists:
-        return {StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
-                                 ArtistCol::PrimaryCategory}),
-                Table::Artists,
-                {},
-                {},
-                matches.arg(ArtistCol::Soundex),
-                {{ArtistCol::Artist}},
-                {code}};
+        return {.table = Table::Artists,
+                .where = matches.arg(ArtistCol::Soundex),
+                .params = {code},
+                .order = {{ArtistCol::Artist}},
+                .columns = StoreRows::list({ArtistCol::ID, ArtistCol::Artist, ArtistCol::AKA, ArtistCol::PrimaryRole,
+                                            ArtistCol::PrimaryCategory}),
+                .indexes = Schema::orderedReads(Table::Artists)};
     case SoundAlike::Tracks: {
         // A track's album comes with it in the one query; a track whose album is missing
         // has empty album columns.
         const QString t = QStringLiteral("t");
         const QString a = QStringLiteral("a");
-        return {StoreRows::list({of(t, TrackCol::Title), of(t, TrackCol::Artist), of(a, AlbumCol::Title),
-                                 of(a, AlbumCol::Artist), of(t, TrackCol::RecordedAs), of(t, TrackCol::Album)}),
-                Table::Tracks,
-                t,
-                QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4")
-                    .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
-                matches.arg(of(t, TrackCol::Soundex)),
-                {{of(t, TrackCol::Title)}},
-                {code}};
+        return {
+            .table = Table::Tracks,
+            .alias = t,
+            .where = matches.arg(of(t, TrackCol::Soundex)),
+            .params = {code},
+            .order = {{of(t, TrackCol::Title)}},
+            .columns = StoreRows::list({of(t, TrackCol::Title), of(t, TrackCol::Artist), of(a, AlbumCol::Title),
+                                        of(a, AlbumCol::Artist), of(t, TrackCol::RecordedAs), of(t, TrackCol::Album)}),
+            .joins = QStringLiteral(" LEFT JOIN %1 %2 ON %3 = %4")
+                         .arg(Table::Albums, a, of(a, AlbumCol::ID), of(t, TrackCol::Album)),
+            .indexes = Schema::orderedReads(Table::Tracks)};
     }
     }
     return {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/GridQuery.h"
+#include "platform/db/RecordSource.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,17 +18,9 @@
 // that cannot be read reaches the caller as the engine's error, never as no rows.
 namespace SearchReads {
 
-// The rows of one table (with columns of tables joined on their key) for a lazy list.
-struct Rows
-{
-    QString columns;        // as a SELECT lists them
-    QString table;          // the table
-    QString alias;          // the table's alias, when the columns use one
-    QString joins;          // joins on a key of the joined table: columns, never more rows
-    QString where;          // the condition, without the word that introduces it
-    QList<OrderTerm> order; // the order, over the table's columns
-    QVariantList params;    // the values of the condition's "?"
-};
+// The rows of one table (with columns of tables joined on their key) for a lazy list, in
+// an order one of the table's indexes reads where one does (RecordSource::indexes).
+using Rows = RecordSource;
 
 // A condition on a list's rows with the values it binds.
 struct Condition

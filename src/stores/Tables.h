@@ -1,184 +1,216 @@
 #pragma once
 
-#include <QString>
+#include "Schema.h"
 
-// The catalogue's tables, each name written here once: the stores build their statements
-// on these, and the windows name with them the tables they show and follow.
+// The catalogue's and the quiz file's tables and columns, each described here once: a
+// table's columns are the ones described with it below, in the order they are written.
+// The stores build their statements on these names, the windows name with them the tables
+// they show and follow and the fields they bind; the template, the sample catalogue and the
+// default quiz are made from these descriptions, and Update Database adds what an older
+// catalogue lacks of them. Every file is made with the tables in this order; a column that
+// came after the first layout names the layout it came in.
+
 namespace Table {
-inline const QString Albums = QStringLiteral("Albums");
-inline const QString Tracks = QStringLiteral("Tracks");
-inline const QString Artists = QStringLiteral("Artists");
-inline const QString Categories = QStringLiteral("Categories");
-inline const QString Medium = QStringLiteral("Medium");
-inline const QString Loans = QStringLiteral("Loans");
-inline const QString AlbumNotes = QStringLiteral("AlbumNotes");
-inline const QString ArtistNotes = QStringLiteral("ArtistNotes");
-inline const QString LoanNotes = QStringLiteral("LoanNotes");
-inline const QString AlbumMusicians = QStringLiteral("AlbumMusicians");
-inline const QString TrackMusicians = QStringLiteral("TrackMusicians");
-inline const QString Lyrics = QStringLiteral("Lyrics");
-inline const QString RateIncrease = QStringLiteral("RateIncrease");
-inline const QString Reports = QStringLiteral("Reports");
-inline const QString wtblMusicians = QStringLiteral("wtblMusicians");
+inline const Schema::Table Albums{Schema::File::Catalog, "Albums"};
+inline const Schema::Table Tracks{Schema::File::Catalog, "Tracks"};
+inline const Schema::Table Artists{Schema::File::Catalog, "Artists"};
+inline const Schema::Table Categories{Schema::File::Catalog, "Categories"};
+inline const Schema::Table Medium{Schema::File::Catalog, "Medium"};
+inline const Schema::Table Loans{Schema::File::Catalog, "Loans"};
+inline const Schema::Table AlbumNotes{Schema::File::Catalog, "AlbumNotes"};
+inline const Schema::Table ArtistNotes{Schema::File::Catalog, "ArtistNotes"};
+inline const Schema::Table LoanNotes{Schema::File::Catalog, "LoanNotes"};
+inline const Schema::Table AlbumMusicians{Schema::File::Catalog, "AlbumMusicians"};
+inline const Schema::Table TrackMusicians{Schema::File::Catalog, "TrackMusicians"};
+inline const Schema::Table Lyrics{Schema::File::Catalog, "Lyrics"};
+inline const Schema::Table RateIncrease{Schema::File::Catalog, "RateIncrease"};
+inline const Schema::Table Reports{Schema::File::Catalog, "Reports"};
+inline const Schema::Table wtblMusicians{Schema::File::Catalog, "wtblMusicians", Schema::Charts};
 } // namespace Table
 
 // The quiz file's two tables.
 namespace QuizTable {
-inline const QString Quiz = QStringLiteral("Quiz");
-inline const QString Scores = QStringLiteral("Scores");
+inline const Schema::Table Quiz{Schema::File::Quiz, "Quiz"};
+inline const Schema::Table Scores{Schema::File::Quiz, "Scores"};
 } // namespace QuizTable
-
-// The columns of the quiz file's questions.
-namespace QuizCol {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Question = QStringLiteral("Question");
-inline const QString Winner = QStringLiteral("Winner");
-inline const QString Used = QStringLiteral("Used");
-// The answers in their positions, 1 to 4.
-inline const QString Answer1 = QStringLiteral("Answer1");
-inline const QString Answer2 = QStringLiteral("Answer2");
-inline const QString Answer3 = QStringLiteral("Answer3");
-inline const QString Answer4 = QStringLiteral("Answer4");
-} // namespace QuizCol
-
-// The columns of the quiz file's top ten.
-namespace ScoreCol {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Name = QStringLiteral("Name");
-inline const QString Score = QStringLiteral("Score");
-inline const QString Correct = QStringLiteral("Correct");
-inline const QString Award = QStringLiteral("Award");
-inline const QString Date = QStringLiteral("Date");
-} // namespace ScoreCol
 
 // The columns of the tables, by table: the stores write their statements with them, and a
 // record window's field table binds its fields to them.
 namespace Column {
-namespace Albums {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Title = QStringLiteral("Title");
-inline const QString Artist = QStringLiteral("Artist");
-inline const QString ArtistID = QStringLiteral("ArtistID");
-inline const QString Category = QStringLiteral("Category");
-inline const QString Medium = QStringLiteral("Medium");
-inline const QString CatalogNumber = QStringLiteral("CatalogNumber");
-inline const QString Label = QStringLiteral("Label");
-inline const QString PurchaseDate = QStringLiteral("PurchaseDate");
-inline const QString PurchasePrice = QStringLiteral("PurchasePrice");
-inline const QString ReplacementCost = QStringLiteral("ReplacementCost");
-inline const QString YearReleased = QStringLiteral("YearReleased");
-inline const QString CountryReleased = QStringLiteral("CountryReleased");
-inline const QString Location = QStringLiteral("Location");
-inline const QString Condition = QStringLiteral("Condition");
-inline const QString Rating = QStringLiteral("Rating");
-inline const QString Producer = QStringLiteral("Producer");
-inline const QString Engineer = QStringLiteral("Engineer");
-inline const QString Chart = QStringLiteral("Chart");
-inline const QString ChartDate = QStringLiteral("ChartDate");
-inline const QString ChartWeek = QStringLiteral("ChartWeek");
-inline const QString ChartYear = QStringLiteral("ChartYear");
-inline const QString Soundex = QStringLiteral("Soundex");
-inline const QString Loan = QStringLiteral("Loan");
-inline const QString Photo = QStringLiteral("Photo");
-inline const QString Sound = QStringLiteral("Sound");
-inline const QString Video = QStringLiteral("Video");
-} // namespace Albums
-namespace Artists {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Artist = QStringLiteral("Artist");
-inline const QString AKA = QStringLiteral("AKA");
-inline const QString PrimaryRole = QStringLiteral("PrimaryRole");
-inline const QString PrimaryCategory = QStringLiteral("PrimaryCategory");
-inline const QString Definition = QStringLiteral("Definition");
-inline const QString Soundex = QStringLiteral("Soundex");
-inline const QString Photo = QStringLiteral("Photo");
-} // namespace Artists
-// Every notes table has them: album, artist and loan notes alike.
-namespace Notes {
-inline const QString Title = QStringLiteral("Title");
-inline const QString Note = QStringLiteral("Note");
-inline const QString DateAdded = QStringLiteral("DateAdded");
-inline const QString LastUpdate = QStringLiteral("LastUpdate");
-// The owner's key, one column for each kind of owner; a loan's notes carry its album's ID.
-inline const QString AlbumID = QStringLiteral("AlbumID");
-inline const QString ArtistID = QStringLiteral("ArtistID");
-inline const QString LoanID = QStringLiteral("LoanID");
-} // namespace Notes
-namespace Lyrics {
-inline const QString Track = QStringLiteral("Track");
-inline const QString Lyrics = QStringLiteral("Lyrics");
-} // namespace Lyrics
-namespace Tracks {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Album = QStringLiteral("Album");
-// The track's copy of its album's title.
-inline const QString AlbumTitle = QStringLiteral("AlbumTitle");
-inline const QString Title = QStringLiteral("Title");
-inline const QString Artist = QStringLiteral("Artist");
-inline const QString RecordedAs = QStringLiteral("RecordedAs");
-inline const QString Position = QStringLiteral("Position");
-inline const QString Side = QStringLiteral("Side");
-inline const QString Minutes = QStringLiteral("Minutes");
-inline const QString Seconds = QStringLiteral("Seconds");
-inline const QString MusicBy = QStringLiteral("MusicBy");
-inline const QString LyricsBy = QStringLiteral("LyricsBy");
-inline const QString Chart = QStringLiteral("Chart");
-inline const QString ChartDate = QStringLiteral("ChartDate");
-inline const QString ChartWeek = QStringLiteral("ChartWeek");
-inline const QString ChartYear = QStringLiteral("ChartYear");
-inline const QString Soundex = QStringLiteral("Soundex");
-} // namespace Tracks
+using Schema::Kind;
+using Schema::soundexOf;
+namespace Type = Schema::Type;
+
 // What albums, artists and tracks have alike: each is kept by its ID, and keeps each kind of
-// attached file in a column of the same name.
+// attached file in a column of the same name (the files come last, below).
 namespace Common {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Photo = QStringLiteral("Photo");
-inline const QString Sound = QStringLiteral("Sound");
-inline const QString Video = QStringLiteral("Video");
+inline const Schema::Column ID{{&Table::Albums, &Table::Tracks, &Table::Artists}, "ID", {Type::Counter, Kind::Key}};
 } // namespace Common
-namespace Loans {
-// The lent album's ID: a loan has no number of its own.
-inline const QString Album = QStringLiteral("Album");
-inline const QString Borrower = QStringLiteral("Borrower");
-inline const QString LoanDate = QStringLiteral("LoanDate");
-inline const QString ExpectedBack = QStringLiteral("ExpectedBack");
-} // namespace Loans
-// The album and the track musicians alike.
-namespace Musicians {
-inline const QString AlbumID = QStringLiteral("AlbumID");
-inline const QString TrackID = QStringLiteral("TrackID");
-inline const QString Name = QStringLiteral("Name");
-inline const QString Instrument = QStringLiteral("Instrument");
-inline const QString Soundex = QStringLiteral("Soundex");
-} // namespace Musicians
+
+namespace Albums {
+inline constexpr const Schema::Column &ID = Common::ID;
+inline const Schema::Column Title{Table::Albums, "Title", {Type::Text, Kind::Text, 35, true}};
+inline const Schema::Column Artist{Table::Albums, "Artist", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column ArtistID{Table::Albums, "ArtistID", {Type::Integer, Kind::Key}};
+inline const Schema::Column Category{Table::Albums, "Category", {Type::Text, Kind::Text, 35, true}};
+inline const Schema::Column Medium{Table::Albums, "Medium", {Type::Text, Kind::Text, 35, true}};
+inline const Schema::Column CatalogNumber{Table::Albums, "CatalogNumber", {Type::Text, Kind::Text, 15}};
+inline const Schema::Column Label{Table::Albums, "Label", {Type::Text, Kind::Text, 25}};
+inline const Schema::Column PurchaseDate{Table::Albums, "PurchaseDate", {Type::Plain, Kind::Date, 35}};
+inline const Schema::Column PurchasePrice{Table::Albums, "PurchasePrice", {Type::Numeric, Kind::Money, 6}};
+inline const Schema::Column ReplacementCost{Table::Albums, "ReplacementCost", {Type::Numeric, Kind::Money, 6}};
+inline const Schema::Column YearReleased{Table::Albums, "YearReleased", {Type::Numeric, Kind::Year, 4}};
+inline const Schema::Column CountryReleased{Table::Albums, "CountryReleased", {Type::Text, Kind::Text, 20}};
+inline const Schema::Column Location{Table::Albums, "Location", {Type::Text, Kind::Text, 35}};
+inline const Schema::Column Condition{Table::Albums, "Condition", {Type::Text, Kind::Text, 12}};
+inline const Schema::Column Rating{Table::Albums, "Rating", {Type::Text, Kind::Text, 12}};
+inline const Schema::Column Producer{Table::Albums, "Producer", {Type::Text, Kind::Text, 22}};
+inline const Schema::Column Engineer{Table::Albums, "Engineer", {Type::Text, Kind::Text, 22}};
+inline const Schema::Column Chart{Table::Albums, "Chart", {Type::Numeric, Kind::Number, 3, false, Schema::Charts}};
+inline const Schema::Column ChartDate{Table::Albums, "ChartDate", {Type::Plain, Kind::Date, 10, false, Schema::Charts}};
+inline const Schema::Column ChartWeek{
+    Table::Albums, "ChartWeek", {Type::Numeric, Kind::Number, 2, false, Schema::Charts}};
+inline const Schema::Column ChartYear{Table::Albums, "ChartYear", {Type::Plain, Kind::Text, 2, false, Schema::Charts}};
+inline const Schema::Column Soundex{Table::Albums, "Soundex", soundexOf(Title)};
+inline const Schema::Column Loan{Table::Albums, "Loan", {Type::Flag, Kind::Flag}};
+} // namespace Albums
+
+namespace Tracks {
+inline constexpr const Schema::Column &ID = Common::ID;
+inline const Schema::Column Album{Table::Tracks, "Album", {Type::Integer, Kind::Key, 0, true}};
+// The track's copy of its album's title.
+inline const Schema::Column AlbumTitle{Table::Tracks, "AlbumTitle", {Type::Text, Kind::Text}};
+inline const Schema::Column Title{Table::Tracks, "Title", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column Artist{Table::Tracks, "Artist", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column RecordedAs{Table::Tracks, "RecordedAs", {Type::Text, Kind::Text, 38}};
+inline const Schema::Column Position{Table::Tracks, "Position", {Type::Numeric, Kind::Number, 3}};
+inline const Schema::Column Side{Table::Tracks, "Side", {Type::Text, Kind::Text, 2}};
+inline const Schema::Column Minutes{Table::Tracks, "Minutes", {Type::Numeric, Kind::Number, 3}};
+inline const Schema::Column Seconds{Table::Tracks, "Seconds", {Type::Numeric, Kind::Number, 2}};
+inline const Schema::Column MusicBy{Table::Tracks, "MusicBy", {Type::Text, Kind::Text, 22}};
+inline const Schema::Column LyricsBy{Table::Tracks, "LyricsBy", {Type::Text, Kind::Text, 22}};
+inline const Schema::Column Chart{Table::Tracks, "Chart", {Type::Numeric, Kind::Number, 3, false, Schema::Charts}};
+inline const Schema::Column ChartDate{Table::Tracks, "ChartDate", {Type::Plain, Kind::Date, 10, false, Schema::Charts}};
+inline const Schema::Column ChartWeek{
+    Table::Tracks, "ChartWeek", {Type::Numeric, Kind::Number, 2, false, Schema::Charts}};
+inline const Schema::Column ChartYear{Table::Tracks, "ChartYear", {Type::Plain, Kind::Text, 2, false, Schema::Charts}};
+inline const Schema::Column Soundex{Table::Tracks, "Soundex", soundexOf(Title)};
+} // namespace Tracks
+
+namespace Artists {
+inline constexpr const Schema::Column &ID = Common::ID;
+inline const Schema::Column Artist{Table::Artists, "Artist", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column AKA{Table::Artists, "AKA", {Type::Text, Kind::Text, 38}};
+inline const Schema::Column PrimaryRole{Table::Artists, "PrimaryRole", {Type::Text, Kind::Text, 20}};
+inline const Schema::Column PrimaryCategory{Table::Artists, "PrimaryCategory", {Type::Text, Kind::Text}};
+inline const Schema::Column Definition{Table::Artists, "Definition", {Type::Text, Kind::Text, 20}};
+inline const Schema::Column Soundex{Table::Artists, "Soundex", soundexOf(Artist)};
+} // namespace Artists
+
+namespace Common {
+inline const Schema::Column Photo{{&Table::Albums, &Table::Artists}, "Photo", {Type::Plain, Kind::File}};
+inline const Schema::Column Sound{{&Table::Albums, &Table::Tracks}, "Sound", {Type::Plain, Kind::File}};
+inline const Schema::Column Video{{&Table::Albums, &Table::Tracks}, "Video", {Type::Plain, Kind::File}};
+} // namespace Common
+
 namespace Categories {
-inline const QString Category = QStringLiteral("Category");
+inline const Schema::Column Category{Table::Categories, "Category", {Type::Text, Kind::Text, 20, true}};
 } // namespace Categories
+
 namespace Medium {
 // The description ("Compact Disc") beside its code ("CD").
-inline const QString Medium = QStringLiteral("Medium");
-inline const QString Code = QStringLiteral("Code");
+inline const Schema::Column Medium{Table::Medium, "Medium", {Type::Text, Kind::Text, 20, true}};
+inline const Schema::Column Code{Table::Medium, "Code", {Type::Text, Kind::Text, 5, true}};
 } // namespace Medium
-namespace Reports {
-inline const QString ID = QStringLiteral("ID");
-inline const QString Name = QStringLiteral("Name");
-inline const QString Description = QStringLiteral("Description");
-// The report's template, without its folder or ending.
-inline const QString Filename = QStringLiteral("filename");
-} // namespace Reports
+
+namespace Loans {
+// The lent album's ID: a loan has no number of its own.
+inline const Schema::Column Album{Table::Loans, "Album", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column Borrower{Table::Loans, "Borrower", {Type::Text, Kind::Text, 18, true}};
+inline const Schema::Column LoanDate{Table::Loans, "LoanDate", {Type::Plain, Kind::Date}};
+inline const Schema::Column ExpectedBack{Table::Loans, "ExpectedBack", {Type::Plain, Kind::Date}};
+} // namespace Loans
+
+// Every notes table is the same but for its owner's key, which comes first.
+namespace Notes {
+// The owner's key, one column for each kind of owner; a loan's notes carry its album's ID.
+inline const Schema::Column AlbumID{Table::AlbumNotes, "AlbumID", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column ArtistID{Table::ArtistNotes, "ArtistID", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column LoanID{Table::LoanNotes, "LoanID", {Type::Integer, Kind::Key, 0, true}};
+inline const std::array<const Schema::Table *, 3> EveryTable{&Table::AlbumNotes, &Table::ArtistNotes,
+                                                             &Table::LoanNotes};
+inline const Schema::Column Title{EveryTable, "Title", {Type::Text, Kind::Text, 30, true}};
+inline const Schema::Column Note{EveryTable, "Note", {Type::Plain, Kind::Long, 0, true}};
+inline const Schema::Column DateAdded{EveryTable, "DateAdded", {Type::Plain, Kind::Date}};
+inline const Schema::Column LastUpdate{EveryTable, "LastUpdate", {Type::Plain, Kind::Date}};
+} // namespace Notes
+
+// The album and the track musicians alike, but for the owner's key, which comes first.
+namespace Musicians {
+inline const Schema::Column AlbumID{Table::AlbumMusicians, "AlbumID", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column TrackID{Table::TrackMusicians, "TrackID", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column Name{
+    {&Table::AlbumMusicians, &Table::TrackMusicians}, "Name", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column Instrument{
+    {&Table::AlbumMusicians, &Table::TrackMusicians}, "Instrument", {Type::Text, Kind::Text, 38, true}};
+inline const Schema::Column Soundex{{&Table::AlbumMusicians, &Table::TrackMusicians}, "Soundex", soundexOf(Name)};
+} // namespace Musicians
+
+namespace Lyrics {
+inline const Schema::Column Track{Table::Lyrics, "Track", {Type::Integer, Kind::Key, 0, true}};
+inline const Schema::Column Lyrics{Table::Lyrics, "Lyrics", {Type::Plain, Kind::Long, 0, true}};
+} // namespace Lyrics
+
 namespace RateIncrease {
-inline const QString Date = QStringLiteral("Date");
-inline const QString Rate = QStringLiteral("Rate");
-inline const QString Increase = QStringLiteral("Increase");
+inline const Schema::Column Date{Table::RateIncrease, "Date", {Type::Plain, Kind::Date}};
+inline const Schema::Column Rate{Table::RateIncrease, "Rate", {Type::Plain, Kind::Text}};
+inline const Schema::Column Increase{Table::RateIncrease, "Increase", {Type::Integer, Kind::Number}};
 } // namespace RateIncrease
+
+namespace Reports {
+inline const Schema::Column ID{Table::Reports, "ID", {Type::Plain, Kind::Text}};
+inline const Schema::Column Name{Table::Reports, "Name", {Type::Text, Kind::Text}};
+inline const Schema::Column Description{Table::Reports, "Description", {Type::Text, Kind::Text}};
+// The report's template, without its folder or ending.
+inline const Schema::Column Filename{Table::Reports, "filename", {Type::Plain, Kind::File}};
+} // namespace Reports
+
 // The musician view's work table.
 namespace wtblMusicians {
-inline const QString Track = QStringLiteral("Track");
-inline const QString Album = QStringLiteral("Album");
-inline const QString Medium = QStringLiteral("Medium");
-inline const QString Artist = QStringLiteral("Artist");
+inline const Schema::Column Track{Table::wtblMusicians, "Track", {Type::Text, Kind::Text}};
+inline const Schema::Column Album{Table::wtblMusicians, "Album", {Type::Text, Kind::Text}};
+inline const Schema::Column Medium{Table::wtblMusicians, "Medium", {Type::Text, Kind::Text}};
+inline const Schema::Column Artist{Table::wtblMusicians, "Artist", {Type::Text, Kind::Text}};
 } // namespace wtblMusicians
+
 // The row id SQLite keeps for every row: a table without a key of its own (the lists, the
 // notes, the musicians, the loans, the lyrics) finds its rows by it.
 inline const QString Rowid = QStringLiteral("rowid");
 } // namespace Column
+
+// The columns of the quiz file's questions.
+namespace QuizCol {
+using Schema::Kind;
+namespace Type = Schema::Type;
+inline const Schema::Column ID{QuizTable::Quiz, "ID", {Type::Counter, Kind::Key}};
+inline const Schema::Column Question{QuizTable::Quiz, "Question", {Type::Plain, Kind::Long, 0, true}};
+// The answers in their positions, 1 to 4.
+inline const Schema::Column Answer1{QuizTable::Quiz, "Answer1", {Type::Plain, Kind::Text, 40, true}};
+inline const Schema::Column Answer2{QuizTable::Quiz, "Answer2", {Type::Plain, Kind::Text, 40, true}};
+inline const Schema::Column Answer3{QuizTable::Quiz, "Answer3", {Type::Plain, Kind::Text, 40, true}};
+inline const Schema::Column Answer4{QuizTable::Quiz, "Answer4", {Type::Plain, Kind::Text, 40, true}};
+inline const Schema::Column Winner{QuizTable::Quiz, "Winner", {Type::Integer, Kind::Number}};
+inline const Schema::Column Used{QuizTable::Quiz, "Used", {Type::Flag, Kind::Flag}};
+} // namespace QuizCol
+
+// The columns of the quiz file's top ten.
+namespace ScoreCol {
+using Schema::Kind;
+namespace Type = Schema::Type;
+inline const Schema::Column ID{QuizTable::Scores, "ID", {Type::Counter, Kind::Key}};
+inline const Schema::Column Name{QuizTable::Scores, "Name", {Type::Plain, Kind::Text}};
+inline const Schema::Column Score{QuizTable::Scores, "Score", {Type::Integer, Kind::Number}};
+inline const Schema::Column Correct{QuizTable::Scores, "Correct", {Type::Integer, Kind::Number}};
+inline const Schema::Column Award{QuizTable::Scores, "Award", {Type::Plain, Kind::Text}};
+inline const Schema::Column Date{QuizTable::Scores, "Date", {Type::Plain, Kind::Date}};
+} // namespace ScoreCol

@@ -57,8 +57,8 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     // others, with no list of them here to keep in step.
     static const QStringList columns = [] {
         QStringList names;
-        for (const Schema::Column &column : Schema::table(Table::Tracks)->columns)
-            names << *column.name;
+        for (const Schema::Column &column : Table::Tracks.columns)
+            names << column.name();
         names.removeOne(Col::ID);
         names.prepend(Col::ID);
         return names;
@@ -111,8 +111,9 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const 
         return shown.error();
     if (!*shown)
         return DbError::make(DbError::RecordChanged);
-    values << std::pair{Col::Album, QVariant(albumId)} << std::pair{Col::AlbumTitle, (*album)->title}
-           << std::pair{Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))};
+    values << ColumnValues{{Col::Album, QVariant(albumId)},
+                           {Col::AlbumTitle, (*album)->title},
+                           {Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))}};
     const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);
     if (!added)
         return added;
@@ -151,13 +152,19 @@ Lookup<TrackStore::Heading> TrackStore::heading(qint64 trackId) const
 
 Result<QList<TrackStore::AlbumOfTrack>> TrackStore::albumsHoldingTrack(qint64 trackId) const
 {
-    // The stored texts are compared whole, so no character in them acts as a pattern.
-    static const QString sql = QStringLiteral(
-                                   "SELECT t.%1, a.%2 FROM %3 chosen JOIN %3 t ON t.%4 IS chosen.%4 "
-                                   "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ? "
-                                   "AND IFNULL(t.%8, '') = IFNULL(chosen.%8, '') COLLATE NOCASE ORDER BY t.%7")
-                                   .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums,
-                                        Column::Albums::ID, Col::ID, Col::Artist);
+    // The stored texts are compared whole, so no character in them acts as a pattern. A
+    // track with an artist is sought among that artist's tracks, through the artist's
+    // index (a common title lies on tens of thousands of tracks); one without, among the
+    // tracks of its title without an artist.
+    static const QString sql =
+        QStringLiteral("SELECT t.%1, a.%2, t.%7 FROM %3 chosen JOIN %3 t ON t.%8 = chosen.%8 AND t.%4 IS chosen.%4 "
+                       "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ?1 AND IFNULL(chosen.%8, '') <> '' "
+                       "UNION ALL "
+                       "SELECT t.%1, a.%2, t.%7 FROM %3 chosen JOIN %3 t ON t.%4 IS chosen.%4 "
+                       "LEFT JOIN %5 a ON a.%6 = t.%1 WHERE chosen.%7 = ?1 AND IFNULL(chosen.%8, '') = '' "
+                       "AND IFNULL(t.%8, '') = '' ORDER BY 3")
+            .arg(Col::Album, AlbumCol::Title, Table::Tracks, Col::Title, Table::Albums, Column::Albums::ID, Col::ID,
+                 Col::Artist);
     return StoreRows::all<AlbumOfTrack>(m_db, sql, {trackId}, [](const QVariantList &row) {
         return AlbumOfTrack{row.value(0), row.value(1)};
     });

@@ -82,11 +82,10 @@ frmLyrics::frmLyrics()
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
-    lblTitle = new QLabel(this);
+    lblTitle = new ElidedLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     lblTitle->setToolTip(QStringLiteral(" Track Title "));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    lblTitle->setTextFormat(Qt::PlainText); // the title as typed, never read as markup
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(14.25);
     lblTitle->setFont(heading);
@@ -124,9 +123,26 @@ frmLyrics::frmLyrics()
                    .entry = {.closeWhileEntering = true}},
                   {}, m_captions);
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
-    // Lyrics rows, of which the window shows the first.
-    declareShown({.table = Table::Tracks, .reads = {Table::Lyrics}, .sizeOnceShown = {9210, 6195}});
-    declareDelete({.own = [this] { return removeShown(); }});
+    // Lyrics rows, of which the window shows the first. Lyrics being typed stay whatever
+    // the track read again shows; its title heads them.
+    declareShown({.table = Table::Tracks,
+                  .beside = {{Table::Lyrics},
+                             {Table::Tracks, [this] { return LyricsTrackID.toLongLong(); },
+                              [this] { return headTitle(); }, When::Entering}},
+                  .sizeOnceShown = {9210, 6195}});
+    // The lyrics asked about are the ones deleted, only while they are still this track's
+    // as shown: lyrics read again while the question is open put no others in their place.
+    declareDelete<TrackStore::StoredLyrics>(
+        {.asked = [this] { return m_lyrics; },
+         .question =
+             [this](const TrackStore::StoredLyrics &) {
+                 return QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text());
+             },
+         .remove =
+             [this](const TrackStore::StoredLyrics &asked) {
+                 return TrackStore(App().CatalogDatabase)
+                     .removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
+             }});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.
@@ -202,18 +218,14 @@ void frmLyrics::showStored(bool keepWhatIsShown)
     rtb1->setPlainText(stored);
 }
 
-void frmLyrics::refreshLists(const CatalogChanges &changes)
+Outcome frmLyrics::headTitle()
 {
-    // Lyrics being typed stay whatever the track read again shows; its title heads them.
-    if ((changes.everything || changes.touches(Table::Tracks, LyricsTrackID.toLongLong()))
-        && readTitle().value_or(false))
+    const Result<bool> track = readTitle();
+    if (!track.ok())
+        return track.error();
+    if (*track)
         setTitle(LyricsTrackTitle);
-}
-
-void frmLyrics::refreshRelated(const CatalogChanges &changes)
-{
-    if (changes.touches(Table::Lyrics))
-        showAgain(LyricsTrackID);
+    return {};
 }
 
 // ---- the look --------------------------------------------------------------------------
@@ -249,8 +261,10 @@ void frmLyrics::centreTitle()
     // Centred whenever its text changes, not only as the window is resized: a title set on
     // the empty label (Add on a track without lyrics) grew right from the middle and was
     // cut at the window's edge.
+    // One wider than the window takes its width, cut where it ends.
     lblTitle->adjustSize();
-    lblTitle->move((width() - lblTitle->width()) / 2, lblTitle->y());
+    const int shown = qMin(lblTitle->width(), width());
+    lblTitle->setGeometry((width() - shown) / 2, lblTitle->y(), shown, lblTitle->height());
 }
 
 void frmLyrics::Form_Resize()
@@ -276,7 +290,6 @@ Result<bool> frmLyrics::startEntry(Mode mode)
 {
     if (mode == Mode::Adding)
         startHeading();
-    m_lyricsSeen = m_lyrics ? m_lyrics->text : QString();
     return true;
 }
 
@@ -332,22 +345,21 @@ Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
     // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
     if (!*now)
         return QList<FieldClash>();
-    // Left as shown, the box shows the lyrics stored now; typed over, it keeps what was
-    // typed, and says so where the other program changed them too.
+    // Left as shown, the box shows the lyrics stored now, and Save writes over them; typed
+    // over, it keeps what was typed, and says so where the other program changed them too.
     QList<FieldClash> alsoChanged;
     const QString typed = rtb1->toPlainText();
-    if (typed == m_lyricsSeen) {
-        if ((*now)->text != m_lyricsSeen)
+    const QString seen = m_lyrics->text;
+    if (typed == seen) {
+        if ((*now)->text != seen)
             rtb1->setPlainText((*now)->text);
-        m_lyricsSeen = (*now)->text;
-    } else if ((*now)->text != m_lyricsSeen && (*now)->text != typed) {
+        m_lyrics->text = (*now)->text;
+    } else if ((*now)->text != seen && (*now)->text != typed) {
         alsoChanged.append({QStringLiteral("Lyrics"), (*now)->text});
     }
     // Once the user is told, the edit is written over the lyrics as they show now.
-    if (why == StoredNow::Refused) {
+    if (why == StoredNow::Refused)
         m_lyrics = *now;
-        m_lyricsSeen = (*now)->text;
-    }
     return alsoChanged;
 }
 
@@ -355,21 +367,4 @@ void frmLyrics::dropEntry()
 {
     // Nothing was written: the lyrics are shown as they are read again, in their plain look.
     rtb1->clear();
-}
-
-Result<RecordWindow::Deleted> frmLyrics::removeShown()
-{
-    // The lyrics asked about are the ones deleted: lyrics read again while the question is
-    // open put no others in their place.
-    const TrackStore::StoredLyrics shown = *m_lyrics;
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text()),
-               Vb::Question | Vb::YesNo | Vb::DefaultButton2)
-        != Vb::Yes)
-        return Deleted::Declined;
-    // Only while they are still this track's lyrics, as shown.
-    if (const Outcome removed =
-            TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), shown.rowId, shown.text);
-        !removed)
-        return removed.error();
-    return Deleted::Deleted;
 }

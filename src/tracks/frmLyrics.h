@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
+#include "platform/forms/ElidedLabel.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/TrackStore.h"
@@ -24,7 +25,7 @@ public:
     static constexpr const char *kName = "frmLyrics";
     frmLyrics();
 
-    QLabel *lblTitle = nullptr;
+    ElidedLabel *lblTitle = nullptr; // a title wider than the window is cut with a visible "…"
     QTextEdit *rtb1 = nullptr;
     QFrame *fraButtons = nullptr;
     QPushButton *cmdAdd = nullptr;
@@ -49,10 +50,7 @@ protected:
     Result<Stored> store(const ColumnValues &) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void dropEntry() override;
-    Result<Deleted> removeShown();
     void stateApplied() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
@@ -62,6 +60,8 @@ private:
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
     Result<bool> readTitle();
+    // The title read again heads the lyrics: the engine's error when it could not be read.
+    Outcome headTitle();
     void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);
@@ -70,8 +70,9 @@ private:
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
-    // The track's lyrics as last read, with their row: none while it has none.
+    // The track's lyrics as last read, with their row: none while it has none. Editing, as
+    // Save finds them stored: as the box shows them now, or (typed over) as it showed them
+    // before the typing.
     std::optional<TrackStore::StoredLyrics> m_lyrics;
-    QString m_lyricsSeen;       // editing: the text the box showed before the user typed over it
     QList<QLabel *> m_captions; // none: the title is the window's only label
 };

@@ -130,11 +130,19 @@ frmTracksEntry::frmTracksEntry()
     Timer1->setInterval(250);
     makeButtons();
     // The album shown is Data1's row, the album its title and artist say; its tracks are
-    // listed beside it, and its heading and the list of artists name artists.
-    declareShown({.table = Table::Albums,
-                  .reads = {Table::Tracks, Table::Artists},
-                  .data = Data1,
-                  .identity = AlbumStore::identity()});
+    // listed beside it (and the track in the form shown as stored now), and its heading
+    // names its artist. A track being typed stays as typed, beside the album as stored now
+    // and its tracks, and goes to the catalogue open now; an album deleted meanwhile shows
+    // as none, and Save says so.
+    declareShown(
+        {.table = Table::Albums,
+         .beside = {{Table::Tracks, {}, [this] { return refreshTracks(); }, When::Always},
+                    {Table::Tracks, [this] { return trackInFormKey(); }, [this] { return showTrackInFormNow(); }},
+                    {Table::Artists, {}, [this] { return headingNow(); }, When::Always},
+                    {Table::Albums, [this] { return shownAlbumId(); }, [this] { return headingNow(); },
+                     When::Entering}},
+         .data = Data1,
+         .identity = AlbumStore::identity()});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
@@ -146,9 +154,21 @@ frmTracksEntry::frmTracksEntry()
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
                   kLayout, Label);
     placeUnderFields();
-    // Delete deletes the track in the form; its album stays on show.
-    declareDelete(
-        {.own = [this] { return removeShown(); }, .when = [this] { return showsTrack(); }, .removesShown = false});
+    // Delete deletes the track in the form, without a question; its album stays on show.
+    // The track goes while it is still on the album shown under the title the form shows;
+    // the form is emptied then, and the album's tracks come as the notice of the delete
+    // brings them.
+    declareDelete({.asked = [this] { return trackAsked(); },
+                   .remove = [this](const AskedRecord &asked) { return removeTrack(asked); },
+                   .answered =
+                       [this](Answer answer) {
+                           if (answer == Answer::Deleted) {
+                               emptyTrackForm();
+                               ResetGrid();
+                           }
+                       },
+                   .when = [this] { return showsTrack(); },
+                   .removesShown = false});
     makeChartBoxes();
     // Titles and names are shown as typed, never read as markup.
     lblAlbum->setTextFormat(Qt::PlainText);
@@ -416,30 +436,29 @@ Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
 
 // ---- deleting a track and finding an album -------------------------------------------
 
-Result<RecordWindow::Deleted> frmTracksEntry::removeShown()
+std::optional<RecordWindow::AskedRecord> frmTracksEntry::trackAsked() const
 {
     if (!showsTrack()) {
         inform(QStringLiteral("No Track selected."));
-        return Deleted::Declined;
+        return std::nullopt;
     }
+    return AskedRecord{m_trackInForm.toLongLong(), {{Column::Tracks::Title, m_trackTitle}}};
+}
+
+RecordWindow::Removed frmTracksEntry::removeTrack(const AskedRecord &asked)
+{
     // The track shown is the one whose ID the form holds, while it is still on the album
     // shown under the title the form shows: the delete looks for it there, in its own
     // transaction. Its musicians, its lyrics and the track go together, or nothing goes;
     // not knowing whether it is there is no "not located": nothing is deleted. A track
     // another program retitled, or put in its place, is not deleted, and the form shows it
     // as stored now.
-    const Result<Removal> removal = DeleteTrackCascade(App().CatalogDatabase, m_trackInForm.toLongLong(),
-                                                       shownAlbumId(), {{Column::Tracks::Title, m_trackTitle}});
+    const Result<Removal> removal = DeleteTrackCascade(App().CatalogDatabase, asked.id, shownAlbumId(), asked.shown);
     if (removal.ok() && *removal == Removal::Gone) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
         return Deleted::Declined;
     }
-    if (const Outcome removed = toldAs(removal); !removed)
-        return removed.error();
-    emptyTrackForm();
-    // The album's tracks as the notice of the delete brings them, the grid afresh.
-    ResetGrid();
-    return Deleted::Deleted;
+    return toldAs(removal);
 }
 
 Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)

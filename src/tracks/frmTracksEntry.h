@@ -107,14 +107,14 @@ protected:
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
     void dropEntry() override;
-    Result<Deleted> removeShown();
+    // The track in the form as Delete asks about it (none said so), and its delete.
+    std::optional<AskedRecord> trackAsked() const;
+    Removed removeTrack(const AskedRecord &asked);
     // The album a track is added to, changed by another program: its heading as stored now.
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void stateApplied() override;
-    // The album shown, its tracks and the catalogue's changes (frmTracksEntryGrid.cpp).
+    // The album shown and its tracks (frmTracksEntryGrid.cpp).
     Outcome readRelated() override;
-    void refreshLists(const CatalogChanges &changes) override;
-    void refreshRelated(const CatalogChanges &changes) override;
 
 private:
     void makeButtons();
@@ -138,6 +138,8 @@ private:
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     Result<bool> refreshHeading();
+    // The heading as stored now; an album gone meanwhile shows as none.
+    Outcome headingNow();
     // A track of the album as stored, in the form's fields.
     void showTrack(const TrackStore::Track &stored);
     void showTracks(const QList<TrackStore::Listed> &tracks);
@@ -145,7 +147,11 @@ private:
     Result<Follower::State> rereadRecord(const QVariant &id) override { return rereadAlbum(id); }
     Outcome listTracks();
     void showNoAlbum();
-    Outcome refreshTracks(bool reloadShown);
+    // The album's tracks as stored now, in place; the track in the form as stored now (none
+    // once it has gone from this album).
+    Outcome refreshTracks();
+    std::optional<qint64> trackInFormKey() const;
+    Outcome showTrackInFormNow();
 
     std::optional<qint64> m_openedFor; // the album the album window opened it for
     QVariant m_trackInForm;

@@ -25,8 +25,11 @@ Outcome frmTracksEntry::readRelated()
         return heading.error();
     // Read again after a change, the grid keeps its place and the form its track; a move
     // to another album lists its tracks from the first.
-    if (rereading())
-        return refreshTracks(true);
+    if (rereading()) {
+        if (const Outcome listed = refreshTracks(); !listed)
+            return listed;
+        return showTrackInFormNow();
+    }
     ResetGrid();
     return listTracks();
 }
@@ -177,30 +180,16 @@ Result<Follower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
     return state;
 }
 
-void frmTracksEntry::refreshLists(const CatalogChanges &changes)
+Outcome frmTracksEntry::headingNow()
 {
-    // A track is being typed: it stays as typed, beside the album as stored now, its tracks
-    // and the artists recorded now (the list of them read again), and goes to the catalogue
-    // open now. An album deleted
-    // meanwhile shows as none, and Save says so.
-    // What cannot be read now stays as it is shown; Save finds out for itself.
-    const bool gone = (changes.touches(Table::Albums, shownAlbumId()) || changes.touches(Table::Artists))
-                      && !refreshHeading().value_or(true);
-    if (gone)
+    // What cannot be read is never shown as gone: the window reads again (browsing), or
+    // keeps what it shows and Save finds out (entering).
+    const Result<bool> heading = refreshHeading();
+    if (!heading.ok())
+        return heading.error();
+    if (!*heading)
         showNoAlbum();
-    else if (changes.touches(Table::Tracks))
-        (void)refreshTracks(false);
-}
-
-void frmTracksEntry::refreshRelated(const CatalogChanges &changes)
-{
-    // The album's own row did not change: its artist's name may have, and its tracks.
-    const bool heading = changes.touches(Table::Artists);
-    const bool tracks = changes.touches(Table::Tracks);
-    const bool track = m_trackInForm.isValid() && changes.touches(Table::Tracks, m_trackInForm.toLongLong());
-    // What cannot be read is never shown as empty: the window reads again, and says so.
-    if ((heading && !refreshHeading().ok()) || (tracks && !refreshTracks(track)))
-        readAgain(Follower::Telling::OnChange);
+    return {};
 }
 
 void frmTracksEntry::showNoAlbum()
@@ -214,7 +203,7 @@ void frmTracksEntry::showNoAlbum()
         emptyTrackForm();
 }
 
-Outcome frmTracksEntry::refreshTracks(bool reloadShown)
+Outcome frmTracksEntry::refreshTracks()
 {
     // The album's tracks as stored now, on the row the user had while it is still listed;
     // a grid that had none (filled afresh) starts on its first row.
@@ -232,7 +221,17 @@ Outcome frmTracksEntry::refreshTracks(bool reloadShown)
         place.restore(Grid1);
         m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
     }
-    if (isEntering() || !reloadShown || !m_trackInForm.isValid())
+    return {};
+}
+
+std::optional<qint64> frmTracksEntry::trackInFormKey() const
+{
+    return m_trackInForm.isValid() ? std::optional<qint64>(m_trackInForm.toLongLong()) : std::nullopt;
+}
+
+Outcome frmTracksEntry::showTrackInFormNow()
+{
+    if (isEntering() || !m_trackInForm.isValid())
         return {};
     // The track in the form: as stored now, or none once it has gone from this album.
     const Lookup<TrackStore::Track> track =

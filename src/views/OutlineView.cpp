@@ -10,6 +10,7 @@
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/NumberedRows.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
@@ -30,30 +31,6 @@ namespace {
 
 const QString kCollapse = QStringLiteral("&Collapse");
 const QString kExpand = QStringLiteral("&Expand");
-
-QString rowNumber(int n) { return QStringLiteral("%1").arg(n, 3, 10, QChar(u'0')); }
-
-// A pick's rows as the detail grid shows them, numbered: the grid asks only for the rows
-// it draws, so a title on forty thousand tracks costs no row of text more than a screen.
-class NumberedRows : public GridRowSource
-{
-public:
-    NumberedRows(DetailRows rows, int firstNumber) : m_rows(std::move(rows)), m_first(firstNumber) {}
-
-    int rowCount() const override { return m_rows->rowCount(); }
-    QStringList columnNames() const override { return QStringList{QString()} + m_rows->columnNames(); }
-    QString cell(int row, int col) override
-    {
-        if (row < 0 || row >= rowCount() || col < 0)
-            return QString();
-        return col == 0 ? rowNumber(m_first + row) : m_rows->cell(row, col - 1);
-    }
-    QVariant rowValue(int row) override { return m_rows->rowValue(row); }
-
-private:
-    DetailRows m_rows;
-    int m_first;
-};
 
 constexpr int kBarWidth = 120;
 
@@ -624,7 +601,9 @@ void OutlineView::fillGrid(int cols, const QList<int> &widths, const QStringList
     setColWidths({numberColumnWidth(n, colWidthTwips(0))});
     for (int c = 1; c < cols; ++c)
         Grid1->setTextMatrix(0, c, headings.value(c - 1));
-    Grid1->setRowSource(std::make_shared<NumberedRows>(DetailSet, firstNumber));
+    // A pick's rows numbered: the grid asks only for the rows it draws, so a title on forty
+    // thousand tracks costs no row of text more than a screen.
+    Grid1->setRowSource(std::make_shared<NumberedRows>(DetailSet, QList<int>(), -1, firstNumber));
     Grid1->setRow(1);
     Grid1->setCol(1);
     Grid1->setUpdatesEnabled(true);

@@ -215,10 +215,10 @@ private slots:
         };
         for (const Schema::Column &c : Schema::table(Table::Albums)->columns) {
             const QString value = p.db()
-                                      .scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = ?").arg(*c.name),
+                                      .scalar(QStringLiteral("SELECT quote(%1) FROM Albums WHERE ID = ?").arg(c.name()),
                                               {id})
                                       ->toString();
-            QCOMPARE(value, stored.value(*c.name, QStringLiteral("NULL")));
+            QCOMPARE(value, stored.value(c.name(), QStringLiteral("NULL")));
         }
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("08/01/1998"));
         QCOMPARE(p.w->focusWidget(), p.w->cmdTracks);

@@ -42,7 +42,7 @@ struct AlbumFixture : ProgramFixture
     {
         QStringList quoted;
         for (const Schema::Column &c : Schema::table(Table::Albums)->columns)
-            quoted << QStringLiteral("quote(%1)").arg(*c.name);
+            quoted << QStringLiteral("quote(%1)").arg(c.name());
         return db()
             .scalar(QStringLiteral("SELECT %1 FROM Albums WHERE ID = ?").arg(quoted.join(QStringLiteral("||"))), {id})
             ->toString();

@@ -122,17 +122,9 @@ QString madeAtLayout(const TestFolder &folder, const QString &name, int layout)
 {
     const QString path = folder.file(name);
     const Database db = Database::create(path).value();
-    for (const Schema::Table &table : Schema::catalog()) {
-        if (table.since > layout)
-            continue;
-        std::vector<Schema::Column> columns;
-        std::copy_if(table.columns.begin(), table.columns.end(), std::back_inserter(columns),
-                     [&](const Schema::Column &c) { return c.since <= layout; });
-        Schema::Table then = table;
-        then.columns = columns;
-        if (!db.exec(Schema::createTable(then)))
+    for (const Schema::Table &table : Schema::catalog())
+        if (table.since <= layout && !db.exec(Schema::createTable(table, layout)))
             return QString();
-    }
     for (const Schema::Index &index : Schema::catalogIndexes())
         if (index.built == Schema::Built::WithTable && Schema::sinceOf(index) <= layout)
             if (!db.exec(Schema::createIndex(index)))

@@ -1,13 +1,13 @@
 #include "TestFiles.h"
 
 #include "platform/db/Database.h"
+#include "stores/LayoutStore.h"
 
 #include <QFile>
 
 TestFolder::TestFolder() = default;
 
 QString TestFolder::stageDir() { return QStringLiteral(SONDRILLA_STAGE_DIR); }
-QString TestFolder::sqlDir() { return QStringLiteral(SONDRILLA_SQL_DIR); }
 
 QString TestFolder::copyShipped(const QString &name, const QString &as) const
 {
@@ -19,18 +19,28 @@ QString TestFolder::copyShipped(const QString &name, const QString &as) const
     return target;
 }
 
-QString TestFolder::makeCatalog(const QString &name, const QString &extraSql) const
+namespace {
+
+QString made(const QString &target, Schema::File file, const QString &extraSql)
 {
-    const QString target = file(name);
-    QFile schema(sqlDir() + QStringLiteral("/catalog.sql"));
-    if (!schema.open(QIODevice::ReadOnly))
-        return QString();
     const Database db = Database::create(target).value_or(Database());
-    if (!db.execScript(QString::fromUtf8(schema.readAll())))
+    if (!db.isOpen() || !LayoutStore(db).create(file))
         return QString();
     if (!extraSql.isEmpty() && !db.execScript(extraSql))
         return QString();
     return target;
+}
+
+} // namespace
+
+QString TestFolder::makeCatalog(const QString &name, const QString &extraSql) const
+{
+    return made(file(name), Schema::File::Catalog, extraSql);
+}
+
+QString TestFolder::makeQuiz(const QString &name, const QString &extraSql) const
+{
+    return made(file(name), Schema::File::Quiz, extraSql);
 }
 
 QString TestFolder::writeFile(const QString &name, const QByteArray &content) const

@@ -15,12 +15,15 @@ public:
     // Copies a freshly built file (template.mdb, Sample.mdb, British.mdb) into the folder,
     // under another name if given; returns its path (empty on failure).
     QString copyShipped(const QString &name, const QString &as = QString()) const;
-    // A catalogue made from the schema with a script run on it (for an older layout).
+    // A catalogue, or a quiz file, made from the description of its layout (as the template
+    // and the default quiz are, without the indexes a catalogue is given as it opens), with
+    // a script run on it: its rows, or what makes an older layout; returns its path (empty on
+    // failure).
     QString makeCatalog(const QString &name, const QString &extraSql = QString()) const;
+    QString makeQuiz(const QString &name, const QString &extraSql = QString()) const;
     QString writeFile(const QString &name, const QByteArray &content) const;
 
     static QString stageDir();
-    static QString sqlDir();
 
 private:
     QTemporaryDir m_dir;

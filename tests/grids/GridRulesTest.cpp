@@ -3,6 +3,7 @@
 
 #include "grids/CustomGridRules.h"
 #include "grids/GridRules.h"
+#include "search/frmSort.h"
 
 #include <QTest>
 
@@ -55,6 +56,31 @@ private slots:
                                      : grid == QLatin1String("artists") ? ArtistGrid::sortKeys()
                                                                         : TrackGrid::sortKeys();
         QCOMPARE(GridReads::orderBy(orderByFor(keys, key, ascending, {{QStringLiteral("Current")}})), orderBy);
+    }
+
+    // What the sort dialog lists for a grid is what the grid's rows order by: every key the
+    // user can choose reorders the grid, and every row's key can be chosen.
+    void sortDialogListsTheGridsKeys_data()
+    {
+        QTest::addColumn<int>("grid");
+        QTest::newRow("albums") << int(SortRequest::Grid::Albums);
+        QTest::newRow("artists") << int(SortRequest::Grid::Artists);
+        QTest::newRow("tracks") << int(SortRequest::Grid::Tracks);
+    }
+    void sortDialogListsTheGridsKeys()
+    {
+        QFETCH(int, grid);
+        const auto which = SortRequest::Grid(grid);
+        const QList<SortKey> &keys = which == SortRequest::Grid::Albums    ? AlbumGrid::sortKeys()
+                                     : which == SortRequest::Grid::Artists ? ArtistGrid::sortKeys()
+                                                                           : TrackGrid::sortKeys();
+        QStringList ordered;
+        for (const SortKey &k : keys)
+            ordered << k.key;
+        QStringList listed = frmSort::keysFor(which);
+        ordered.sort();
+        listed.sort();
+        QCOMPARE(ordered, listed);
     }
 
     void headingsMarkTheOrderExactly_data()
@@ -239,8 +265,10 @@ private slots:
         }
     }
 
-    // The items each grid offers its search, in the order it adds them: those of the chart
-    // boxes the layout shows, and no item of a column it does not show.
+    // The items each grid offers its search, in the order the search dialog lists them (its
+    // list is sorted, so the album grid's chart-week list shows "Chart Position" before
+    // "Chart Week" and "Chart Year"): those of the chart boxes the layout shows, and no item
+    // of a column it does not show.
     void searchListsFollowTheLayout_data()
     {
         QTest::addColumn<QString>("grid");
@@ -248,13 +276,14 @@ private slots:
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("notOffered");
         const QStringList albumsBefore{"Album", "Album Artist", "Album ID", "Category"};
-        const QStringList albumsAfter{"Chart Position", "Condition", "Country", "Label", "Loan Marker",
-                                      "Location",       "Medium",    "Rating",  "Year"};
+        const QStringList albumsAfter{"Condition", "Country", "Label",  "Loan Marker",
+                                      "Location",  "Medium",  "Rating", "Year"};
         QTest::newRow("albums, chart date")
-            << "albums" << false << albumsBefore + QStringList{"Chart Date"} + albumsAfter
+            << "albums" << false << albumsBefore + QStringList{"Chart Date", "Chart Position"} + albumsAfter
             << QStringList{"Chart Week", "Chart Year"};
         QTest::newRow("albums, chart week")
-            << "albums" << true << albumsBefore + QStringList{"Chart Week", "Chart Year"} + albumsAfter
+            << "albums" << true
+            << albumsBefore + QStringList{"Chart Position", "Chart Week", "Chart Year"} + albumsAfter
             << QStringList{"Chart Date"};
         QTest::newRow("artists") << "artists" << false
                                  << QStringList{"Also Known As...", "Artist", "Category", "Definition", "Role"}

@@ -10,6 +10,7 @@
 #include "stores/Schema.h"
 #include "stores/Tables.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -409,6 +410,43 @@ private slots:
         QCOMPARE(ids->count(), 1);
         QCOMPARE(ids->at(0), qint64(20001));
         QVERIFY(cat.db.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    // A row found far down brings the rows about it, read from it along the order's index
+    // rather than by a skip over every row before them: the same rows, in the same order, on
+    // either side of it and of its chunk's edges.
+    void rowsAboutAFoundRowAreTheOrdersOwn_data()
+    {
+        QTest::addColumn<Order>("order");
+        QTest::addColumn<int>("place");
+        QTest::newRow("titles") << Order{{"Title"}} << 7000;
+        QTest::newRow("titles, at a chunk's start") << Order{{"Title"}} << 2 * OrderedIds::kChunk;
+        QTest::newRow("titles downwards, among the empty ones") << Order{{"Title", true}} << 9950;
+        QTest::newRow("artists, then titles downwards") << Order{{"Artist"}, {"Title", true}} << 5000;
+    }
+    void rowsAboutAFoundRowAreTheOrdersOwn()
+    {
+        QFETCH(Order, order);
+        QFETCH(int, place);
+        Catalog cat;
+        const RecordSource query{.table = Table::Tracks,
+                                 .order = order,
+                                 .columns = QStringLiteral("Title, Artist"),
+                                 .indexes = Schema::orderedReads(Table::Tracks)};
+        auto rows = QueryRowSource::open(cat.db, query).value_or(nullptr);
+        QVERIFY(rows);
+        const QList<qint64> ordered = wholeOrder(cat.db, QString(), order, {});
+        QCOMPARE(rows->firstRowWhere(QStringLiteral("rowid = ?"), {ordered[place]}), place);
+        // Read as a screen reads them, then by their ids.
+        QHash<qint64, QString> artists;
+        for (const QVariantList &row : cat.db.query(QStringLiteral("SELECT rowid, Artist FROM Tracks")).value().rows)
+            artists.insert(row[0].toLongLong(), row[1].toString());
+        const int start = place - place % OrderedIds::kChunk;
+        const int end = qMin(int(ordered.size()), start + OrderedIds::kChunk + 2);
+        for (int r = qMax(0, start - 2); r < end; ++r)
+            QCOMPARE(rows->cell(r, 1), artists.value(ordered[r]));
+        for (int r = qMax(0, start - 2); r < end; ++r)
+            QCOMPARE(rows->rowValue(r).toLongLong(), ordered[r]);
     }
 
     void firstRowWhereIsTheFirstInTheOrder_data()

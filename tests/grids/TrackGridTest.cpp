@@ -1,4 +1,6 @@
 #include "GridFixture.h"
+#include "common/FirstPaint.h"
+#include "common/TableCounts.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -6,19 +8,16 @@
 #include "grids/frmAGrid.h"
 #include "grids/frmTGrid.h"
 #include "platform/db/ChangeNotices.h"
-#include "platform/db/DatabaseTestHooks.h"
-#include "platform/db/JetLike.h"
 #include "platform/forms/Twips.h"
 #include "platform/grid/GridBinding.h"
 
 #include <QPushButton>
 #include <QScrollBar>
-#include <QThread>
 #include <QTimer>
 
 #include <sqlite3.h>
 
-#include <atomic>
+#include <memory>
 
 namespace {
 
@@ -38,122 +37,31 @@ const QString kManyTracks = QStringLiteral(
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
     "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;");
 
-// The counts of tracks run from now on, by the catalogue's connection and by any connection
-// opened on the file after it (a reader that counts aside, on a thread of its own): how
-// many, and how many of them on the catalogue's own connection.
-class TrackCounts
-{
-public:
-    explicit TrackCounts(const Database &db) : m_db(DatabaseTestHooks::engine(db)), m_first(all())
-    {
-        sqlite3_trace_v2(m_db, SQLITE_TRACE_STMT, &TrackCounts::seenShared, nullptr);
-        DatabaseTestHooks::setFunctionRegistration([](sqlite3 *opened) {
-            sqlite3_trace_v2(opened, SQLITE_TRACE_STMT, &TrackCounts::seen, nullptr);
-            return registerJetLike(opened);
-        });
-        m_firstShared = shared();
-        aside() = false;
-    }
-    ~TrackCounts()
-    {
-        sqlite3_trace_v2(m_db, 0, nullptr, nullptr);
-        DatabaseTestHooks::setFunctionRegistration({});
-    }
-    TrackCounts(const TrackCounts &) = delete;
-    TrackCounts &operator=(const TrackCounts &) = delete;
-
-    int runs() const { return all() - m_first; }
-    int runsOnTheCatalogsConnection() const { return shared() - m_firstShared; }
-    // Whether a count ran on another thread than the windows'.
-    static bool ranOnAnotherThread() { return aside().load(); }
-
-private:
-    static std::atomic<int> &allCounter()
-    {
-        static std::atomic<int> n{0};
-        return n;
-    }
-    static std::atomic<int> &sharedCounter()
-    {
-        static std::atomic<int> n{0};
-        return n;
-    }
-    static std::atomic<bool> &aside()
-    {
-        static std::atomic<bool> yes{false};
-        return yes;
-    }
-    static int all() { return allCounter().load(); }
-    static int shared() { return sharedCounter().load(); }
-    // A count of tracks, or tracks found and sorted whole, which counts them too.
-    static bool isCount(void *statement)
-    {
-        const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
-        return sql.contains(QLatin1String("count(*) FROM Tracks"), Qt::CaseInsensitive)
-               || (sql.contains(QLatin1String("FROM Tracks"), Qt::CaseInsensitive)
-                   && sql.contains(QLatin1String("ORDER BY +")));
-    }
-    static int seen(unsigned, void *, void *statement, void *)
-    {
-        if (isCount(statement)) {
-            ++allCounter();
-            if (QThread::currentThread() != QCoreApplication::instance()->thread())
-                aside() = true;
-        }
-        return 0;
-    }
-    static int seenShared(unsigned, void *, void *statement, void *)
-    {
-        if (isCount(statement)) {
-            ++allCounter();
-            ++sharedCounter();
-        }
-        return 0;
-    }
-    sqlite3 *m_db;
-    int m_first;
-    int m_firstShared = 0;
-};
-
 // What the window showed when its grid was first painted.
-class FirstPaint : public QObject
+struct FirstScreen
 {
-public:
-    // Unarmed, it lets paints pass until arm(): a grid repainted under a dialog still shows
-    // what it held before the dialog answered.
-    FirstPaint(frmTGrid *window, const TrackCounts &counts, bool armed = true)
-        : m_window(window), m_counts(counts), m_armed(armed)
-    {
-        window->grdDate->viewport()->installEventFilter(this);
-    }
-    void arm() { m_armed = true; }
-
-    bool painted = false;
     int countsBefore = -1;
     QString caption;
     QString firstTitle;
     int topRow = -1;
     int scrolled = -1; // the scroll bar's value
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_armed && !painted) {
-            painted = true;
-            countsBefore = m_counts.runs();
-            caption = m_window->caption();
-            firstTitle = m_window->grdDate->textMatrix(1, 0);
-            topRow = m_window->grdDate->topRow();
-            scrolled = m_window->grdDate->verticalScrollBar()->value();
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    frmTGrid *m_window;
-    const TrackCounts &m_counts;
-    bool m_armed;
 };
+
+// Notes the window's first screen in `seen` at its grid's first paint (once armed).
+std::unique_ptr<FirstPaint> noteFirstScreen(frmTGrid *window, const TableCounts &counts, FirstScreen &seen,
+                                            bool armed = true)
+{
+    return std::make_unique<FirstPaint>(
+        window->grdDate->viewport(),
+        [window, &counts, &seen] {
+            seen.countsBefore = counts.runs();
+            seen.caption = window->caption();
+            seen.firstTitle = window->grdDate->textMatrix(1, 0);
+            seen.topRow = window->grdDate->topRow();
+            seen.scrolled = window->grdDate->verticalScrollBar()->value();
+        },
+        armed);
+}
 
 void selectTracks(GridFixture &p, const QString &title, const QString &artist, const QString &artistOp)
 {
@@ -437,11 +345,12 @@ private slots:
     void firstScreenComesBeforeTheCount()
     {
         GridFixture p(kManyTracks);
-        const TrackCounts counts(App().CatalogDatabase);
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         QVERIFY(w);
-        const FirstPaint first(w, counts);
-        QTRY_VERIFY(first.painted);
+        FirstScreen first;
+        const auto painted = noteFirstScreen(w, counts, first);
+        QTRY_VERIFY(painted->painted());
         QCOMPARE(first.firstTitle, QStringLiteral("T00001"));
         QCOMPARE(first.countsBefore, 0);
         QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
@@ -522,13 +431,13 @@ private slots:
     void countComesFromAReaderOfItsOwn()
     {
         GridFixture p(kManyTracks);
-        const TrackCounts counts(App().CatalogDatabase);
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         QVERIFY(w);
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
         QCOMPARE(counts.runs(), 1);
         QCOMPARE(counts.runsOnTheCatalogsConnection(), 0);
-        QVERIFY(TrackCounts::ranOnAnotherThread());
+        QVERIFY(TableCounts::ranOnAnotherThread());
         QCOMPARE(w->grdDate->model()->rowCount(), 10001);
         QCOMPARE(w->grdDate->textMatrix(10000, 0), QStringLiteral("T10000"));
     }
@@ -557,7 +466,7 @@ private slots:
         QFETCH(int, tracks);
         QFETCH(QString, firstTitle);
         GridFixture p(kManyTracks);
-        const TrackCounts counts(App().CatalogDatabase);
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         QVERIFY(w);
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
@@ -579,7 +488,7 @@ private slots:
     void aSortKeepsTheCount()
     {
         GridFixture p(kManyTracks);
-        const TrackCounts counts(App().CatalogDatabase);
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
         auto *w = p.open<frmTGrid>("mnuTrackGrid");
         QVERIFY(w);
         QTRY_COMPARE(w->caption(), QStringLiteral(" Tracks (Grid)  - (10000 Tracks)"));
@@ -673,11 +582,12 @@ private slots:
         const QList<qint64> expected = plainIds(App().CatalogPathAndName, QStringLiteral("Tracks"),
                                                 "Artist LIKE '%son%'");
         QVERIFY(expected.size() > w->grdDate->rowsInView());
-        const TrackCounts counts(App().CatalogDatabase);
-        FirstPaint first(w, counts, false);
-        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist, [&first] { first.arm(); });
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
+        FirstScreen first;
+        const auto painted = noteFirstScreen(w, counts, first, false);
+        selectTyped(p, QStringLiteral("frmTrackSelect"), kSonInArtist, [&painted] { painted->arm(); });
         w->cmdSelect->click();
-        QTRY_VERIFY(first.painted);
+        QTRY_VERIFY(painted->painted());
         QCOMPARE(first.caption, QStringLiteral(" Tracks (Grid)"));
         QCOMPARE(first.countsBefore, 0);
         // The first screen stands at the top, row 1 in view, as does the scroll bar.
@@ -689,7 +599,7 @@ private slots:
         QTRY_COMPARE(w->caption(), GridKit::countCaption(QStringLiteral("Tracks"), int(expected.size())));
         QCOMPARE(counts.runs(), 1);
         QCOMPARE(counts.runsOnTheCatalogsConnection(), 0);
-        QVERIFY(TrackCounts::ranOnAnotherThread());
+        QVERIFY(TableCounts::ranOnAnotherThread());
         QCOMPARE(gridIds(w->grdWeek, int(expected.size())), expected);
     }
 

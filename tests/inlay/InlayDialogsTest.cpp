@@ -1,8 +1,10 @@
 #include "InlayFixture.h"
 #include "common/BidiOrder.h"
 #include "common/FileFaults.h"
+#include "common/FirstPaint.h"
 #include "common/Keys.h"
 #include "common/OtherProgram.h"
+#include "common/TableCounts.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -10,6 +12,7 @@
 #include "inlay/frmSidePicker.h"
 #include "inlay/frmSpine.h"
 #include "inlay/frmTrkInlay.h"
+#include "platform/grid/RowListBox.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -21,11 +24,11 @@
 
 namespace {
 
-QStringList lines(const QListWidget *list)
+QStringList lines(const QListView *list)
 {
     QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
+    for (int i = 0; i < list->model()->rowCount(); ++i)
+        texts << list->model()->index(i, 0).data().toString();
     return texts;
 }
 
@@ -47,10 +50,10 @@ void answerSideA(InlayFixture &p)
 }
 
 // The line of the album chosen in the chooser; empty when none is.
-QString chosenLine(const QListWidget *list)
+QString chosenLine(const QListView *list)
 {
-    const QListWidgetItem *item = list->currentItem();
-    return item && item->isSelected() ? item->text() : QString();
+    const QModelIndex item = list->currentIndex();
+    return item.isValid() && list->selectionModel()->isSelected(item) ? item.data().toString() : QString();
 }
 
 } // namespace
@@ -115,7 +118,7 @@ private slots:
         p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
             auto *c = qobject_cast<frmTrkInlay *>(f);
             QCOMPARE(c->lstAlbums->count(), 2);
-            album = c->lstAlbums->item(1)->text(); // after the Latin title, as it sorted before
+            album = lines(c->lstAlbums).value(1); // after the Latin title, as it sorted before
             InlayFixture::clickItem(c->lstAlbums, 1);
             first = c->lstTracks->item(0)->text();
             listDirection = c->lstTracks->layoutDirection();
@@ -387,6 +390,54 @@ private slots:
         QCOMPARE(inlay->txtA->toPlainText(), sideA); // no choice handed back to either side
         QCOMPARE(inlay->txtB->toPlainText(), sideB);
         QVERIFY(!Forms::runtime().find(QString::fromLatin1(frmTrkInlay::kName)));
+    }
+
+    // A catalogue of many albums: the chooser paints its first screen from the albums on
+    // it, read in title order, before it counts them; the count follows aside, and the list
+    // then holds every album. An album far down is chosen as one on the first screen is.
+    void theFirstAlbumsArePaintedBeforeTheyAreCounted()
+    {
+        constexpr int kAlbums = 6000;
+        InlayFixture p(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO Albums (ID, Title, Artist) SELECT i, printf('A%05d', i), 'Ann' FROM n;"
+                           "INSERT INTO Tracks (Album, Title) VALUES (%1, 'Last Song');")
+                .arg(kAlbums));
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Albums"));
+        const QPointer<Form> dialog = LoadFor(InlayTracksRequest{});
+        auto *c = qobject_cast<frmTrkInlay *>(dialog.data());
+        QVERIFY(c);
+        int countsBefore = -1, heldFirst = -1;
+        QString firstLine;
+        const FirstPaint painted(c->lstAlbums->viewport(), [&] {
+            countsBefore = counts.runs();
+            heldFirst = c->lstAlbums->model()->rowCount();
+            firstLine = lines(c->lstAlbums).value(0);
+        });
+        int held = -1;
+        QString lastLine;
+        QStringList tracks;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *) {
+            QTRY_VERIFY(painted.painted());
+            QTRY_COMPARE(c->lstAlbums->model()->rowCount(), kAlbums);
+            held = c->lstAlbums->model()->rowCount();
+            c->lstAlbums->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c->lstAlbums, Qt::Key_End);
+            lastLine = chosenLine(c->lstAlbums);
+            tracks = lines(c->lstTracks);
+            c->cmdCancel->click();
+        });
+        c->ShowModal();
+        if (dialog)
+            dialog->Unload();
+        QVERIFY(painted.painted());
+        QCOMPARE(countsBefore, 0);
+        QVERIFY2(heldFirst > 0 && heldFirst < kAlbums, qPrintable(QString::number(heldFirst)));
+        QCOMPARE(firstLine, QStringLiteral("A00001 (Artist: Ann - ID: 1)"));
+        QCOMPARE(held, kAlbums);
+        QCOMPARE(lastLine,
+                 QStringLiteral("A%1 (Artist: Ann - ID: %2)").arg(kAlbums, 5, 10, QLatin1Char('0')).arg(kAlbums));
+        QCOMPARE(tracks, QStringList{QStringLiteral(" 1: Last Song")});
     }
 
     void okWithoutAnAlbumHandsBackNoLines()

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -97,10 +98,10 @@ struct InlayFixture : ProgramFixture
     void chooseTracks(const QString &albumStart, int startPlace = 0, bool numbers = true)
     {
         answer(QStringLiteral("frmTrkInlay"), [=](Form *f) {
-            auto *albums = f->findChild<QListWidget *>(QStringLiteral("lstAlbums"));
-            auto *tracks = f->findChild<QListWidget *>(QStringLiteral("lstTracks"));
-            for (int i = 0; i < albums->count(); ++i)
-                if (albums->item(i)->text().startsWith(albumStart)) {
+            auto *albums = f->findChild<QListView *>(QStringLiteral("lstAlbums"));
+            auto *tracks = f->findChild<QListView *>(QStringLiteral("lstTracks"));
+            for (int i = 0; i < albums->model()->rowCount(); ++i)
+                if (albums->model()->index(i, 0).data().toString().startsWith(albumStart)) {
                     clickItem(albums, i);
                     break;
                 }
@@ -110,10 +111,11 @@ struct InlayFixture : ProgramFixture
             f->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         });
     }
-    static void clickItem(QListWidget *list, int row)
+    static void clickItem(QListView *list, int row)
     {
-        list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        const QModelIndex item = list->model()->index(row, 0);
+        list->scrollTo(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     }
     // The file picker's answer: a file of the program folder clicked and OK, or Close.
     void pickFile(const QString &name)

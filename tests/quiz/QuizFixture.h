@@ -91,17 +91,7 @@ struct QuizFixture : ProgramFixture, ModalDriver
         activeOk = QTest::qWaitForWindowActive(main());
     }
 
-    QString makeQuiz(const QString &name, const QString &rows = QString()) const
-    {
-        const QString target = folder.file(name);
-        QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (!schema.open(QIODevice::ReadOnly))
-            return QString();
-        const Database db = Database::create(target).value();
-        if (!db.execScript(QString::fromUtf8(schema.readAll())) || (!rows.isEmpty() && !db.execScript(rows)))
-            return QString();
-        return target;
-    }
+    QString makeQuiz(const QString &name, const QString &rows = QString()) const { return folder.makeQuiz(name, rows); }
     static void useQuiz(const QString &path)
     {
         App().QuizPathAndName = path;

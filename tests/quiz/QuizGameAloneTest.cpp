@@ -64,13 +64,9 @@ struct GameFixture
     explicit GameFixture(int questionCount, const QString &moreRows = QString())
     {
         DateText::setToday(QDate(2024, 5, 17));
-        QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (schema.open(QIODevice::ReadOnly)) {
-            const Database made = Database::create(folder.file(QStringLiteral("game.mdb"))).value();
-            if (made.execScript(QString::fromUtf8(schema.readAll()))
-                && made.execScript(questionRows(questionCount) + moreRows))
-                db = made;
-        }
+        const QString made = folder.makeQuiz(QStringLiteral("game.mdb"), questionRows(questionCount) + moreRows);
+        if (!made.isEmpty())
+            db = Database::open(made).value();
         game.random().seed(5);
     }
     int count(const QString &sql) const { return db.scalar(sql)->toInt(); }

@@ -13,13 +13,9 @@ struct SmallQuiz
 {
     explicit SmallQuiz(const QString &rows = QString())
     {
-        const QString target = folder.file(QStringLiteral("small.mdb"));
-        QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (schema.open(QIODevice::ReadOnly)) {
-            const Database made = Database::create(target).value();
-            if (made.execScript(QString::fromUtf8(schema.readAll())) && (rows.isEmpty() || made.execScript(rows)))
-                db = made;
-        }
+        const QString made = folder.makeQuiz(QStringLiteral("small.mdb"), rows);
+        if (!made.isEmpty())
+            db = Database::open(made).value();
     }
     QString stored(const QString &sql) const
     {

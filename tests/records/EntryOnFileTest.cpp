@@ -3,13 +3,13 @@
 // what was typed kept, and saved over the row as shown again; Delete deletes the record
 // shown and nothing else, asked first, and never one another program changed or deleted.
 
-#include "EntryAlone.h"
 #include "common/OtherProgram.h"
 #include "common/TestFiles.h"
 #include "common/TestMain.h"
 
 #include "platform/db/Database.h"
 #include "records/RecordEntry.h"
+#include "stores/KeptById.h"
 #include "stores/Tables.h"
 
 #include <QTest>
@@ -29,7 +29,7 @@ const QString kArtists = QStringLiteral(
 // The artists of a catalogue as a window shows them, with no window: the artist shown, by its
 // ID and its name as read when it was shown; what the user types; what the user is told
 // and asked, and what another program does while a question is open.
-class ArtistsShown : public EntryAlone
+class ArtistsShown : public RecordEntry::Side
 {
 public:
     explicit ArtistsShown(Database db) : m_db(std::move(db)) {}
@@ -67,7 +67,7 @@ public:
             return saved.error();
         return Stored{*saved};
     }
-    Result<QList<FieldClash>> showStoredInEntry() override
+    Result<QList<FieldClash>> showStoredInEntry(RecordEntry::StoredNow) override
     {
         show(shown);
         m_held = shownAs();
@@ -81,12 +81,12 @@ public:
     }
     void tell(const Told &telling) override { told << telling.what; }
     ColumnValues shownAs() const override { return {{Col::Artist, shownName}}; }
-    Follower::State shownNow() override
+    Follower::State shownStateNow() override
     {
         const bool there = m_db.scalar(QStringLiteral("SELECT count(*) FROM Artists WHERE ID = ?"), {shown})->toInt();
         return there ? Follower::State::Shown : Follower::State::Gone;
     }
-    bool confirm(const QString &question) override
+    bool confirm(const QString &question, bool) override
     {
         asked << question;
         if (whileAsked)
@@ -205,8 +205,9 @@ private slots:
         ArtistOnShow c;
         ArtistsShown &side = c.side;
         RecordEntry &entry = c.entry;
-        entry.declareDelete({.keptById = [&side] { return side.table(); },
-                             .question = [&side] { return QStringLiteral("Delete %1?").arg(side.shownName); }});
+        entry.declareDelete(
+            {.question = [&side](const auto &) { return QStringLiteral("Delete %1?").arg(side.shownName); },
+             .remove = [&side](const auto &record) { return side.table().remove(record.id, record.shown); }});
         side.yes = yes;
         if (!whileAsked.isEmpty())
             side.whileAsked = [&] { QVERIFY(otherConnection(c.path, whileAsked.toUtf8().constData())); };

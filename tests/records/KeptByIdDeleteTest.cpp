@@ -1,7 +1,7 @@
 // A record window of a table kept by ID whose Delete asks only its own question declares
-// its table and its question, and nothing more: the base asks the question of the record
-// shown and deletes it by its ID through the table's store. Shown on the artist window given such a Delete (its own
-// asks more): Yes deletes the artist and shows the next, No deletes nothing, and an artist another program deleted
+// its question and its table's remove, and nothing more: the base asks the question of the
+// record shown and deletes it by its ID through the table's store. Shown on the artist window given such a Delete (its
+// own asks more): Yes deletes the artist and shows the next, No deletes nothing, and an artist another program deleted
 // before Delete or while the question is open is said to be gone; one it renamed, or put another artist in the place
 // of, while the question is open is not deleted, is said to be changed, and shows as stored now.
 
@@ -27,12 +27,14 @@ class PlainDeleteArtists : public frmArtists
 public:
     PlainDeleteArtists()
     {
-        declareDelete({.keptById =
-                           [] {
-                               return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID,
-                                               Column::Artists::Artist);
-                           },
-                       .question = [this] { return QStringLiteral("Delete %1?").arg(txtName->text()); }});
+        declareDelete(
+            {.question = [this](const AskedRecord &) { return QStringLiteral("Delete %1?").arg(txtName->text()); },
+             .remove =
+                 [](const AskedRecord &asked) {
+                     return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID,
+                                     Column::Artists::Artist)
+                         .remove(asked.id, asked.shown);
+                 }});
     }
 };
 

@@ -1,7 +1,6 @@
 // The entry of a record window without any window: begun, saved, cancelled and dropped as
 // the window closes, driven through fake steps that write down what was asked of them.
 
-#include "EntryAlone.h"
 #include "common/TestMain.h"
 
 #include "records/RecordEntry.h"
@@ -43,8 +42,7 @@ QString alsoChanged(const Told &told)
 }
 
 // A window that shows record 5 and keeps what each step of an entry was asked and did.
-// The record it shows is no concern of the entry's: those questions have plain answers.
-class Steps : public EntryAlone
+class Steps : public RecordEntry::Side
 {
 public:
     Result<bool> started = true;
@@ -69,7 +67,7 @@ public:
         log << QStringLiteral("store");
         return stored;
     }
-    Result<QList<FieldClash>> showStoredInEntry() override
+    Result<QList<FieldClash>> showStoredInEntry(RecordEntry::StoredNow) override
     {
         log << QStringLiteral("show stored");
         return QList<FieldClash>{{QStringLiteral("Title"), QStringLiteral("Elsewhere")}};

@@ -669,9 +669,11 @@ private slots:
     }
 
     // Another program changes the row shown in place, and the program looks for other
-    // writers: the window shows the row as stored now. An edit's Save says the row was
-    // changed, keeps what was typed and writes nothing; Cancel then shows the row as it is
-    // now. A row chosen for Delete shows as it is now, and Delete deletes it as such.
+    // writers: the window shows the row as stored now. An edit's Save writes what was
+    // typed over the row as shown, the other program's change kept; only where that change
+    // is in the field typed over does it say the row was changed, keep what was typed and
+    // write nothing, Cancel then showing the row as it is now. A row chosen for Delete
+    // shows as it is now, and Delete deletes it as such.
     void aRowChangedMeanwhileShowsAsStoredNow_data()
     {
         QTest::addColumn<KeptRow>("kept");
@@ -706,6 +708,19 @@ private slots:
             if (kept.edit) {
                 p.messages.answer(Vb::OK);
                 Keys::alt(kept.save);
+                if (w->findChild<QWidget *>(kept.changedField) != typedIn) {
+                    QCOMPARE(p.messages.texts(), QStringList());
+                    QCOMPARE(
+                        App()
+                            .CatalogDatabase
+                            .scalar(
+                                QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(kept.typedColumn, kept.table),
+                                {kShownRow})
+                            ->toString(),
+                        typed);
+                    QVERIFY(changedShown());
+                    return;
+                }
                 QCOMPARE(p.messages.texts(), QStringList{kept.changedAtSave});
                 QCOMPARE(Keys::focus(), typedIn);
                 QCOMPARE(shownText(typedIn), typed);

@@ -122,6 +122,69 @@ private slots:
         });
     }
 
+    // During an edit another program writes to the record, in no box the user typed in:
+    // once heard of, the window shows each change, and Save stores the edit without a word,
+    // keeping them all (nothing is written over unseen). A note's title typed while the
+    // other program changes its text, or its text typed while it changes the title and
+    // the date the note was added, are saved so too.
+    void aSaveOverChangesShownIsNotRefused_data()
+    {
+        QTest::addColumn<RecordFace>("face");
+        QTest::addColumn<QString>("typeIn");   // the box typed in (none: nothing is typed)
+        QTest::addColumn<QString>("keys");     // and what is typed there
+        QTest::addColumn<QString>("sql");      // the other program's write
+        QTest::addColumn<QString>("theirSql"); // reads back a value the other program wrote
+        QTest::addColumn<QString>("typedSql"); // reads back what was typed, once saved
+        for (const RecordFace &face : RecordFaces::all()) {
+            if (!face.edit)
+                continue;
+            const BothChanged &both = *face.bothChanged;
+            QTest::addRow("%s, nothing typed", qPrintable(face.name))
+                << face << QString() << QString() << both.otherSql << both.storedSql << QString();
+            if (face.name != QLatin1String("note"))
+                continue;
+            const QString note = QStringLiteral("SELECT %1 FROM ArtistNotes WHERE ArtistID = 1");
+            QTest::addRow("note, its title typed")
+                << face << QStringLiteral("txtTitle") << QStringLiteral("Youth")
+                << QStringLiteral("UPDATE ArtistNotes SET Note = '%1' WHERE ArtistID = 1").arg(both.theirs)
+                << note.arg(QLatin1String("Note")) << note.arg(QLatin1String("Title"));
+            QTest::addRow("note, its text typed")
+                << face << QStringLiteral("txtNote") << both.keys
+                << QStringLiteral("UPDATE ArtistNotes SET Title = 'Childhood', DateAdded = '2001-03-04' "
+                                  "WHERE ArtistID = 1")
+                << note.arg(QLatin1String("Title || DateAdded")) << note.arg(QLatin1String("Note"));
+        }
+    }
+    void aSaveOverChangesShownIsNotRefused()
+    {
+        QFETCH(RecordFace, face);
+        QFETCH(QString, typeIn);
+        QFETCH(QString, keys);
+        QFETCH(QString, sql);
+        QFETCH(QString, theirSql);
+        QFETCH(QString, typedSql);
+        Opened o(face);
+        o.run([&] {
+            Keys::alt(face.edit);
+            QVERIFY(o.w->isEditing());
+            if (!typeIn.isEmpty()) {
+                auto *box = o.w->findChild<QWidget *>(typeIn);
+                QVERIFY(box);
+                Keys::typeOver(box, keys);
+            }
+            o.otherProgram(sql);
+            const QString theirs = o.records().scalar(theirSql)->toString();
+            if (typeIn != face.bothChanged->field)
+                QCOMPARE(typedText(o.w->findChild<QWidget *>(face.bothChanged->field)), face.bothChanged->theirs);
+            Keys::alt(face.save);
+            QVERIFY2(o.program.messages.texts().isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QVERIFY(!o.w->isEntering());
+            QCOMPARE(o.records().scalar(theirSql)->toString(), theirs);
+            if (!typedSql.isEmpty())
+                QCOMPARE(o.records().scalar(typedSql)->toString(), keys);
+        });
+    }
+
     // A note or lyrics another program stored over those typed over are shown in the
     // refusal so that they can be read: a few lines whole; a long text by its first lines,
     // cut with a visible sign, the message staying short.

@@ -1,6 +1,8 @@
 #include "SearchFixture.h"
 #include "common/Asking.h"
+#include "common/FirstPaint.h"
 #include "common/Keys.h"
+#include "common/TableCounts.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -31,6 +33,14 @@ QString numbered(int count)
     return QStringLiteral(
                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                "INSERT INTO Albums (Title, Artist, Medium) SELECT printf('Album %05d', i), 'X', 'CD' FROM n;")
+        .arg(count);
+}
+
+// Tracks titled T00001 to T<count> in title order, more than a first read brings.
+QString manyTracks(int count)
+{
+    return QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                          "INSERT INTO Tracks (Title, Artist) SELECT printf('T%05d', i), 'Ann' FROM n;")
         .arg(count);
 }
 
@@ -282,6 +292,9 @@ private slots:
         int rows = 0, width = 0, listed = 0;
         QFont gridFont;
         askWith<frmFind>(FindRequest{FindRequest::List::Albums}, [&](frmFind *w) {
+            // The label and the number column take the count when it comes, after the
+            // first screen.
+            QTRY_VERIFY(!w->lblTotal->text().isEmpty());
             label = w->lblTotal->text();
             rows = w->Grid1->rows();
             width = w->Grid1->columnWidth(0);
@@ -294,6 +307,72 @@ private slots:
         QCOMPARE(listed, albums);
         QCOMPARE(width, Twips::textToPx(numberWidth, gridFont));
         QCOMPARE(last, albums ? QStringLiteral("%1").arg(albums, 3, 10, QLatin1Char('0')) : QString());
+    }
+
+    // Over many tracks the window paints its first screen from the rows on screen, read in
+    // title order, before it counts them; the count follows aside, on a reader and a thread
+    // of its own, and the label and the scroll bar take it when it comes.
+    void theFirstScreenIsPaintedBeforeTheCount()
+    {
+        constexpr int kTracks = 20000;
+        SearchFixture p(manyTracks(kTracks));
+        const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
+        const QPointer<Form> dialog = LoadFor(FindRequest{FindRequest::List::Tracks});
+        auto *w = qobject_cast<frmFind *>(dialog.data());
+        QVERIFY(w);
+        struct
+        {
+            int countsBefore = -1;
+            QString label = QStringLiteral("(not painted)");
+            int rows = -1;
+            QString firstTitle;
+        } first;
+        const FirstPaint painted(w->Grid1->viewport(), [&] {
+            first.countsBefore = counts.runs();
+            first.label = w->lblTotal->text();
+            first.rows = w->Grid1->model()->rowCount() - 1;
+            first.firstTitle = w->Grid1->textMatrix(1, 1);
+        });
+        QString label, typed;
+        QStringList around;
+        int rows = 0, found = -1, countsRun = -1, countsOnTheCatalogsConnection = -1;
+        QString lastNumber, lastTitle;
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *) {
+            QTRY_VERIFY(painted.painted());
+            QTRY_VERIFY(!w->lblTotal->text().isEmpty());
+            label = w->lblTotal->text();
+            countsRun = counts.runs();
+            countsOnTheCatalogsConnection = counts.runsOnTheCatalogsConnection();
+            rows = w->Grid1->model()->rowCount() - 1;
+            lastNumber = w->Grid1->textMatrix(rows, 0);
+            lastTitle = w->Grid1->textMatrix(rows, 1);
+            // Typing ahead finds an entry far below the first screen.
+            QTest::keyClicks(w->cboSearch, QStringLiteral("t19"));
+            typed = w->cboSearch->currentText();
+            w->cmdSearch->click();
+            found = w->Grid1->row();
+            around = {w->Grid1->textMatrix(found - 1, 1), w->Grid1->textMatrix(found, 1),
+                      w->Grid1->textMatrix(found + 1, 1)};
+            w->cmdCancel->click();
+        };
+        w->ShowModal();
+        if (dialog)
+            dialog->Unload();
+        QVERIFY(painted.painted());
+        QCOMPARE(first.countsBefore, 0);
+        QCOMPARE(first.label, QString());
+        QVERIFY2(first.rows > 0 && first.rows < kTracks, qPrintable(QString::number(first.rows)));
+        QCOMPARE(first.firstTitle, QStringLiteral("T00001"));
+        QCOMPARE(typed, QStringLiteral("T19000"));
+        QCOMPARE(found, 19000);
+        QCOMPARE(around, (QStringList{"T18999", "T19000", "T19001"}));
+        QCOMPARE(label, QStringLiteral("( %1 records.)").arg(kTracks));
+        QCOMPARE(rows, kTracks);
+        QCOMPARE(lastNumber, QString::number(kTracks));
+        QCOMPARE(lastTitle, QStringLiteral("T%1").arg(kTracks));
+        QCOMPARE(countsRun, 1);
+        QCOMPARE(countsOnTheCatalogsConnection, 0);
+        QVERIFY(TableCounts::ranOnAnotherThread());
     }
 
     void loanModesListTheirAlbums()

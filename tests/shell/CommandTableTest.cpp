@@ -185,10 +185,8 @@ struct Program : SampleProgram
 
     void useEmptyQuiz()
     {
-        const QString path = folder.file(QStringLiteral("empty quiz.mdb"));
-        QFile schema(TestFolder::sqlDir() + QStringLiteral("/quiz.sql"));
-        if (!schema.open(QIODevice::ReadOnly)
-            || !Database::create(path)->execScript(QString::fromUtf8(schema.readAll())))
+        const QString path = folder.makeQuiz(QStringLiteral("empty quiz.mdb"));
+        if (path.isEmpty())
             return;
         App().QuizPathAndName = path;
         App().QuizDatabase = Database::open(path).value();

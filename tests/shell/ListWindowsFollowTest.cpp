@@ -13,6 +13,7 @@
 #include "platform/forms/Subscription.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/grid/RowListBox.h"
 #include "platform/outline/Outline.h"
 #include "shell/AppState.h"
 #include "stores/Schema.h"
@@ -43,10 +44,10 @@ QString insertInto(const QString &table)
     for (const Schema::Column &c : described->columns) {
         if (qstrcmp(c.type, Schema::Type::Counter) == 0)
             continue;
-        columns << *c.name;
-        copied << (c.kind == Schema::Kind::Text ? added : *c.name);
+        columns << c.name();
+        copied << (c.kind == Schema::Kind::Text ? added : c.name());
         if (c.kind == Schema::Kind::Text)
-            texts << *c.name;
+            texts << c.name();
     }
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 WHERE rowid = (SELECT min(rowid) FROM %1);"
                           "INSERT INTO %1 (%4) SELECT %5 WHERE NOT EXISTS (SELECT 1 FROM %1);")
@@ -67,7 +68,7 @@ void showAsTheUserDoes(Form *window)
     const qint64 album = firstId("SELECT Album FROM Tracks ORDER BY rowid LIMIT 1");
     if (auto *chooser = qobject_cast<frmTrkInlay *>(window))
         for (int row = 0; row < chooser->lstAlbums->count(); ++row)
-            if (chooser->lstAlbums->item(row)->data(Qt::UserRole).toLongLong() == album)
+            if (chooser->lstAlbums->value(row).toLongLong() == album)
                 chooser->lstAlbums->setCurrentRow(row);
     if (auto *grid = qobject_cast<frmAGrid *>(window)) {
         for (int row = grid->grdDate->fixedRows(); row < grid->grdDate->rows(); ++row)

@@ -14,7 +14,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -288,10 +288,10 @@ void runStep(const QString &step)
         grid->setTopRow(row);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualRect(grid->model()->index(row, 0)).center());
-    } else if (auto *list = qobject_cast<QListWidget *>(control)) {
-        QListWidgetItem *item = list->item(what.toInt());
-        QVERIFY2(item, qPrintable(step));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    } else if (auto *list = qobject_cast<QListView *>(control)) {
+        const QModelIndex item = list->model()->index(what.toInt(), 0);
+        QVERIFY2(item.isValid(), qPrintable(step));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(item).center());
     } else if (auto *outline = qobject_cast<Outline *>(control)) {
         int letter = 0;
         while (letter < outline->listCount() && outline->list(letter) != what)

@@ -96,17 +96,23 @@ private slots:
         QCOMPARE(AlbumStore(c.db).titlesBy(3), Result<QStringList>(QStringList()));
     }
 
-    void listsEveryAlbumByID()
+    // Every album, by title whatever its case, then by artist.
+    void listsEveryAlbumByTitleThenArtist()
     {
-        Catalogue c(kAlbums);
-        const auto all = AlbumStore(c.db).all();
-        QVERIFY(all);
+        Catalogue c(kAlbums
+                    + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (6, 'Kind Of Blue', "
+                                     "'Bill Evans');"));
+        const RecordSource listed = AlbumStore::listed();
+        const Result<Rows> rows = c.db.query(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                                 .arg(listed.columnList(), listed.from(), listed.orderList()));
+        QVERIFY(rows);
         QStringList lines;
-        for (const AlbumStore::Listed &a : *all)
-            lines << QStringLiteral("%1 %2 / %3").arg(a.id).arg(a.title.toString(), a.artist.toString());
-        QCOMPARE(lines, QStringList({"1 Sketches of Spain / Miles Davis", "2 Kind of Blue / Miles Davis",
-                                     "3 Pastel Blues / Nina Simone (old)", "4 Lost Album / Gone Artist",
-                                     "5 all Blues / MILES DAVIS"}));
+        for (const QVariantList &row : rows->rows)
+            lines << QStringLiteral("%1 %2 / %3")
+                         .arg(row.value(0).toString(), row.value(1).toString(), row.value(2).toString());
+        QCOMPARE(lines, QStringList({"5 all Blues / MILES DAVIS", "6 Kind Of Blue / Bill Evans",
+                                     "2 Kind of Blue / Miles Davis", "4 Lost Album / Gone Artist",
+                                     "3 Pastel Blues / Nina Simone (old)", "1 Sketches of Spain / Miles Davis"}));
     }
 
     void renamesEveryCopyOfTheOldNameAndNoOther()
@@ -316,7 +322,6 @@ private slots:
         QVERIFY(albums.hasAlbumsBy(1).error().isError());
         QVERIFY(!albums.heading(1));
         QVERIFY(!albums.titlesBy(1));
-        QVERIFY(!albums.all());
         QVERIFY(!albums.attachment(1, Attached::Photo));
         QVERIFY(!albums.renameArtistCopies(QStringLiteral("Miles Davis"), QStringLiteral("Miles")));
         QVERIFY(!albums.setAttachment(1, Attached::Photo, QStringLiteral("x.bmp")));

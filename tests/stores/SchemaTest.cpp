@@ -1,6 +1,7 @@
-// The described layout is the one the files have: data/catalog.sql and data/quiz.sql make
-// exactly the tables, columns and indexes the description lists, and every file the program
-// ships also has the indexes it would make as the file opens.
+// The described layout is the one the files have: a catalogue or a quiz file made from the
+// description holds every table and column as described, each declaration meaning to the
+// engine what the description says of it, and every file the program ships also has the
+// indexes it would make as the file opens.
 
 #include "common/FileLayout.h"
 #include "common/TestFiles.h"
@@ -8,38 +9,76 @@
 
 #include "platform/db/Database.h"
 #include "stores/LayoutStore.h"
-#include "stores/Schema.h"
 
-#include <QFile>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
 // A file made from the description alone, with the indexes built as it opens or not.
-QStringList describedLayout(const TestFolder &folder, const QString &name, std::span<const Schema::Table> tables,
-                            std::span<const Schema::Index> indexes, bool withOpenIndexes)
+QStringList describedLayout(const TestFolder &folder, const QString &name, Schema::File file, bool withOpenIndexes)
 {
     const QString path = folder.file(name);
     const Database db = Database::create(path).value();
-    for (const Schema::Table &table : tables)
+    for (const Schema::Table &table : Schema::tables(file))
         if (!db.exec(Schema::createTable(table)))
-            return {QStringLiteral("could not make ") + *table.name};
-    for (const Schema::Index &index : indexes)
+            return {QStringLiteral("could not make ") + table};
+    for (const Schema::Index &index : Schema::indexes(file))
         if (withOpenIndexes || index.built == Schema::Built::WithTable)
             if (!db.exec(Schema::createIndex(index)))
                 return {QStringLiteral("could not make ") + QLatin1String(index.name)};
     return layoutOf(path);
 }
 
-QStringList scriptLayout(const TestFolder &folder, const QString &script)
+// How the engine reads a column of each declaration: its type, whether it may be empty,
+// its default, whether it is the key, and how it compares.
+QString engineReading(const char *declaration)
 {
-    QFile sql(TestFolder::sqlDir() + u'/' + script);
-    if (!sql.open(QIODevice::ReadOnly))
-        return {QStringLiteral("cannot read ") + script};
-    const QString path = folder.file(script + QStringLiteral(".db"));
-    if (!Database::create(path).value().execScript(QString::fromUtf8(sql.readAll())))
-        return {QStringLiteral("cannot run ") + script};
-    return layoutOf(path);
+    namespace Type = Schema::Type;
+    const std::pair<const char *, const char *> readings[] = {
+        {Type::Counter, "INTEGER 0 - 1 BINARY"}, {Type::Text, "TEXT 0 - 0 NOCASE"},
+        {Type::Plain, "TEXT 0 - 0 BINARY"},      {Type::Integer, "INTEGER 0 - 0 BINARY"},
+        {Type::Numeric, "NUMERIC 0 - 0 BINARY"}, {Type::Flag, "INTEGER 1 0 0 BINARY"},
+    };
+    for (const auto &[type, reading] : readings)
+        if (qstrcmp(type, declaration) == 0)
+            return QString::fromLatin1(reading);
+    return QStringLiteral("an undescribed declaration ") + QLatin1String(declaration);
+}
+
+// The tables of the layout as the engine should read them, in layoutOf's words: by name,
+// a counter's table marked, each column in the order described.
+QStringList expectedTables(Schema::File file)
+{
+    QList<const Schema::Table *> tables;
+    for (const Schema::Table &table : Schema::tables(file))
+        tables << &table;
+    std::sort(tables.begin(), tables.end(),
+              [](const Schema::Table *a, const Schema::Table *b) { return a->name() < b->name(); });
+    QStringList layout;
+    for (const Schema::Table *table : tables) {
+        const bool counted = std::any_of(table->columns.begin(), table->columns.end(), [](const Schema::Column &c) {
+            return qstrcmp(c.type, Schema::Type::Counter) == 0;
+        });
+        layout << *table + (counted ? QStringLiteral(" counter") : QString());
+        for (const Schema::Column &c : table->columns)
+            layout << QStringLiteral("  %1.%2 %3").arg(*table, c, engineReading(c.type));
+    }
+    return layout;
+}
+
+// The indexes that are part of the layout, in layoutOf's words, by name.
+QStringList expectedIndexes(Schema::File file)
+{
+    QStringList indexes;
+    for (const Schema::Index &index : Schema::indexes(file))
+        if (index.built == Schema::Built::WithTable)
+            indexes << QStringLiteral("%1 %2 %3 %4")
+                           .arg(QLatin1String(index.name), *index.table, QString::number(int(index.unique)),
+                                Schema::columnsOf(index).join(QStringLiteral(", ")));
+    indexes.sort();
+    return indexes;
 }
 
 } // namespace
@@ -49,14 +88,21 @@ class SchemaTest : public QObject
     Q_OBJECT
 
 private slots:
-    void theScriptsMakeTheDescribedLayout()
+    void filesAreMadeAsDescribed_data()
     {
+        QTest::addColumn<int>("file");
+        QTest::newRow("catalogue") << int(Schema::File::Catalog);
+        QTest::newRow("quiz") << int(Schema::File::Quiz);
+    }
+    void filesAreMadeAsDescribed()
+    {
+        QFETCH(int, file);
+        const auto kind = Schema::File(file);
         TestFolder folder;
-        QCOMPARE(
-            scriptLayout(folder, QStringLiteral("catalog.sql")),
-            describedLayout(folder, QStringLiteral("catalog.db"), Schema::catalog(), Schema::catalogIndexes(), false));
-        QCOMPARE(scriptLayout(folder, QStringLiteral("quiz.sql")),
-                 describedLayout(folder, QStringLiteral("quiz.db"), Schema::quiz(), Schema::quizIndexes(), false));
+        const QString path = kind == Schema::File::Quiz ? folder.makeQuiz(QStringLiteral("made.mdb"))
+                                                        : folder.makeCatalog(QStringLiteral("made.mdb"));
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(layoutOf(path), expectedTables(kind) + expectedIndexes(kind));
     }
 
     void shippedFilesHaveTheWholeLayout_data()
@@ -74,26 +120,29 @@ private slots:
         TestFolder folder;
         const QString path = folder.copyShipped(file);
         QVERIFY(!path.isEmpty());
-        QCOMPARE(layoutOf(path),
-                 describedLayout(folder, QStringLiteral("described.db"), quiz ? Schema::quiz() : Schema::catalog(),
-                                 quiz ? Schema::quizIndexes() : Schema::catalogIndexes(), true));
+        QCOMPARE(layoutOf(path), describedLayout(folder, QStringLiteral("described.db"),
+                                                 quiz ? Schema::File::Quiz : Schema::File::Catalog, true));
         // Files in users' program folders are never made again: Update Database finds that
         // they lack nothing.
         if (!quiz)
             QVERIFY(LayoutStore(Database::open(path).value()).missing().value().isEmpty());
     }
 
-    // A name the description gives is found by its table, and only there.
+    // A name the description gives is found by its table, and only there; a column every
+    // notes table has is one description, found in each of them.
     void columnsAreFoundInTheirTable()
     {
         const Schema::Column *title = Schema::column(Table::Albums, Column::Albums::Title);
         QVERIFY(title);
+        QCOMPARE(title, &Column::Albums::Title);
         QCOMPARE(title->length, 35);
         QVERIFY(title->mandatory);
         QVERIFY(Schema::column(QuizTable::Quiz, QuizCol::Answer4));
         QVERIFY(!Schema::column(Table::Artists, Column::Albums::Title));
         QVERIFY(!Schema::column(QStringLiteral("NoSuchTable"), Column::Albums::Title));
         QCOMPARE(Schema::column(Table::Tracks, Column::Tracks::ChartWeek)->since, int(Schema::Charts));
+        for (const QString &notes : {Table::AlbumNotes.name(), Table::ArtistNotes.name(), Table::LoanNotes.name()})
+            QCOMPARE(Schema::column(notes, Column::Notes::Title), &Column::Notes::Title);
     }
 };
 

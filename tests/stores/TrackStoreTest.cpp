@@ -105,17 +105,30 @@ private slots:
                  heading);
     }
 
+    // The same title and artist whatever their case, each compared whole: "So What%" and
+    // another artist's "So What" are other tracks. No artist is an artist of its own, an
+    // empty one the same.
+    void findsTheAlbumsHoldingTheSameTrack_data()
+    {
+        QTest::addColumn<qint64>("track");
+        QTest::addColumn<QStringList>("albums");
+        QTest::newRow("an artist's track") << qint64(1) << QStringList({"1 Kind of Blue", "2 Bookends", "99 NULL"});
+        QTest::newRow("a track without an artist") << qint64(8) << QStringList({"1 Kind of Blue", "2 Bookends"});
+        QTest::newRow("one with an empty artist") << qint64(9) << QStringList({"1 Kind of Blue", "2 Bookends"});
+    }
     void findsTheAlbumsHoldingTheSameTrack()
     {
-        // The same title and artist whatever their case, each compared whole: "So What%"
-        // and another artist's "So What" are other tracks.
-        Catalogue c(kTracks);
-        const auto albums = TrackStore(c.db).albumsHoldingTrack(1);
-        QVERIFY(albums);
-        QStringList found;
-        for (const TrackStore::AlbumOfTrack &a : *albums)
-            found << a.albumId.toString() + u' ' + text(a.title);
-        QCOMPARE(found, QStringList({"1 Kind of Blue", "2 Bookends", "99 NULL"}));
+        QFETCH(qint64, track);
+        QFETCH(QStringList, albums);
+        Catalogue c(kTracks
+                    + QStringLiteral("INSERT INTO Tracks (ID, Album, Title, Artist) VALUES (8, 1, 'Intro', NULL), "
+                                     "(9, 2, 'intro', ''), (10, 2, 'Intro', 'Miles Davis');"));
+        const auto found = TrackStore(c.db).albumsHoldingTrack(track);
+        QVERIFY(found);
+        QStringList listed;
+        for (const TrackStore::AlbumOfTrack &a : *found)
+            listed << a.albumId.toString() + u' ' + text(a.title);
+        QCOMPARE(listed, albums);
     }
 
     // A track is stored as typed, with its album's ID, a copy of the album's title as the

@@ -447,6 +447,39 @@ private slots:
         centredAndWhole("opened on them");
     }
 
+    // A title wider than the window (another program stored it) is cut where it ends, with
+    // a visible "…", its start shown and the label centred within the window; a title that
+    // fits again is shown whole.
+    void aTitleTooWideIsCutWithASign()
+    {
+        LyricsFixture p(3); // So What
+        QVERIFY(p.l);
+        const QString wide = QStringLiteral(
+            "So What, As Played Live At The Village Gate On One Long Night In The Autumn "
+            "Of 1961");
+        QCOMPARE(wide.size(), 83);
+        const auto shows = [&](const QString &title, bool whole) {
+            const QRect at = p.l->lblTitle->geometry();
+            const QString drawn = p.l->lblTitle->shownText();
+            const QString seen =
+                QStringLiteral("\"%1\" at %2..%3 of %4").arg(drawn).arg(at.left()).arg(at.right()).arg(p.l->width());
+            QVERIFY2(p.l->lblTitle->text() == title, qPrintable(seen));
+            QVERIFY2(at.left() >= 0 && at.right() < p.l->width(), qPrintable(seen));
+            QVERIFY2(qAbs(at.left() - (p.l->width() - 1 - at.right())) <= 1, qPrintable(seen));
+            if (whole) {
+                QVERIFY2(drawn == title, qPrintable(seen));
+                return;
+            }
+            QVERIFY2(drawn.endsWith(QChar(0x2026)) && title.startsWith(drawn.chopped(1)) && drawn.size() > 10,
+                     qPrintable(seen));
+        };
+        shows(QStringLiteral("So What"), true);
+        p.otherProgram(qPrintable(QStringLiteral("UPDATE Tracks SET Title = '%1' WHERE ID = 1").arg(wide)), true);
+        shows(wide, false);
+        p.otherProgram("UPDATE Tracks SET Title = 'So What' WHERE ID = 1", true);
+        shows(QStringLiteral("So What"), true);
+    }
+
     void keepsItsSmallestSize()
     {
         LyricsFixture p(3);

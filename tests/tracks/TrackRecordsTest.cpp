@@ -181,9 +181,9 @@ private slots:
         QCOMPARE(t->values.size(), qsizetype(tracks->columns.size()));
         for (const Schema::Column &column : tracks->columns) {
             const QVariant stored = *db.scalar(
-                QStringLiteral("SELECT \"%1\" FROM Tracks WHERE ID = 1").arg(*column.name));
-            QVERIFY2(t->value(*column.name) == stored && t->value(*column.name).isNull() == stored.isNull(),
-                     qPrintable(*column.name));
+                QStringLiteral("SELECT \"%1\" FROM Tracks WHERE ID = 1").arg(column.name()));
+            QVERIFY2(t->value(column.name()) == stored && t->value(column.name()).isNull() == stored.isNull(),
+                     qPrintable(column.name()));
         }
         QCOMPARE(t->value(Column::Tracks::ChartDate).toString(), QStringLiteral("1959-08-20"));
         QVERIFY(!loadTrack(db, 1, 2)); // not a track of that album

@@ -2,7 +2,8 @@
 
 #include "EntryFields.h"
 
-#include <QAbstractListModel>
+#include "platform/grid/RowSourceModel.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -71,30 +72,6 @@ void TypeAheadCombo::setKeyedEntries(const QList<std::pair<qint64, QString>> &en
         selectMatching(renamed);
 }
 
-namespace {
-
-// One column of a row source as the entries of a list, read as the list shows them.
-class SourceColumnModel : public QAbstractListModel
-{
-public:
-    SourceColumnModel(std::shared_ptr<GridRowSource> rows, int column, QObject *parent)
-        : QAbstractListModel(parent), m_rows(std::move(rows)), m_column(column)
-    {}
-    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : m_rows->rowCount(); }
-    QVariant data(const QModelIndex &index, int role) const override
-    {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
-            return {};
-        return m_rows->cell(index.row(), m_column);
-    }
-
-private:
-    std::shared_ptr<GridRowSource> m_rows;
-    int m_column;
-};
-
-} // namespace
-
 void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int column,
                                     std::function<int(const QString &)> findPrefix)
 {
@@ -105,10 +82,17 @@ void TypeAheadCombo::setEntrySource(std::shared_ptr<GridRowSource> rows, int col
     if (auto *list = qobject_cast<QListView *>(view()))
         list->setUniformItemSizes(true);
     const QPointer<QAbstractItemModel> old = model();
-    setModel(new SourceColumnModel(std::move(rows), column, this));
+    auto *entries = new RowSourceModel(std::move(rows), RowSourceModel::column(column), this);
+    setModel(entries);
     if (old && old->parent() == this) // the toolkit may have deleted it already
         old->deleteLater();
-    m_findPrefix = std::move(findPrefix);
+    // The entry found is one the list holds, to be chosen.
+    m_findPrefix = [entries = QPointer<RowSourceModel>(entries), find = std::move(findPrefix)](const QString &text) {
+        const int found = find(text);
+        if (entries && found >= 0)
+            entries->reach(found);
+        return found;
+    };
     setCurrentIndex(-1);
     setEditText(QString());
 }

@@ -18,14 +18,18 @@ Outcome FollowedList::follow()
 
 Result<Follower::State> FollowedList::readAgain(const QVariant &)
 {
-    QList<PlaceKeeper> listPlaces;
+    QList<PlaceKeeper> listPlaces, rowListPlaces;
     for (const QListWidget *list : m_lists.lists)
         listPlaces << PlaceKeeper(list);
+    for (const RowListBox *list : m_lists.rowLists)
+        rowListPlaces << PlaceKeeper(list);
     const std::function<void()> putBack = m_rows.keepPlace();
     Outcome read;
     PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_rows.readRows(); });
     for (qsizetype i = 0; i < m_lists.lists.size(); ++i)
         listPlaces[i].restore(m_lists.lists[i]);
+    for (qsizetype i = 0; i < m_lists.rowLists.size(); ++i)
+        rowListPlaces[i].restore(m_lists.rowLists[i]);
     if (!read)
         return read.error();
     if (putBack)

@@ -10,6 +10,7 @@
 class FlexGrid;
 class Form;
 class QListWidget;
+class RowListBox;
 
 // One way for a window to follow the grids and lists it shows while other windows (or
 // other programs) write to the catalogue: the reports it runs, a selection dialog's
@@ -48,6 +49,7 @@ public:
         QStringList tables = {};
         QList<FlexGrid *> grids = {};
         QList<QListWidget *> lists = {};
+        QList<RowListBox *> rowLists = {}; // lists of a whole table, read as they come into view
         bool captionNote = false;
     };
 

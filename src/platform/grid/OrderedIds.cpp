@@ -503,3 +503,18 @@ int OrderedIds::chunksRead() const
             n += chunk.empty() ? 0 : 1;
     return n;
 }
+
+bool OrderedIds::hasChunkOf(int row) const
+{
+    const Part &part = m_parts.front();
+    const size_t chunk = size_t((row - part.first) / kChunk);
+    return chunk < part.chunks.size() && !part.chunks[chunk].empty();
+}
+
+void OrderedIds::takeChunk(int chunk, std::vector<qint64> ids)
+{
+    Part &part = m_parts.front();
+    if (part.chunks.size() <= size_t(chunk))
+        part.chunks.resize(size_t(chunk) + 1);
+    part.chunks[size_t(chunk)] = std::move(ids);
+}

@@ -112,6 +112,15 @@ public:
     int readyFrom(int first, int rows) const;
     // How many chunks of ids are at hand (for tests of what a screen costs).
     int chunksRead() const;
+    // Whether every row is counted and read a chunk at a time along one index, in one run:
+    // a chunk may then be read from a row whose place is known (takeChunk) rather than by
+    // skipping every row before it.
+    bool readsChunks() const { return !m_whole && !m_countPending && m_parts.size() == 1; }
+    // Whether the ids of row `row`'s chunk are at hand (rows read a chunk at a time).
+    bool hasChunkOf(int row) const;
+    // The ids of chunk `chunk`, read elsewhere in the order as the table is now (rows read a
+    // chunk at a time).
+    void takeChunk(int chunk, std::vector<qint64> ids);
     // Whether the rows are read whole once counted, rather than a chunk at a time.
     bool readWhole() const { return m_whole; }
     // The ORDER BY (without those words) of rows in these terms, each sorted afterwards

@@ -2,10 +2,13 @@
 
 #include "FlexGrid.h"
 #include "QueryRowSource.h"
+#include "RowListBox.h"
 
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QScrollBar>
+
+#include <optional>
 
 PlaceKeeper::PlaceKeeper(const FlexGrid *grid, By by)
 {
@@ -35,7 +38,24 @@ PlaceKeeper::PlaceKeeper(const QListWidget *list)
     m_chosen = current != nullptr;
 }
 
+PlaceKeeper::PlaceKeeper(const RowListBox *list)
+{
+    m_row = list->chosenRow();
+    m_id = list->chosenValue();
+    m_top = list->verticalScrollBar()->value();
+    m_chosen = m_row >= 0;
+}
+
 namespace {
+
+// Where the engine places the record in the rows' order, when the rows are a query's
+// (never a walk along every row): -1 when it is gone; nothing for other rows.
+std::optional<int> placeOfRecord(const std::shared_ptr<GridRowSource> &source, const QVariant &id)
+{
+    if (auto rows = std::dynamic_pointer_cast<QueryRowSource>(source))
+        return rows->firstRowWhere(QStringLiteral("rowid = ?"), {id});
+    return std::nullopt;
+}
 
 // The grid's rows as far as `row`: those it shows when the row lies among them, so that a
 // count still to come is waited for only when the place lies past them.
@@ -53,10 +73,8 @@ int rowOfRecord(const FlexGrid *grid, const QVariant &id, int near)
         return -1;
     if (near < rowsAsFarAs(grid, near) && grid->rowData(near) == id)
         return near;
-    if (auto rows = std::dynamic_pointer_cast<QueryRowSource>(grid->rowSource())) {
-        const int found = rows->firstRowWhere(QStringLiteral("rowid = ?"), {id});
-        return found < 0 ? -1 : found + grid->fixedRows();
-    }
+    if (const std::optional<int> found = placeOfRecord(grid->rowSource(), id))
+        return *found < 0 ? -1 : *found + grid->fixedRows();
     return grid->rowOfData(id);
 }
 
@@ -115,6 +133,21 @@ bool PlaceKeeper::restore(QListWidget *list) const
     for (int i = 0; now < 0 && i < list->count(); ++i)
         if (isRecord(i))
             now = i;
+    if (now < 0)
+        return false;
+    list->setCurrentRow(now);
+    return true;
+}
+
+bool PlaceKeeper::restore(RowListBox *list) const
+{
+    list->reach(m_top);
+    list->verticalScrollBar()->setValue(m_top);
+    if (!m_id.isValid())
+        return true;
+    int now = m_row >= 0 && m_row < list->count() && list->value(m_row) == m_id ? m_row : -1;
+    if (now < 0)
+        now = placeOfRecord(list->rows(), m_id).value_or(-1);
     if (now < 0)
         return false;
     list->setCurrentRow(now);

@@ -7,6 +7,7 @@
 
 class FlexGrid;
 class QListWidget;
+class RowListBox;
 
 // Where a grid or a list stood before its rows were read again: the record of its current
 // row (found again by the ID the row carries, wherever the new order puts it), the row,
@@ -23,6 +24,7 @@ public:
     explicit PlaceKeeper(const FlexGrid *grid, By by = By::Record);
     // A list's items carry their record's ID in Qt::UserRole.
     explicit PlaceKeeper(const QListWidget *list);
+    explicit PlaceKeeper(const RowListBox *list);
 
     // The record that was current; invalid when none was (the heading row, no item).
     QVariant id() const { return m_id; }
@@ -34,6 +36,7 @@ public:
     // have moved them.
     bool restore(FlexGrid *grid) const;
     bool restore(QListWidget *list) const;
+    bool restore(RowListBox *list) const;
 
     // Runs `refill` (which reads the grids' rows again) and puts each grid back in place.
     static void refillInPlace(const QList<FlexGrid *> &grids, const std::function<void()> &refill);

@@ -5,6 +5,8 @@
 #include "platform/db/Statement.h"
 #include "platform/forms/Busy.h"
 
+#include <algorithm>
+
 bool gridTextMatches(const QString &cell, const QString &sought, GridMatch how)
 {
     if (how == GridMatch::Exact)
@@ -125,7 +127,8 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::readWhole(const Database
 }
 
 Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db, const RecordSource &source,
-                                                             const QStringList &dateColumns)
+                                                             const QStringList &dateColumns,
+                                                             OrderedIds::Counting counting)
 {
     auto opened = withColumns(db, QStringLiteral("SELECT %1 FROM %2").arg(source.columnList(), source.from()),
                               dateColumns);
@@ -133,7 +136,7 @@ Result<std::shared_ptr<QueryRowSource>> QueryRowSource::open(const Database &db,
         return opened;
     const std::shared_ptr<QueryRowSource> s = *opened;
     s->takeExpressions(splitTopLevel(source.columnList()));
-    if (const Outcome paged = s->openPaged(source); !paged)
+    if (const Outcome paged = s->openPaged(source, nullptr, counting); !paged)
         return paged.error();
     return s;
 }
@@ -205,6 +208,7 @@ const std::vector<QStringList> &QueryRowSource::page(int number, int needed)
         m_pages.erase(found);
     }
     const int first = number * kPageRows;
+    readChunkNearFound(first);
     // A page among the rows at hand leaves a count that is still to come where it is: it
     // holds those rows alone until they are counted. Rows whose ids follow their count are
     // not waited for either while the page has the rows asked for.
@@ -301,6 +305,102 @@ QList<QueryRowSource::Before> QueryRowSource::rowsBefore(const QVariantList &key
     return before;
 }
 
+QList<QueryRowSource::Before> QueryRowSource::rowsFrom(const QVariantList &keys) const
+{
+    // The row and those of equal keys after it by their row id, then, from the last term to
+    // the first, the rows equal on the terms before it and later on it (larger, smaller
+    // downwards; NULL is the smallest value).
+    const int terms = int(m_query.order.size());
+    QList<Before> equal{{QString(), {}}}; // the terms before term i equal
+    for (int i = 0; i < terms; ++i) {
+        const QString &e = m_query.order[i].column;
+        const QVariant &v = keys[i + 1];
+        Before next = equal.last();
+        if (!v.isValid() || v.isNull()) {
+            next.condition += QStringLiteral("%1 IS NULL AND ").arg(e);
+        } else {
+            next.condition += QStringLiteral("%1 = ? AND ").arg(e);
+            next.values << v;
+        }
+        equal << next;
+    }
+    const bool tieDown = terms > 0 && m_query.order.last().descending;
+    QList<Before> from{{equal.last().condition
+                            + QStringLiteral("%1 %2 ?").arg(m_ids->query().rowid,
+                                                            tieDown ? QStringLiteral("<=") : QStringLiteral(">=")),
+                        equal.last().values + QVariantList{keys[0]}}};
+    for (int i = terms - 1; i >= 0; --i) {
+        const QString &e = m_query.order[i].column;
+        const QVariant &v = keys[i + 1];
+        const Before &before = equal[i];
+        const bool null = !v.isValid() || v.isNull();
+        if (m_query.order[i].descending && !null) {
+            from.push_back({before.condition + QStringLiteral("%1 < ?").arg(e), before.values + QVariantList{v}});
+            from.push_back({before.condition + QStringLiteral("%1 IS NULL").arg(e), before.values});
+        } else if (!m_query.order[i].descending) {
+            from.push_back(
+                null ? Before{before.condition + QStringLiteral("%1 IS NOT NULL").arg(e), before.values}
+                     : Before{before.condition + QStringLiteral("%1 > ?").arg(e), before.values + QVariantList{v}});
+        }
+    }
+    return from;
+}
+
+std::vector<qint64> QueryRowSource::idsBeside(bool from, int limit)
+{
+    QList<Before> parts = from ? rowsFrom(m_found.keys) : rowsBefore(m_found.keys);
+    if (!from)
+        std::reverse(parts.begin(), parts.end()); // the nearest first
+    // Before the row the order runs backwards, each term and the row id turned about.
+    QStringList backwards;
+    for (const OrderTerm &term : std::as_const(m_query.order))
+        backwards << term.column + (term.descending ? QString() : QStringLiteral(" DESC"));
+    const bool tieDown = !m_query.order.isEmpty() && m_query.order.last().descending;
+    backwards << m_ids->query().rowid + (tieDown ? QString() : QStringLiteral(" DESC"));
+    const QString order = from ? m_ids->orderBy(m_query.order, false) : backwards.join(u", ");
+    const QString where = m_query.where.isEmpty() ? QString() : QStringLiteral("(%1) AND ").arg(m_query.where);
+    std::vector<qint64> ids;
+    for (const Before &part : std::as_const(parts)) {
+        if (int(ids.size()) >= limit)
+            break;
+        const Result<Rows> found = m_db.query(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3%4 ORDER BY %5 LIMIT ?")
+                .arg(m_ids->query().rowid, m_query.tableAs(), where, part.condition, order),
+            m_query.params + part.values + QVariantList{limit - int(ids.size())});
+        if (!found.ok())
+            return {};
+        for (const QVariantList &row : found->rows)
+            ids.push_back(row.value(0).toLongLong());
+    }
+    return ids;
+}
+
+void QueryRowSource::readChunkNearFound(int row)
+{
+    if (m_found.place < 0 || !m_ids->readsChunks() || m_ids->hasChunkOf(row))
+        return;
+    const int start = row - row % OrderedIds::kChunk;
+    const int end = qMin(start + OrderedIds::kChunk, rowCount());
+    const int found = m_found.place;
+    // Only about the row: further off, a skip to the chunk costs no more than the seeks.
+    if (found < start - OrderedIds::kChunk || found >= end + OrderedIds::kChunk)
+        return;
+    // The rows from the chunk's start (or the row found) to the row found, and from it to
+    // the chunk's end: what lies outside the chunk is left out.
+    const int before = qMax(0, found - start);
+    const int after = qMax(0, end - found);
+    std::vector<qint64> ids = idsBeside(false, before);
+    std::reverse(ids.begin(), ids.end());
+    const std::vector<qint64> rest = idsBeside(true, after);
+    // Rows come or gone since the place was counted: the chunk is read as any other.
+    if (int(ids.size()) != before || int(rest.size()) != after)
+        return;
+    ids.insert(ids.end(), rest.begin(), rest.end());
+    const int skip = qMax(0, start - found);
+    m_ids->takeChunk(row / OrderedIds::kChunk,
+                     std::vector<qint64>(ids.begin() + skip, ids.begin() + skip + (end - start)));
+}
+
 int QueryRowSource::placeOf(const QVariantList &keys)
 {
     // Each set of rows before it counted on its own, as one range of an index, and the
@@ -329,7 +429,9 @@ int QueryRowSource::firstRow(const QString &condition, const QVariantList &param
         return -1;
     if (id)
         *id = found->rows.first().value(0).toLongLong();
-    return placeOf(found->rows.first());
+    const int place = placeOf(found->rows.first());
+    m_found = {place, found->rows.first()};
+    return place;
 }
 
 int QueryRowSource::firstRowWhere(const QString &condition, const QVariantList &params)

@@ -38,9 +38,10 @@ public:
                                                                            const QVariantList &params = {});
     // The rows given in their parts: the columns of one table's rows (with columns
     // of tables joined to it on their key), under a condition on that table, in an order
-    // of its columns.
-    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>> open(const Database &db, const RecordSource &source,
-                                                                      const QStringList &dateColumns = {});
+    // of its columns. Counting::Later opens on the first rows, as above.
+    [[nodiscard]] static Result<std::shared_ptr<QueryRowSource>>
+    open(const Database &db, const RecordSource &source, const QStringList &dateColumns = {},
+         OrderedIds::Counting counting = OrderedIds::Counting::First);
 
     int rowCount() const override;
     int rowsAtHand() const override;
@@ -94,7 +95,16 @@ private:
         QVariantList values;
     };
     QList<Before> rowsBefore(const QVariantList &keys) const;
+    // The rows from a row with those keys on (it included), as conditions that do not
+    // overlap, the nearest first.
+    QList<Before> rowsFrom(const QVariantList &keys) const;
     int placeOf(const QVariantList &keys);
+    // Up to `limit` ids beside the row found last (m_found): from it on in the order, or
+    // before it, the nearest first. Each set of rows is sought in the order's index.
+    std::vector<qint64> idsBeside(bool from, int limit);
+    // The chunk of row `row` read from the row found last when it lies about it: two seeks
+    // in the order's index instead of a skip over every row before the chunk.
+    void readChunkNearFound(int row);
     // The place of the first row meeting the condition, counted in the table as it is now;
     // `id` (when given) takes that row's id.
     int firstRow(const QString &condition, const QVariantList &params, bool sortFound, qint64 *id = nullptr);
@@ -125,4 +135,13 @@ private:
         std::vector<qint64> ids; // in the order the engine found them
     };
     Matches m_matches;
+
+    // The row a search found last, by its place and its order's keys: the rows shown next
+    // are likely those about it.
+    struct Found
+    {
+        int place = -1;
+        QVariantList keys;
+    };
+    Found m_found;
 };
