@@ -31,86 +31,94 @@ namespace {
 
 using Row = RecordFields::Field<frmAlbumEntry>;
 using W = frmAlbumEntry;
+using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Albums;
+
+// The form's lines: the fields, then beside them the condition, rating and purchase from
+// the catalogue number's line down.
+constexpr RecordFields::Layout kLayout{.column = {225, 375}, .secondColumn = {2100, 375}, .captionDrop = 75};
 
 // The fields in the order Tab takes them, by the form's rows, with the buttons that stand
 // among them. Enter follows the form's columns instead through the people and the purchase,
 // and the chart position goes on to the chart boxes shown (EntryFields::ChartBoxes). The
 // artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
-    Row::value({"Reference", 585, 225}, &W::lblID, "lblID", {1575, 225, 900}, &Col::ID, Kind::Number,
-               " Currently Displayed Album's ID "),
-    Row::list({"Category", 705, 675}, &W::txtCategory, "txtCategory", {1500, 600, 2415}, &Col::Category,
-              " Currently Displayed Album's Category ", &W::cboCats, "cboCats", 2655, EntryLists::Choices::Categories),
-    Row::list({"Medium", 780, 1050}, &W::txtMedium, "txtMedium", {1500, 975, 2415}, &Col::Medium,
-              " Currently Displayed Album's Medium ", &W::cboMedium, "cboMedium", 2655,
-              EntryLists::Choices::MediumCodes),
+    Row::value<&W::lblID>({"Reference", 585}, {1575, 900}, &Col::ID, Kind::Number, " Currently Displayed Album's ID "),
+    Row::list<&W::txtCategory, &W::cboCats>({"Category", 705}, {1500, 2415}, &Col::Category,
+                                            " Currently Displayed Album's Category ", 2655,
+                                            EntryLists::Choices::Categories),
+    Row::list<&W::txtMedium, &W::cboMedium>({"Medium", 780}, {1500, 2415}, &Col::Medium,
+                                            " Currently Displayed Album's Medium ", 2655,
+                                            EntryLists::Choices::MediumCodes),
     // A blank Category sends the focus from the title back without a word.
-    Row::entry({"Title", 1050, 1425}, &W::txtTitle, "txtTitle", {1500, 1350, 3690}, &Col::Title,
-               " Currently Displayed Album's Title ")
+    Row::entry<&W::txtTitle>({"Title", 1050}, {1500, 3690}, &Col::Title, " Currently Displayed Album's Title ")
         .quietGuard(),
-    Row::list({"Artist", 990, 1800}, &W::txtArtist, "txtArtist", {1500, 1725, 3690}, nullptr,
-              " Currently Displayed Album's Artist ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+    Row::list<&W::txtArtist, &W::cboArtist>({"Artist", 990}, {1500, 3690}, nullptr,
+                                            " Currently Displayed Album's Artist ", 4005, EntryLists::Choices::Artists)
         .storedIn(&Col::Artist),
-    Row::entry({"Catalog No.", 525, 2175}, &W::txtCatalog, "txtCatalog", {1500, 2100, 2790}, &Col::CatalogNumber,
-               " Currently Displayed Album's Catalog No. "),
-    Row::entry({"Label", 975, 2550}, &W::txtLabel, "txtLabel", {1500, 2475, 2790}, &Col::Label,
-               " Currently Displayed Album's Recording Label "),
-    Row::entry({"Purch. Date", 525, 2925}, &W::txtPurchaseDate, "txtPurchaseDate", {1500, 2850, 1590},
-               &Col::PurchaseDate, " Currently Displayed Album's Purchase Date ")
+    Row::entry<&W::txtCatalog>({"Catalog No.", 525}, {1500, 2790}, &Col::CatalogNumber,
+                               " Currently Displayed Album's Catalog No. "),
+    Row::entry<&W::txtLabel>({"Label", 975}, {1500, 2790}, &Col::Label,
+                             " Currently Displayed Album's Recording Label "),
+    Row::entry<&W::txtPurchaseDate>({"Purch. Date", 525}, {1500, 1590}, &Col::PurchaseDate,
+                                    " Currently Displayed Album's Purchase Date ")
         .named("Purchase Date")
         .calendar()
         .f2Today(),
-    Row::entry({"Rel.", 3420, 2925}, &W::txtReleaseYear, "txtReleaseYear", {3750, 2850, 540}, &Col::YearReleased,
-               " Currently Displayed Album's Year of Release ")
+    Row::entry<&W::txtReleaseYear>({"Rel.", 3420}, {3750, 540}, &Col::YearReleased,
+                                   " Currently Displayed Album's Year of Release ")
+        .sameLine()
         .wholeMovesTo(&W::txtCountry),
-    Row::entry({"Chart Position", 405, 3300}, &W::txtChart, "txtChart", {1500, 3225, 390}, &Col::Chart,
-               " Highest Chart Position for Currently Displayed Album ")
-        .enterOwn(),
+    Row::entry<&W::txtChart>({"Chart Position", 405}, {1500, 390}, &Col::Chart,
+                             " Highest Chart Position for Currently Displayed Album ")
+        .chart(Chart::Position),
     // The chart boxes, of which the chart display shows the date or the week and year. The
     // date box takes and shows a whole date with its four-digit year.
-    Row::entry({"Chart Date", 2190, 3300}, &W::txtChartDate, "txtChartDate", {3000, 3225, 1050}, &Col::ChartDate,
-               " Date of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+    Row::entry<&W::txtChartDate>({"Chart Date", 2190}, {3000, 1050}, &Col::ChartDate,
+                                 " Date of Highest Chart Position for Currently Displayed Album ")
+        .chart(Chart::Date)
         .rightAligned()
-        .captionKept(&W::lblChartDate, "lblChartDate"),
-    Row::entry({"Week", 2100, 3300}, &W::txtChartWeek, "txtChartWeek", {2625, 3225, 280}, &Col::ChartWeek,
-               " Week of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+        .captionKept<&W::lblChartDate>(),
+    Row::entry<&W::txtChartWeek>({"Week", 2100}, {2625, 280}, &Col::ChartWeek,
+                                 " Week of Highest Chart Position for Currently Displayed Album ")
+        .chart(Chart::Week)
         .rightAligned()
-        .captionKept(&W::lblChartWeek, "lblChartWeek"),
-    Row::entry({"Year", 3075, 3300}, &W::txtChartYear, "txtChartYear", {3560, 3225, 280}, &Col::ChartYear,
-               " Year of Highest Chart Position for Currently Displayed Album ")
-        .beside()
+        .captionKept<&W::lblChartWeek>(),
+    Row::entry<&W::txtChartYear>({"Year", 3075}, {3560, 280}, &Col::ChartYear,
+                                 " Year of Highest Chart Position for Currently Displayed Album ")
+        .chart(Chart::Year)
         .rightAligned()
-        .captionKept(&W::lblChartYear, "lblChartYear"),
-    Row::entry({"Country", 825, 3675}, &W::txtCountry, "txtCountry", {1500, 3600, 2340}, &Col::CountryReleased,
-               " Currently Displayed Album's Country of Release "),
-    Row::entry({"Location", 750, 4050}, &W::txtLocation, "txtLocation", {1500, 3975, 2340}, &Col::Location,
-               " Currently Displayed Album's physical Location ")
+        .captionKept<&W::lblChartYear>(),
+    Row::entry<&W::txtCountry>({"Country", 825}, {1500, 2340}, &Col::CountryReleased,
+                               " Currently Displayed Album's Country of Release "),
+    Row::entry<&W::txtLocation>({"Location", 750}, {1500, 2340}, &Col::Location,
+                                " Currently Displayed Album's physical Location ")
         .enterTo(&W::txtProducer),
-    Row::entry({"Condition", 4920, 2175}, &W::txtCondition, "txtCondition", {5700, 2100, 1590}, &Col::Condition,
-               " Currently Displayed Album's Condition "),
-    Row::entry({"Rating", 5100, 2550}, &W::txtRating, "txtRating", {5700, 2475, 1590}, &Col::Rating,
-               " Currently Displayed Album's Rating "),
+    Row::entry<&W::txtCondition>({"Condition", 4920}, {5700, 1590}, &Col::Condition,
+                                 " Currently Displayed Album's Condition ")
+        .inSecondColumn(),
+    Row::entry<&W::txtRating>({"Rating", 5100}, {5700, 1590}, &Col::Rating, " Currently Displayed Album's Rating ")
+        .inSecondColumn(),
     // The money boxes take six characters typed, yet show every amount the program stores
     // whole (an adjusted cost has more figures than a typed one).
-    Row::entry({"Purchase Price", 5100, 2925}, &W::txtPurchasePrice, "txtPurchasePrice", {6300, 2850, 990},
-               &Col::PurchasePrice, " Currently Displayed Album's Purchase Price ")
+    Row::entry<&W::txtPurchasePrice>({"Purchase Price", 5100}, {6300, 990}, &Col::PurchasePrice,
+                                     " Currently Displayed Album's Purchase Price ")
+        .inSecondColumn()
         .rightAligned(),
-    Row::entry({"Replacement Cost", 4875, 3300}, &W::txtReplacementCost, "txtReplacementCost", {6300, 3225, 990},
-               &Col::ReplacementCost, " Currently Displayed Album's Current Value ")
+    Row::entry<&W::txtReplacementCost>({"Replacement Cost", 4875}, {6300, 990}, &Col::ReplacementCost,
+                                       " Currently Displayed Album's Current Value ")
+        .inSecondColumn()
         .rightAligned()
         .enterSaves(),
     Row::tabPlace<&W::cmdVideo>(), Row::tabPlace<&W::cmdMusicians>(),
-    Row::entry({"Producer", 750, 4425}, &W::txtProducer, "txtProducer", {1500, 4350, 2340}, &Col::Producer,
-               " Currently Displayed Album's Producer "),
-    Row::entry({"Engineer", 750, 4800}, &W::txtEngineer, "txtEngineer", {1500, 4725, 2340}, &Col::Engineer,
-               " Currently Displayed Album's Engineer ")
+    Row::entry<&W::txtProducer>({"Producer", 750}, {1500, 2340}, &Col::Producer,
+                                " Currently Displayed Album's Producer "),
+    Row::entry<&W::txtEngineer>({"Engineer", 750}, {1500, 2340}, &Col::Engineer,
+                                " Currently Displayed Album's Engineer ")
         .enterTo(&W::txtCondition),
-    Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>(),
-    Row::captionOf({"Notes", 4350, 3900}, 4875), // lstNotes'
+    Row::tabPlace<&W::cmdEdit>(), Row::tabPlace<&W::cmdPhoto>(), Row::tabPlace<&W::cmdWeek>().chart(Chart::Toggle),
+    Row::captionOf({"Notes", 4350}, 4875, 3900), // lstNotes'
 };
 
 } // namespace
@@ -118,7 +126,6 @@ constexpr Row kFields[] = {
 frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Album")})
 {
     setCaption(QStringLiteral(" Albums (Data Entry)"));
-    setFixedClientSizeTwips(9090, 5205);
     Data1 = new DataControl(this);
     Data1->setRecordSource({.table = Table::Albums});
     makeButtons();
@@ -136,16 +143,17 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     declareFields(this, kFields,
                   {.browse = {lstNotes},
                    .record = {cmdNotes, cmdTracks, cmdSample, cmdPhoto, cmdVideo, cmdMusicians},
-                   .find = cmdFind,
-                   .like = cmdSoundex,
-                   .menuItem = "mnuAlbums",
+                   .find = {cmdFind, FindRequest::List::Albums},
+                   .like = {cmdSoundex, SoundexRequest::Of::Albums},
+                   .offered = Entry | Moves | Notes,
+                   .menuItem = MenuItem::Albums,
                    .afterAdd = cmdTracks,
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
-                  {}, Label);
+                  kLayout, Label);
+    // The window's foot stands under the last line of fields.
+    setFixedClientSizeTwips(9090, fieldsEnd() + 105);
     // The chart boxes, of which one display shows at a time, follow the chart position.
-    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
-                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-                                           txtCountry, dates(), [this] { return isEntering(); });
+    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
     // The album the question named, with everything on it, all or nothing: one deleted while
     // the question was open is no longer recorded, and one another program renamed, gave
     // another artist or put in its place is not deleted, nor what hangs on it.
@@ -164,23 +172,24 @@ QString frmAlbumEntry::notesOwnerName() const { return txtTitle->text(); }
 
 void frmAlbumEntry::makeButtons()
 {
-    static constexpr CommandButtons::Button<W> kCommands[] = {
-        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Album ", 7500, 150},
-        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Album ", 7500, 1050},
-        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1500},
-        {&W::cmdCancel, "cmdCancel", "Cance&l", "Use to Cancel Current Update ", 7500, 1950},
-        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album ", 7500, 2550},
-        {&W::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7500, 3000},
-        {&W::cmdNotes, "cmdNotes", "&Notes...", " Use for Album Notes Data Entry and Viewing ", 7500, 3600},
-        {&W::cmdTracks, "cmdTracks", "&Tracks...", " Use to Display Tracks Data Entry Screen ", 7500, 4050},
-        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Album ", 5850, 150},
-        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 4725},
+    using B = CommandButtons::Button<W>;
+    static constexpr B kCommands[] = {
+        B::of<&W::cmdAdd>("&Add", " Use to Add a New Album ", 7500, 150),
+        B::of<&W::cmdDelete>("&Delete", " Use to Delete the Currently Displayed Album ", 7500, 1050),
+        B::of<&W::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7500, 1500),
+        B::of<&W::cmdCancel>("Cance&l", "Use to Cancel Current Update ", 7500, 1950),
+        B::of<&W::cmdFind>("&Find...", " Use to Find a particular Album ", 7500, 2550),
+        B::of<&W::cmdSoundex>("Li&ke...", " Use to start a \"Sounds Like\" Search ", 7500, 3000),
+        B::of<&W::cmdNotes>("&Notes...", " Use for Album Notes Data Entry and Viewing ", 7500, 3600),
+        B::of<&W::cmdTracks>("&Tracks...", " Use to Display Tracks Data Entry Screen ", 7500, 4050),
+        B::of<&W::cmdSample>("Sam&ple...", " Sound (.wav) File for this Album ", 5850, 150),
+        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 4725),
     };
-    static constexpr CommandButtons::Button<W> kOwn[] = {
-        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Album ", 5850, 1050},
-        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Album ", 5850, 1500},
-        {&W::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Album ", 7500, 600},
-        {&W::cmdPhoto, "cmdPhoto", "&Photos...", " Image (.bmp) File for this Album ", 5850, 600},
+    static constexpr B kOwn[] = {
+        B::of<&W::cmdVideo>("&Video...", " Video (.avi) File for this Album ", 5850, 1050),
+        B::of<&W::cmdMusicians>("&Musicians...", " Musician list for this Album ", 5850, 1500),
+        B::of<&W::cmdEdit>("&Edit", " Use to Edit the Currently Displayed Album ", 7500, 600),
+        B::of<&W::cmdPhoto>("&Photos...", " Image (.bmp) File for this Album ", 5850, 600),
     };
     CommandButtons::make(this, kCommands, {3600, 150, 375});
     CommandButtons::make(this, kOwn);

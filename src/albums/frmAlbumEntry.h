@@ -91,12 +91,6 @@ public:
 
     bool showsChartWeek() const;
 
-    // What the main window offers for it on the Data menu and toolbar, and when.
-    Commands recordCommands() const override { return Entry | Moves | Notes | Find | Like; }
-    // What Find and Like search.
-    std::optional<FindRequest::List> findList() const override { return FindRequest::List::Albums; }
-    std::optional<SoundexRequest::Of> likeList() const override { return SoundexRequest::Of::Albums; }
-
 protected:
     void Form_Load() override;
     void Form_Activate() override;

@@ -29,11 +29,11 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
 {
     using B = CommandButtons::Button<ReferenceList>;
     const B commands[] = {
-        {&ReferenceList::cmdAdd, "cmdAdd", "&Add", texts.addTip, buttonLeft, 150},
-        {&ReferenceList::cmdDelete, "cmdDelete", "&Delete", texts.deleteTip, buttonLeft, 600},
-        {&ReferenceList::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", buttonLeft, 1050},
-        {&ReferenceList::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500},
-        {&ReferenceList::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", buttonLeft, closeTop},
+        B::of<&ReferenceList::cmdAdd>("&Add", texts.addTip, buttonLeft, 150),
+        B::of<&ReferenceList::cmdDelete>("&Delete", texts.deleteTip, buttonLeft, 600),
+        B::of<&ReferenceList::cmdConfirm>("&Save", " Use to Confirm Current Update ", buttonLeft, 1050),
+        B::of<&ReferenceList::cmdCancel>("Cance&l", " Use to Cancel Current Update ", buttonLeft, 1500),
+        B::of<&ReferenceList::cmdClose>("&Close", " Use to Close this Screen ", buttonLeft, closeTop),
     };
     CommandButtons::make(this, commands);
     // Delete deletes the row chosen beside the list, which stays on show. The row asked
@@ -64,7 +64,9 @@ std::optional<QVariant> ReferenceList::shownKey() const { return kWholeList; }
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
     // After an add the list stays on show.
-    return {.menuItem = m_texts.menuItem, .entry = {.shownAfter = {.added = Back::Began}, .deleteWhileEntering = true}};
+    return {.offered = Entry,
+            .menuItem = m_texts.menuItem,
+            .entry = {.shownAfter = {.added = Back::Began}, .deleteWhileEntering = true}};
 }
 
 RecordCommands::State ReferenceList::recordState() const

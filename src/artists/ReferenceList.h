@@ -28,15 +28,13 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // Add, Delete, Save and Cancel, on the Data menu and the toolbar.
-    Commands recordCommands() const override { return Entry; }
     State recordState() const override;
 
 protected:
     struct Texts
     {
-        const char *what;     // "Category", "Medium"
-        const char *menuItem; // the Data Entry item that opens the window
+        const char *what;  // "Category", "Medium"
+        MenuItem menuItem; // the Data Entry item that opens the window
         const char *addTip;
         const char *deleteTip;
     };
@@ -48,14 +46,15 @@ protected:
     // rows, each carrying its row id, with what fills it from the catalogue (rows that
     // cannot be read stay as they were, and the window says it cannot read).
     template<class List, std::size_t N>
-    void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N], QListWidget *shows,
-                     FlexGrid *grid, std::function<Outcome()> fill)
+    void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N],
+                     const RecordFields::Layout &layout, QListWidget *shows, FlexGrid *grid,
+                     std::function<Outcome()> fill)
     {
         m_list = shows;
         m_grid = grid;
         m_fill = std::move(fill);
         declareShown(shownRows(table));
-        declareFields(list, rows, listControls());
+        declareFields(list, rows, listControls(), layout);
     }
     // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
     // again first.

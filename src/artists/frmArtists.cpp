@@ -24,31 +24,33 @@ namespace {
 using Row = RecordFields::Field<frmArtists>;
 namespace Col = Column::Artists;
 
+// The form's lines, the ID first; the captions in a column of their own.
+constexpr RecordFields::Layout kLayout{
+    .column = {225, 450}, .captionDrop = 75, .captions = {Controls::CaptionStyle::InColumn, 1485, 195, true}};
+
 // The fields in the order Tab takes them, Save and Cancel, the notes and the buttons beside
 // them after. The optional texts are stored as one blank where they are left empty.
 constexpr Row kFields[] = {
     // The ID ends before "<<" at 3300: a label laid over the button would take its clicks.
-    Row::value({"Reference", 0, 225}, &frmArtists::lblID, "lblID", {1650, 225, 1575}, &Col::ID,
-               RecordFields::Kind::Number, " Currently Displayed Artist's ID "),
-    Row::entry({"Artist", 0, 750}, &frmArtists::txtName, "txtName", {1575, 675, 3690}, &Col::Artist,
-               " Currently Displayed Artist's Name  "),
-    Row::entry({"A.K.A.", 0, 1200}, &frmArtists::txtAKA, "txtAKA", {1575, 1125, 3690}, &Col::AKA,
-               " Artist Also Known As... ")
+    Row::value<&frmArtists::lblID>({"Reference", 0}, {1650, 1575}, &Col::ID, RecordFields::Kind::Number,
+                                   " Currently Displayed Artist's ID "),
+    Row::entry<&frmArtists::txtName>({"Artist", 0}, {1575, 3690}, &Col::Artist, " Currently Displayed Artist's Name  "),
+    Row::entry<&frmArtists::txtAKA>({"A.K.A.", 0}, {1575, 3690}, &Col::AKA, " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),
-    Row::entry({"Primary Role", 0, 1650}, &frmArtists::txtRole, "txtRole", {1575, 1575, 3690}, &Col::PrimaryRole,
-               " Examples: \"Singer\", \"Guitarist\", etc. ")
+    Row::entry<&frmArtists::txtRole>({"Primary Role", 0}, {1575, 3690}, &Col::PrimaryRole,
+                                     " Examples: \"Singer\", \"Guitarist\", etc. ")
         .storedAs(ArtistRules::singleBlank),
-    Row::list({"Primary Category", 0, 2100}, &frmArtists::txtCat, "txtCat", {1575, 2025, 3690}, &Col::PrimaryCategory,
-              " Artist's usual Musical Category ", &frmArtists::cboCats, "cboCats", 3705,
-              EntryLists::Choices::Categories)
+    Row::list<&frmArtists::txtCat, &frmArtists::cboCats>({"Primary Category", 0}, {1575, 3690}, &Col::PrimaryCategory,
+                                                         " Artist's usual Musical Category ", 3705,
+                                                         EntryLists::Choices::Categories)
         .opensAsStored()
         .storedAs(ArtistRules::singleBlank),
-    Row::entry({"Definition", 0, 2550}, &frmArtists::txtDef, "txtDef", {1575, 2475, 3690}, &Col::Definition,
-               " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
+    Row::entry<&frmArtists::txtDef>({"Definition", 0}, {1575, 3690}, &Col::Definition,
+                                    " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),
     Row::tabPlace<&frmArtists::cmdCancel>(),
-    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0, 3075}).captionIndexed(7), // there is no Label_6
+    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0}).captionAt(3075).captionIndexed(7), // there is no Label_6
     Row::tabPlace<&frmArtists::cmdPhoto>(),
     Row::tabPlace<&frmArtists::cmdNotes>(),
 };
@@ -78,11 +80,12 @@ frmArtists::frmArtists()
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,
                   {.record = {cmdPhoto, cmdNotes, lstNotes},
-                   .find = cmdFind,
-                   .like = cmdSoundex,
-                   .menuItem = "mnuArtists",
+                   .find = {cmdFind, FindRequest::List::Artists},
+                   .like = {cmdSoundex, SoundexRequest::Of::Artists},
+                   .offered = Entry | Edit | Moves,
+                   .menuItem = MenuItem::Artists,
                    .entry = {.shownAfter = {.added = Back::Began}}},
-                  {Controls::CaptionStyle::InColumn, 1485, 195, true}, Label);
+                  kLayout, Label);
     declareDelete({.own = [this] { return removeShown(); }});
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
@@ -98,18 +101,18 @@ void frmArtists::makeButtons()
 {
     using B = CommandButtons::Button<frmArtists>;
     static constexpr B kCommands[] = {
-        {&frmArtists::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Artist ", 7125, 150},
-        {&frmArtists::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600},
-        {&frmArtists::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050},
-        {&frmArtists::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7125, 1500},
-        {&frmArtists::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7125, 1950},
-        {&frmArtists::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Artist ", 7125, 2700},
-        {&frmArtists::cmdSoundex, "cmdSoundex", "Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150},
-        {&frmArtists::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7125, 3825},
+        B::of<&frmArtists::cmdAdd>("&Add", " Use to Add a New Artist ", 7125, 150),
+        B::of<&frmArtists::cmdEdit>("&Edit", " Use to Edit Currently Displayed Artist ", 7125, 600),
+        B::of<&frmArtists::cmdDelete>("&Delete", " Use to Delete Currently Displayed Artist ", 7125, 1050),
+        B::of<&frmArtists::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7125, 1500),
+        B::of<&frmArtists::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 7125, 1950),
+        B::of<&frmArtists::cmdFind>("&Find...", " Use to Find a particular Artist ", 7125, 2700),
+        B::of<&frmArtists::cmdSoundex>("Li&ke...", " Use to start a \"Sounds Like\" Search ", 7125, 3150),
+        B::of<&frmArtists::cmdClose>("&Close", " Use to Close this Screen ", 7125, 3825),
     };
     static constexpr B kOwn[] = {
-        {&frmArtists::cmdPhoto, "cmdPhoto", "&Photos...", "", 5475, 150},
-        {&frmArtists::cmdNotes, "cmdNotes", "&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600},
+        B::of<&frmArtists::cmdPhoto>("&Photos...", "", 5475, 150),
+        B::of<&frmArtists::cmdNotes>("&Notes...", " Use for Artist Notes Data Entry and Viewing ", 5475, 600),
     };
     CommandButtons::make(this, kCommands, {3300, 150, 375});
     CommandButtons::make(this, kOwn);

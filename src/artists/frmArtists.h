@@ -51,12 +51,6 @@ public:
     QPushButton *cmdPhoto = nullptr;
     QPushButton *cmdNotes = nullptr;
 
-    // What the main window offers for it on the Data menu and toolbar, and when.
-    Commands recordCommands() const override { return Entry | Edit | Moves | Find | Like; }
-    // What Find and Like search.
-    std::optional<FindRequest::List> findList() const override { return FindRequest::List::Artists; }
-    std::optional<SoundexRequest::Of> likeList() const override { return SoundexRequest::Of::Artists; }
-
 protected:
     Result<Stored> store(const ColumnValues &typed) override;
     Result<Deleted> removeShown();

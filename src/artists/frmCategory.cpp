@@ -12,6 +12,9 @@ namespace {
 
 using Row = RecordFields::Field<frmCategory>;
 
+// The new category's box, under the list.
+constexpr RecordFields::Layout kLayout{.column = {3525, 0}};
+
 // The commands' Tab places come before the list, and the box of a new name after it. The
 // name is stored as typed, blanks around it included.
 constexpr Row kFields[] = {
@@ -19,7 +22,7 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmCategory::cmdConfirm>(),
     Row::tabPlace<&frmCategory::cmdCancel>(),
     Row::tabPlace<&frmCategory::List1>(),
-    Row::entry({}, &frmCategory::txtCategory, "txtCategory", {150, 3525, 3090}, nullptr, " New Category's Name ")
+    Row::entry<&frmCategory::txtCategory>({}, {150, 3090}, nullptr, " New Category's Name ")
         .storedIn(&Column::Categories::Category)
         .named("Category")
         .keepsBlanks(),
@@ -28,9 +31,9 @@ constexpr Row kFields[] = {
 } // namespace
 
 frmCategory::frmCategory()
-    : ReferenceList(kName,
-                    {"Category", "mnuCategories", " Use to Add a New Category ", " Use to Delete selected Category "},
-                    3450, 3525)
+    : ReferenceList(
+        kName, {"Category", MenuItem::Categories, " Use to Add a New Category ", " Use to Delete selected Category "},
+        3450, 3525)
 {
     setCaption(QStringLiteral(" Categories"));
     setFixedClientSizeTwips(5040, 4080);
@@ -42,7 +45,7 @@ frmCategory::frmCategory()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 3090, 3180);
-    declareRows(this, Table::Categories, kFields, List1, nullptr, [this] { return FillList(); });
+    declareRows(this, Table::Categories, kFields, kLayout, List1, nullptr, [this] { return FillList(); });
     connect(List1, &ListBox::Click, this, &frmCategory::rowClicked);
 }
 

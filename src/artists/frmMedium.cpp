@@ -18,14 +18,16 @@ namespace {
 
 using Row = RecordFields::Field<frmMedium>;
 
+// The new medium's name and code, one to a line under the grid.
+constexpr RecordFields::Layout kLayout{.column = {3450, 525}};
+
 // The description and the code of a new medium (the code waits for a description), then
 // the grid.
 constexpr Row kFields[] = {
-    Row::entry({}, &frmMedium::txtMedium, "txtMedium", {1350, 3450, 2415}, nullptr,
-               " Description for Currently Selected Medium ")
+    Row::entry<&frmMedium::txtMedium>({}, {1350, 2415}, nullptr, " Description for Currently Selected Medium ")
         .storedIn(&Column::Medium::Medium)
         .named("Medium"),
-    Row::entry({}, &frmMedium::txtCode, "txtCode", {1350, 3975, 840}, nullptr, " Code for Currently Selected Medium ")
+    Row::entry<&frmMedium::txtCode>({}, {1350, 840}, nullptr, " Code for Currently Selected Medium ")
         .storedIn(&Column::Medium::Code)
         .named("Code"),
     Row::tabPlace<&frmMedium::Grid1>(),
@@ -34,9 +36,9 @@ constexpr Row kFields[] = {
 } // namespace
 
 frmMedium::frmMedium()
-    : ReferenceList(kName,
-                    {"Medium", "mnuMediums", " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
-                    3900, 3975)
+    : ReferenceList(
+        kName, {"Medium", MenuItem::Mediums, " Use to Add a New Medium  ", " Use to Delete Currently Selected Medium "},
+        3900, 3975)
 {
     setCaption(QStringLiteral(" Mediums"));
     setFixedClientSizeTwips(5505, 4440);
@@ -49,7 +51,7 @@ frmMedium::frmMedium()
     Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    declareRows(this, Table::Medium, kFields, nullptr, Grid1, [this] { return FillGrid(); });
+    declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1, [this] { return FillGrid(); });
     connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
 }
 

@@ -39,11 +39,13 @@ constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
 using Row = RecordFields::Field<frmNotes>;
 namespace Col = Column::Notes;
 
+// The title's line.
+constexpr RecordFields::Layout kLayout{.column = {675, 0}};
+
 // The title and the note's text, then the list of the owner's notes; the dates shown in
 // the panel below. The captions and the panel are the window's own.
 constexpr Row kFields[] = {
-    Row::entry({}, &frmNotes::txtTitle, "txtTitle", {1800, 675, 3615}, &Col::Title,
-               " Title for Currently Displayed Note ")
+    Row::entry<&frmNotes::txtTitle>({}, {1800, 3615}, &Col::Title, " Title for Currently Displayed Note ")
         .named("Title"),
     Row::made<&frmNotes::txtNote>().storedIn(&Col::Note).named("Note"),
     Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),
@@ -74,7 +76,7 @@ frmNotes::frmNotes()
                    // After a save the window shows the last note, whichever note was saved
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
-                  {}, Label);
+                  kLayout, Label);
     // The note asked about is the one deleted (only while it is still this owner's note, as
     // it was shown): the notes read again while the question is open put no other in its
     // place. The title as read, whole: the box holds only the start of a long one.
@@ -103,11 +105,11 @@ void frmNotes::buildControls()
 {
     using B = CommandButtons::Button<frmNotes>;
     static constexpr B kCommands[] = {
-        {&frmNotes::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Note ", 5625, 150},
-        {&frmNotes::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Displayed Note ", 5625, 600},
-        {&frmNotes::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050},
-        {&frmNotes::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 5625, 1500},
-        {&frmNotes::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5625, 1950},
+        B::of<&frmNotes::cmdAdd>("&Add", " Use to Add a New Note ", 5625, 150),
+        B::of<&frmNotes::cmdEdit>("&Edit", " Use to Edit Currently Displayed Note ", 5625, 600),
+        B::of<&frmNotes::cmdDelete>("&Delete", " Use to Delete Currently Displayed Note ", 5625, 1050),
+        B::of<&frmNotes::cmdConfirm>("&Confirm", " Use to Confirm Current Update ", 5625, 1500),
+        B::of<&frmNotes::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5625, 1950),
     };
     CommandButtons::make(this, kCommands, {3450, 150, 360});
 
@@ -134,8 +136,7 @@ void frmNotes::buildControls()
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
     place(lstNotes, 3020, 75, 2415, 1425);
-    static constexpr B kClose[] = {
-        {&frmNotes::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 5625, 1160}};
+    static constexpr B kClose[] = {B::of<&frmNotes::cmdClose>("&Close", " Use to Close this Screen ", 5625, 1160)};
     CommandButtons::make(this, fraData, kClose);
     QPalette face = lstNotes->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

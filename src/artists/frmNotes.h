@@ -49,8 +49,6 @@ public:
     QLabel *lblUpdated = nullptr;
     ListBox *lstNotes = nullptr;
     QPushButton *cmdClose = nullptr;
-
-    Commands recordCommands() const override { return {}; }
     // The designed size, which the dialog takes when it first opens.
     QSize sizeHint() const override;
     // Served before it loads, the owner is shown once the window has loaded.

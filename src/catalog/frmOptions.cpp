@@ -24,12 +24,9 @@ T *control(QWidget *parent, const char *name, const char *caption, int left, int
     return c;
 }
 
-bool itemChecked(const char *item) { return MainWindowPort::current().isMenuItemChecked(QString::fromLatin1(item)); }
+bool itemChecked(MenuItem item) { return MainWindowPort::current().isMenuItemChecked(item); }
 
-void checkItem(const char *item, bool checked)
-{
-    MainWindowPort::current().checkMenuItem(QString::fromLatin1(item), checked);
-}
+void checkItem(MenuItem item, bool checked) { MainWindowPort::current().checkMenuItem(item, checked); }
 
 } // namespace
 
@@ -135,9 +132,9 @@ void frmOptions::Form_Load() { CenterForm(this); }
 void frmOptions::Form_Activate()
 {
     const AppState &app = App();
-    chkToolbarColor->setChecked(itemChecked("mnuColor"));
-    chkToolbarLargeButtons->setChecked(itemChecked("mnuLargeButtons"));
-    chkToolbarVisible->setChecked(itemChecked("mnuHideToolbar"));
+    chkToolbarColor->setChecked(itemChecked(MenuItem::Color));
+    chkToolbarLargeButtons->setChecked(itemChecked(MenuItem::LargeButtons));
+    chkToolbarVisible->setChecked(itemChecked(MenuItem::HideToolbar));
     for (int i = 0; i < 4; ++i)
         if (app.ToolbarPosition == QLatin1String(kPositions[i]))
             optToolbarPosition[size_t(i)]->setChecked(true);
@@ -189,22 +186,22 @@ void frmOptions::applySize()
 {
     const bool large = chkToolbarLargeButtons->isChecked();
     MainWindowPort::current().setLargeButtons(large);
-    checkItem("mnuLargeButtons", large);
+    checkItem(MenuItem::LargeButtons, large);
 }
 
 void frmOptions::applyColour()
 {
     const bool colour = chkToolbarColor->isChecked();
     MainWindowPort::current().setColourButtons(colour);
-    checkItem("mnuColor", colour);
+    checkItem(MenuItem::Color, colour);
 }
 
 void frmOptions::applyVisibility()
 {
     const bool visible = chkToolbarVisible->isChecked();
     MainWindowPort::current().setToolbarShown(visible);
-    checkItem("mnuHideToolbar", visible);
-    checkItem("mnuShowToolbar", visible);
+    checkItem(MenuItem::HideToolbar, visible);
+    checkItem(MenuItem::ShowToolbar, visible);
 }
 
 void frmOptions::chkImmediateEffect_Click()

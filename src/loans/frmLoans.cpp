@@ -30,30 +30,39 @@ constexpr int kValueLeft = 1725;
 using Row = RecordFields::Field<frmLoans>;
 using RecordFields::Kind;
 
+// The album's values on lines of their own, the loan's fields below them.
+constexpr RecordFields::Layout kLayout{.column = {750, 450},
+                                       .secondColumn = {2025, 525},
+                                       .captionDrop = 60,
+                                       .captions = {Controls::CaptionStyle::InColumn, kCaptionRight, 255}};
+
 // The album lent, shown; the loan's fields, bound to the loan of the album shown; the notes.
 // Notes takes its Tab place before the fields. The dates' keys and leave rules are the
 // window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::cmdNotes>(),
-    Row::value({"Reference", 0, 750}, &frmLoans::lblID, "lblID", {kValueLeft, 750, 2500}, &Column::Albums::ID,
-               Kind::Number, " Album ID for Currently Displayed Loan Record "),
-    Row::value({"Medium", 0, 1200}, &frmLoans::lblMedium, "lblMedium", {kValueLeft, 1200, 2500},
-               &Column::Albums::Medium, Kind::Text, " Album Medium for Currently Displayed Loan Record "),
-    Row::value({"Title", 0, 1650}, &frmLoans::lblAlbum, "lblAlbum", {kValueLeft, 1650, 2500}, nullptr, Kind::Text,
-               " Album Title for Currently Displayed Loan Record "),
-    Row::entry({"Borrower", 0, 2085}, &frmLoans::txtBorrower, "txtBorrower", {kValueLeft, 2025, 2415},
-               &Column::Loans::Borrower, " Borrower's Name ")
+    Row::value<&frmLoans::lblID>({"Reference", 0}, {kValueLeft, 2500}, &Column::Albums::ID, Kind::Number,
+                                 " Album ID for Currently Displayed Loan Record "),
+    Row::value<&frmLoans::lblMedium>({"Medium", 0}, {kValueLeft, 2500}, &Column::Albums::Medium, Kind::Text,
+                                     " Album Medium for Currently Displayed Loan Record "),
+    Row::value<&frmLoans::lblAlbum>({"Title", 0}, {kValueLeft, 2500}, nullptr, Kind::Text,
+                                    " Album Title for Currently Displayed Loan Record "),
+    Row::entry<&frmLoans::txtBorrower>({"Borrower", 0}, {kValueLeft, 2415}, &Column::Loans::Borrower,
+                                       " Borrower's Name ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2),
-    Row::entry({"Loan Date", 0, 2610}, &frmLoans::txtOutDate, "txtOutDate", {kValueLeft, 2550, 2415},
-               &Column::Loans::LoanDate, " Double-Click to display Calendar ")
+    Row::entry<&frmLoans::txtOutDate>({"Loan Date", 0}, {kValueLeft, 2415}, &Column::Loans::LoanDate,
+                                      " Double-Click to display Calendar ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules()
         .enterOwn(),
-    Row::entry({"Expected Back", 0, 3135}, &frmLoans::txtBackDate, "txtBackDate", {kValueLeft, 3075, 2415},
-               &Column::Loans::ExpectedBack, " Double-Click to display Calendar ")
+    Row::entry<&frmLoans::txtBackDate>({"Expected Back", 0}, {kValueLeft, 2415}, &Column::Loans::ExpectedBack,
+                                       " Double-Click to display Calendar ")
+        .inSecondColumn()
         .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
-    Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0, 3600}),
+    Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0}).inSecondColumn(),
 };
 
 } // namespace
@@ -84,10 +93,11 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     declareFields(this, kFields,
                   {.browse = {lstNotes},
                    .record = {cmdNotes},
-                   .find = cmdFind,
-                   .menuItem = "mnuLoans",
+                   .find = {cmdFind, FindRequest::List::AlbumsOnLoan},
+                   .offered = Entry | Edit | Moves,
+                   .menuItem = MenuItem::Loans,
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
-                  {Controls::CaptionStyle::InColumn, kCaptionRight, 255}, Label);
+                  kLayout, Label);
     // The loan asked about is the one ended: a register read again while the question is
     // open (the loan ended, or the album lent again, by another program) ends no other.
     declareDelete<AskedLoan>(
@@ -114,15 +124,14 @@ void frmLoans::buildControls()
 {
     using B = CommandButtons::Button<frmLoans>;
     static constexpr B kCommands[] = {
-        {&frmLoans::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Loan Record ", 4350, 150},
-        {&frmLoans::cmdEdit, "cmdEdit", "&Edit", " Use to Edit the Currently Displayed Loan Record ", 4350, 675},
-        {&frmLoans::cmdDelete, "cmdDelete", "&Delete", " Use to Delete the Currently Displayed Loan Record ", 4350,
-         1200},
-        {&frmLoans::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4350, 1725},
-        {&frmLoans::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4350, 2250},
-        {&frmLoans::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Loan Record ", 4350, 2925},
-        {&frmLoans::cmdNotes, "cmdNotes", "&Notes...", " Use for Loan Notes Data Entry and Viewing ", 4350, 3450},
-        {&frmLoans::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4350, 4125},
+        B::of<&frmLoans::cmdAdd>("&Add", " Use to Add a New Loan Record ", 4350, 150),
+        B::of<&frmLoans::cmdEdit>("&Edit", " Use to Edit the Currently Displayed Loan Record ", 4350, 675),
+        B::of<&frmLoans::cmdDelete>("&Delete", " Use to Delete the Currently Displayed Loan Record ", 4350, 1200),
+        B::of<&frmLoans::cmdConfirm>("&Save", " Use to Confirm Current Update ", 4350, 1725),
+        B::of<&frmLoans::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 4350, 2250),
+        B::of<&frmLoans::cmdFind>("&Find...", " Use to Find a particular Loan Record ", 4350, 2925),
+        B::of<&frmLoans::cmdNotes>("&Notes...", " Use for Loan Notes Data Entry and Viewing ", 4350, 3450),
+        B::of<&frmLoans::cmdClose>("&Close", " Use to Close this Screen ", 4350, 4125),
     };
     CommandButtons::make(this, kCommands, {2175, 150, 375});
     cmdConfirm->setEnabled(false);

@@ -52,13 +52,7 @@ public:
     ListBox *lstNotes = nullptr;
     QList<QLabel *> Label;
 
-    // The record commands of its own.
-    void FindRecord() override;
-
     bool calendarOpened() const { return CalendarOpened; }
-
-    // What the main window offers for it on the Data menu and toolbar, and when.
-    Commands recordCommands() const override { return Entry | Edit | Moves | Find; }
 
 protected:
     Outcome readRelated() override;

@@ -36,15 +36,6 @@ QString *partOf(LoanStore::Row &row, const QString &column)
 
 } // namespace
 
-void frmLoans::FindRecord()
-{
-    // A search during an entry would move the register under what is typed.
-    if (isEntering())
-        return;
-    if (const auto found = Ask(FindRequest{FindRequest::List::AlbumsOnLoan}); found && found->record)
-        showRecord(*found->record);
-}
-
 bool frmLoans::chooseAlbumToLend()
 {
     bool cancelled = false;

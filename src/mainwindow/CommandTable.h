@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/forms/MenuItem.h"
 #include "platform/forms/RecordCommands.h"
 
 // Where each command stands on the main window, and what the main window offers of it for
-// the window that reports and the state of the window in front.
+// the window that reports and the state of the window in front. Its menu item is the one of
+// the menu table that sends it (MenuTable::itemSending).
 namespace CommandTable {
 
 using Command = RecordCommands::Command;
@@ -12,28 +14,27 @@ using Commands = RecordCommands::Commands;
 struct Row
 {
     Command command;
-    const char *item;      // its menu item; nullptr: none
-    const char *separator; // shown and hidden with the item; nullptr: none
-    const char *button;    // the key of its toolbar button; nullptr: none
+    MenuItem separator; // shown and hidden with the command's item; None: none
+    const char *button; // the key of its toolbar button; nullptr: none
 };
 
 // In the order of the Data menu, then what stands elsewhere.
 inline constexpr Row kRows[] = {
-    {RecordCommands::First, "mnuFirst", nullptr, "First"},
-    {RecordCommands::Previous, "mnuPrevious", nullptr, "Previous"},
-    {RecordCommands::Next, "mnuNext", nullptr, "Next"},
-    {RecordCommands::Last, "mnuLast", "mnuLastSep", "Last"},
-    {RecordCommands::Add, "mnuAdd", nullptr, "Add New"},
-    {RecordCommands::Edit, "mnuEdit", nullptr, "Edit Record"},
-    {RecordCommands::Delete, "mnuDelete", nullptr, "Delete Record"},
-    {RecordCommands::Confirm, "mnuConfirm", nullptr, "Save Record"},
-    {RecordCommands::Cancel, "mnuCancel", nullptr, "Cancel Update"},
-    {RecordCommands::Find, "mnuFind", "mnuFindSep", "Find"},
-    {RecordCommands::Like, "mnuLike", nullptr, "Soundex"},
-    {RecordCommands::Select, "mnuSelect", nullptr, "Select"},
-    {RecordCommands::Sort, "mnuSort", nullptr, nullptr},
-    {RecordCommands::Notes, nullptr, nullptr, "Notes"},
-    {RecordCommands::Print, "mnuPrint", nullptr, "Print"},
+    {RecordCommands::First, MenuItem::None, "First"},
+    {RecordCommands::Previous, MenuItem::None, "Previous"},
+    {RecordCommands::Next, MenuItem::None, "Next"},
+    {RecordCommands::Last, MenuItem::LastSep, "Last"},
+    {RecordCommands::Add, MenuItem::None, "Add New"},
+    {RecordCommands::Edit, MenuItem::None, "Edit Record"},
+    {RecordCommands::Delete, MenuItem::None, "Delete Record"},
+    {RecordCommands::Confirm, MenuItem::None, "Save Record"},
+    {RecordCommands::Cancel, MenuItem::None, "Cancel Update"},
+    {RecordCommands::Find, MenuItem::FindSep, "Find"},
+    {RecordCommands::Like, MenuItem::None, "Soundex"},
+    {RecordCommands::Select, MenuItem::None, "Select"},
+    {RecordCommands::Sort, MenuItem::None, nullptr},
+    {RecordCommands::Notes, MenuItem::None, "Notes"},
+    {RecordCommands::Print, MenuItem::None, "Print"},
 };
 
 // The row of a command, and of a toolbar button's key (nullptr: a button of no command).

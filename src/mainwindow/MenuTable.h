@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frmMain.h"
+#include "platform/forms/MenuItem.h"
 
 #include <span>
 
@@ -11,8 +12,9 @@ namespace MenuTable {
 enum Flag : unsigned {
     Hidden = 1,
     Disabled = 2,
-    Checked = 4,   // carries a check mark (and so can carry one)
-    Checkable = 8, // can carry a check mark, none at first
+    Checked = 4,      // carries a check mark (and so can carry one)
+    Checkable = 8,    // can carry a check mark, none at first
+    WithWindows = 16, // shown while a window is open, hidden while none is
 };
 
 // A window an item opens and nothing more: the window by the name its part registered it
@@ -27,7 +29,7 @@ struct Opens
 };
 
 // An item runs its handler, opens its window, or sends its record command to the window in
-// front: one of the three.
+// front: one of the three. The program addresses it by its id, where it does.
 struct Item
 {
     const char *name;
@@ -36,6 +38,7 @@ struct Item
     unsigned flags;
     RecordCommands::Command command = {}; // none: the item sends no record command
     Opens opens = {};
+    MenuItem id = MenuItem::None;
 };
 
 enum class Place {
@@ -78,13 +81,13 @@ inline constexpr Item kData[] = {
     {"mnuPrevious", "Previous", nullptr, 0, RecordCommands::Previous},
     {"mnuNext", "Next", nullptr, 0, RecordCommands::Next},
     {"mnuLast", "Last", nullptr, 0, RecordCommands::Last},
-    {"mnuLastSep", kSep, nullptr, 0},
+    {"mnuLastSep", kSep, nullptr, 0, {}, {}, MenuItem::LastSep},
     {"mnuAdd", "Add", nullptr, 0, RecordCommands::Add},
     {"mnuEdit", "Edit", nullptr, 0, RecordCommands::Edit},
     {"mnuDelete", "Delete", nullptr, 0, RecordCommands::Delete},
     {"mnuConfirm", "Confirm", nullptr, Disabled, RecordCommands::Confirm},
     {"mnuCancel", "Cancel", nullptr, Disabled, RecordCommands::Cancel},
-    {"mnuFindSep", kSep, nullptr, 0},
+    {"mnuFindSep", kSep, nullptr, 0, {}, {}, MenuItem::FindSep},
     {"mnuFind", "Find...", nullptr, 0, RecordCommands::Find},
     {"mnuLike", "Like...", nullptr, 0, RecordCommands::Like},
     {"mnuSelect", "Select...", nullptr, Disabled, RecordCommands::Select},
@@ -92,12 +95,18 @@ inline constexpr Item kData[] = {
 };
 
 inline constexpr Item kDataEntry[] = {
-    {"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0},
-    {"mnuArtists", "Artists", nullptr, 0, {}, {"frmArtists"}},
-    {"mnuCategories", "Categories", nullptr, 0, {}, {"frmCategory"}},
-    {"mnuLoans", "Loans", nullptr, 0, {}, {"frmLoans", Opens::Single, "Loans screen"}},
-    {"mnuMediums", "Mediums", nullptr, 0, {}, {"frmMedium"}},
-    {"mnuTracks", "Tracks", nullptr, 0, {}, {"frmTracksEntry", Opens::Single, "Tracks Data Entry screen"}},
+    {"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0, {}, {}, MenuItem::Albums},
+    {"mnuArtists", "Artists", nullptr, 0, {}, {"frmArtists"}, MenuItem::Artists},
+    {"mnuCategories", "Categories", nullptr, 0, {}, {"frmCategory"}, MenuItem::Categories},
+    {"mnuLoans", "Loans", nullptr, 0, {}, {"frmLoans", Opens::Single, "Loans screen"}, MenuItem::Loans},
+    {"mnuMediums", "Mediums", nullptr, 0, {}, {"frmMedium"}, MenuItem::Mediums},
+    {"mnuTracks",
+     "Tracks",
+     nullptr,
+     0,
+     {},
+     {"frmTracksEntry", Opens::Single, "Tracks Data Entry screen"},
+     MenuItem::Tracks},
 };
 
 inline constexpr Item kView[] = {
@@ -129,42 +138,42 @@ inline constexpr Item kQuiz[] = {
 
 // The arrangement items show while a window is open; the open windows follow the items.
 inline constexpr Item kWindow[] = {
-    {"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden},
-    {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden},
-    {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden},
-    {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden},
-    {"mnuCloseSep", kSep, nullptr, Hidden},
-    {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden},
-    {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden},
-    {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click, Hidden},
-    {"mnuShowToolbarSep", kSep, nullptr, Hidden},
-    {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked},
-    {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked},
+    {"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden | WithWindows},
+    {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden | WithWindows},
+    {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden | WithWindows},
+    {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden | WithWindows},
+    {"mnuCloseSep", kSep, nullptr, Hidden | WithWindows},
+    {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden | WithWindows},
+    {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden | WithWindows},
+    {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click, Hidden | WithWindows},
+    {"mnuShowToolbarSep", kSep, nullptr, Hidden | WithWindows},
+    {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked, {}, {}, MenuItem::ShowToolbar},
+    {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked, {}, {}, MenuItem::StatusBar},
 };
 
 // Customize... never carries a check mark: it shows no check box.
 inline constexpr Item kToolbar[] = {
     {"mnuPositionSep", kSep, nullptr, 0},
-    {"mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click, Checked},
-    {"mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click, Checkable},
-    {"mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click, Checkable},
-    {"mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click, Checkable},
+    {"mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click, Checked, {}, {}, MenuItem::ToolbarTop},
+    {"mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click, Checkable, {}, {}, MenuItem::ToolbarBottom},
+    {"mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click, Checkable, {}, {}, MenuItem::ToolbarLeft},
+    {"mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click, Checkable, {}, {}, MenuItem::ToolbarRight},
     {"mnuLargeSep", kSep, nullptr, 0},
-    {"mnuColor", "Color", &frmMain::mnuColor_Click, Checked},
-    {"mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click, Checkable},
+    {"mnuColor", "Color", &frmMain::mnuColor_Click, Checked, {}, {}, MenuItem::Color},
+    {"mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click, Checkable, {}, {}, MenuItem::LargeButtons},
     {"mnuCustomize", "Customize...", &frmMain::mnuCustomize_Click, 0},
-    {"mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click, Checked},
+    {"mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click, Checked, {}, {}, MenuItem::HideToolbar},
 };
 
 inline constexpr Item kTools[] = {
     {"mnuCalculator", "Calculator", nullptr, 0, {}, {"frmCalculator"}},
     {"mnuCalendar", "Calendar", nullptr, 0, {}, {"frmDate"}},
     {"mnuCDInlay", "CD Inlay Designer", nullptr, 0, {}, {"frmCDInlay"}},
-    {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable},
+    {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable, {}, {}, MenuItem::CDPlayer},
     {"mnuInlayMaker", "Tape Inlay Designer", nullptr, 0, {}, {"frmInlay", Opens::New}},
     {"mnuValueAdjuster", "Value Adjuster", nullptr, 0, {}, {"frmValueAdjuster", Opens::Modal}},
     {"mnuVideoPlayer", "Video Player", nullptr, 0, {}, {"frmVPlayer"}},
-    {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable},
+    {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable, {}, {}, MenuItem::WavePlayer},
     {"mnuToolsSep", kSep, nullptr, 0},
     {"mnuOptions", "Options", nullptr, 0, {}, {"frmOptions", Opens::Modal}},
 };
@@ -195,6 +204,41 @@ inline const Item *itemNamed(const char *name)
                 return &item;
     return nullptr;
 }
+
+// The item the program addresses by that id, and the one that sends that record command;
+// nullptr when none does.
+constexpr const Item *itemOf(MenuItem id)
+{
+    for (const Menu &menu : kMenus)
+        for (const Item &item : menu.items)
+            if (item.id == id)
+                return &item;
+    return nullptr;
+}
+constexpr const Item *itemSending(RecordCommands::Command command)
+{
+    for (const Menu &menu : kMenus)
+        for (const Item &item : menu.items)
+            if (item.command == command)
+                return &item;
+    return nullptr;
+}
+
+// Every item the program addresses stands in the table once: a misspelt item does not
+// build, and neither does one the table lost.
+constexpr bool eachAddressedOnce()
+{
+    for (int id = int(MenuItem::None) + 1; id < int(MenuItem::Count); ++id) {
+        int rows = 0;
+        for (const Menu &menu : kMenus)
+            for (const Item &item : menu.items)
+                rows += item.id == MenuItem(id) ? 1 : 0;
+        if (rows != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(eachAddressedOnce(), "an item the program addresses stands in no row, or in two");
 
 // The toolbar's buttons that do what a menu item does, each by the key the settings file
 // keeps for a customised toolbar: the button runs that item.

@@ -74,23 +74,11 @@ frmMain::~frmMain()
 
 QAction *frmMain::menuItem(const QString &name) const { return m_items.value(name); }
 
-void frmMain::enableMenuItem(const QString &item, bool on)
-{
-    if (QAction *a = menuItem(item))
-        a->setEnabled(on);
-}
+void frmMain::enableMenuItem(MenuItem item, bool on) { action(item)->setEnabled(on); }
 
-bool frmMain::isMenuItemChecked(const QString &item) const
-{
-    const QAction *a = menuItem(item);
-    return a && a->isChecked();
-}
+bool frmMain::isMenuItemChecked(MenuItem item) const { return action(item)->isChecked(); }
 
-void frmMain::checkMenuItem(const QString &item, bool checked)
-{
-    if (QAction *a = menuItem(item))
-        a->setChecked(checked);
-}
+void frmMain::checkMenuItem(MenuItem item, bool checked) { action(item)->setChecked(checked); }
 
 void frmMain::showWindowState(QWidget *window, bool activating)
 {
@@ -130,6 +118,7 @@ void frmMain::buildMenus()
         m->setObjectName(QString::fromLatin1(table.name));
         m->menuAction()->setObjectName(m->objectName());
         m_menus.insert(m->objectName(), m);
+        m_menusOf.insert(table.items.data(), m);
         m_items.insert(m->objectName(), m->menuAction());
         if (table.place == MenuTable::Place::PopUp)
             addButtonSets(m);
@@ -142,32 +131,37 @@ void frmMain::buildMenus()
             a->setChecked(it.flags & MenuTable::Checked);
             a->setVisible(!(it.flags & MenuTable::Hidden));
             a->setEnabled(!(it.flags & MenuTable::Disabled));
+            if (it.id != MenuItem::None)
+                m_addressed[size_t(it.id)] = a;
+            if (it.command)
+                m_commandItems.insert(int(it.command), a);
+            if (it.flags & MenuTable::WithWindows)
+                m_withWindows << a;
         }
         if (table.place != MenuTable::Place::PopUp)
             menuBar()->addMenu(m);
         if (table.place == MenuTable::Place::HiddenOnBar)
             m->menuAction()->setVisible(false);
     }
-    connect(menu(QStringLiteral("mnuWindow")), &QMenu::aboutToShow, this, &frmMain::fillWindowList);
+    connect(menuOf(MenuTable::kWindow), &QMenu::aboutToShow, this, &frmMain::fillWindowList);
 }
 
 void frmMain::addButtonSets(QMenu *toolbar)
 {
     for (const auto &set : ToolbarButtons::sets()) {
-        const bool shipping = QLatin1String(set.item) == QLatin1String("mnuShippingButtons");
         QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption),
                              [this, set] { toggleButtonSet(set.item, set.buttons); });
         a->setCheckable(true);
         a->setChecked(true);
-        a->setVisible(!shipping);
-        a->setEnabled(!shipping);
+        a->setVisible(set.offered);
+        a->setEnabled(set.offered);
     }
 }
 
 void frmMain::fillWindowList()
 {
     // The open child windows below the items, the active one checked.
-    QMenu *window = menu(QStringLiteral("mnuWindow"));
+    QMenu *window = menuOf(MenuTable::kWindow);
     for (QAction *a : std::as_const(m_windowListActions)) {
         window->removeAction(a);
         a->deleteLater();

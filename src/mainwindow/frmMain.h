@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 
 class Form;
 class IniFile;
@@ -42,7 +43,8 @@ public:
     // the quiz-file question); nothing is written back then.
     bool MDIForm_Load();
 
-    // A menu item by its name ("mnuAlbums"); a menu's own item by the menu's name ("mnuData").
+    // A menu item by its name ("mnuAlbums"); a menu's own item by the menu's name ("mnuData"):
+    // as the user finds them. The program itself addresses them by their id.
     QAction *menuItem(const QString &name) const;
     QMenu *menu(const QString &name) const;
 
@@ -53,9 +55,9 @@ public:
     QStatusBar *statusBar1() const;
 
     // The rest of what the windows ask of it.
-    void enableMenuItem(const QString &item, bool on) override;
-    bool isMenuItemChecked(const QString &item) const override;
-    void checkMenuItem(const QString &item, bool checked) override;
+    void enableMenuItem(MenuItem item, bool on) override;
+    bool isMenuItemChecked(MenuItem item) const override;
+    void checkMenuItem(MenuItem item, bool checked) override;
     void showWindowState(QWidget *window, bool activating) override;
     void showWindowMenus(bool shown) override;
     void placeToolbar(ToolbarPlace place) override;
@@ -138,6 +140,11 @@ protected:
 
 private:
     void buildMenus();
+    // The item of that id, of that record command (nullptr: none on a menu), and the menu
+    // of those items.
+    QAction *action(MenuItem item) const { return m_addressed.at(size_t(item)); }
+    QAction *commandItem(RecordCommands::Command command) const { return m_commandItems.value(int(command)); }
+    QMenu *menuOf(std::span<const MenuTable::Item> items) const { return m_menusOf.value(items.data()); }
     // The toolbar pop-up's items that show or hide a set of buttons.
     void addButtonSets(QMenu *toolbar);
     void buildStatusBar();
@@ -170,21 +177,25 @@ private:
     Form *showSingle(const QString &name);
     Form *showModal(const QString &name);
     Form *showNew(const QString &name);
-    void togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal);
-    void toggleToolbar(const char *item);
+    void togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal);
+    void toggleToolbar(MenuItem item);
 
     // Toolbar and window state.
     void setButton(const char *key, bool enabled);
     void switchVariant(int source1, int target1, int source2, int target2);
-    void alignToolbar(int align, const char *item, const char *word);
+    void alignToolbar(int align, MenuItem item, const char *word);
     void toggleButtonSet(const char *item, const QList<int> &buttons);
     void RefreshToolbarLayout();
-    void showItems(std::initializer_list<const char *> items, bool visible);
-    void enable(std::initializer_list<const char *> items, bool enabled);
+    // The Window menu's arrangement items shown or hidden.
+    void showArrangement(bool visible);
 
     QMdiArea *m_area = nullptr;
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
+    std::array<QAction *, size_t(MenuItem::Count)> m_addressed{};
+    QHash<int, QAction *> m_commandItems;
+    QHash<const MenuTable::Item *, QMenu *> m_menusOf;
+    QList<QAction *> m_withWindows;
     QList<QAction *> m_windowListActions;
     std::array<QLabel *, 6> m_panels{};
     QTimer *m_clock = nullptr;

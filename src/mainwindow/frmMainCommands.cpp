@@ -247,7 +247,7 @@ void frmMain::mnuCloseAllDisplayed_Click()
 
 void frmMain::mnuStatusbar_Click()
 {
-    QAction *item = menuItem(QStringLiteral("mnuStatusbar"));
+    QAction *item = action(MenuItem::StatusBar);
     const bool show = !item->isChecked();
     item->setChecked(show);
     statusBar()->setVisible(show);
@@ -255,11 +255,11 @@ void frmMain::mnuStatusbar_Click()
 
 // ---- tools and help ------------------------------------------------------------------
 
-void frmMain::togglePlayer(const char *item, const char *otherItem, const QString &window, const QString &refusal)
+void frmMain::togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal)
 {
     // The CD and wave players exclude each other; a second choice closes the player.
-    QAction *own = menuItem(QString::fromLatin1(item));
-    if (menuItem(QString::fromLatin1(otherItem))->isChecked()) {
+    QAction *own = action(item);
+    if (action(otherItem)->isChecked()) {
         inform(refusal);
     } else if (own->isChecked()) {
         own->setChecked(false);
@@ -272,13 +272,13 @@ void frmMain::togglePlayer(const char *item, const char *otherItem, const QStrin
 
 void frmMain::mnuCDPlayer_Click()
 {
-    togglePlayer("mnuCDPlayer", "mnuWavePlayer", QStringLiteral("frmCD"),
+    togglePlayer(MenuItem::CDPlayer, MenuItem::WavePlayer, QStringLiteral("frmCD"),
                  QStringLiteral("CD Player cannot be opened when Wave Player is open."));
 }
 
 void frmMain::mnuWavePlayer_Click()
 {
-    togglePlayer("mnuWavePlayer", "mnuCDPlayer", QStringLiteral("frmWave"),
+    togglePlayer(MenuItem::WavePlayer, MenuItem::CDPlayer, QStringLiteral("frmWave"),
                  QStringLiteral("Wave Player cannot be opened when CD Player is open."));
 }
 

@@ -43,7 +43,7 @@ void frmMain::MainToolbar_ButtonClick(const QString &key)
 void frmMain::MainToolbar_MouseUp(int button)
 {
     if (button == 2)
-        menu(QStringLiteral("mnuToolbar"))->popup(QCursor::pos());
+        menuOf(MenuTable::kToolbar)->popup(QCursor::pos());
 }
 
 void frmMain::setButton(const char *key, bool enabled)
@@ -107,10 +107,11 @@ void frmMain::ShowToolbar()
     App().ToolbarVisible = true;
 }
 
-void frmMain::alignToolbar(int align, const char *item, const char *word)
+void frmMain::alignToolbar(int align, MenuItem item, const char *word)
 {
-    for (const char *name : {"mnuToolbarTop", "mnuToolbarBottom", "mnuToolbarLeft", "mnuToolbarRight"})
-        menuItem(QString::fromLatin1(name))->setChecked(qstrcmp(name, item) == 0);
+    for (const MenuItem place :
+         {MenuItem::ToolbarTop, MenuItem::ToolbarBottom, MenuItem::ToolbarLeft, MenuItem::ToolbarRight})
+        action(place)->setChecked(place == item);
     for (IndexedToolbar *tb : m_toolbars)
         tb->setAlign(align);
     for (int i = 0; i < 4; ++i)
@@ -118,10 +119,10 @@ void frmMain::alignToolbar(int align, const char *item, const char *word)
     App().ToolbarPosition = QString::fromLatin1(word);
 }
 
-void frmMain::PlaceToolbarTop() { alignToolbar(IndexedToolbar::AlignTop, "mnuToolbarTop", "Top"); }
-void frmMain::PlaceToolbarBottom() { alignToolbar(IndexedToolbar::AlignBottom, "mnuToolbarBottom", "Bottom"); }
-void frmMain::PlaceToolbarLeft() { alignToolbar(IndexedToolbar::AlignLeft, "mnuToolbarLeft", "Left"); }
-void frmMain::PlaceToolbarRight() { alignToolbar(IndexedToolbar::AlignRight, "mnuToolbarRight", "Right"); }
+void frmMain::PlaceToolbarTop() { alignToolbar(IndexedToolbar::AlignTop, MenuItem::ToolbarTop, "Top"); }
+void frmMain::PlaceToolbarBottom() { alignToolbar(IndexedToolbar::AlignBottom, MenuItem::ToolbarBottom, "Bottom"); }
+void frmMain::PlaceToolbarLeft() { alignToolbar(IndexedToolbar::AlignLeft, MenuItem::ToolbarLeft, "Left"); }
+void frmMain::PlaceToolbarRight() { alignToolbar(IndexedToolbar::AlignRight, MenuItem::ToolbarRight, "Right"); }
 
 void frmMain::mnuToolbarTop_Click() { PlaceToolbarTop(); }
 void frmMain::mnuToolbarBottom_Click() { PlaceToolbarBottom(); }
@@ -130,7 +131,7 @@ void frmMain::mnuToolbarRight_Click() { PlaceToolbarRight(); }
 
 void frmMain::mnuColor_Click()
 {
-    QAction *item = menuItem(QStringLiteral("mnuColor"));
+    QAction *item = action(MenuItem::Color);
     if (item->isChecked()) {
         ColorButtonsOff();
         item->setChecked(false);
@@ -142,7 +143,7 @@ void frmMain::mnuColor_Click()
 
 void frmMain::mnuLargeButtons_Click()
 {
-    QAction *item = menuItem(QStringLiteral("mnuLargeButtons"));
+    QAction *item = action(MenuItem::LargeButtons);
     if (item->isChecked()) {
         LargeButtonsOff();
         item->setChecked(false);
@@ -152,18 +153,18 @@ void frmMain::mnuLargeButtons_Click()
     }
 }
 
-void frmMain::toggleToolbar(const char *item)
+void frmMain::toggleToolbar(MenuItem item)
 {
     // The two "Toolbar" items always carry the same check mark; either one toggles.
-    const bool on = !menuItem(QString::fromLatin1(item))->isChecked();
+    const bool on = !action(item)->isChecked();
     on ? ShowToolbar() : HideToolbar();
-    menuItem(QStringLiteral("mnuHideToolbar"))->setChecked(on);
-    menuItem(QStringLiteral("mnuShowToolbar"))->setChecked(on);
+    action(MenuItem::HideToolbar)->setChecked(on);
+    action(MenuItem::ShowToolbar)->setChecked(on);
 }
 
-void frmMain::mnuHideToolbar_Click() { toggleToolbar("mnuHideToolbar"); }
+void frmMain::mnuHideToolbar_Click() { toggleToolbar(MenuItem::HideToolbar); }
 
-void frmMain::mnuShowToolbar_Click() { toggleToolbar("mnuShowToolbar"); }
+void frmMain::mnuShowToolbar_Click() { toggleToolbar(MenuItem::ShowToolbar); }
 
 void frmMain::mnuCustomize_Click()
 {
@@ -219,11 +220,11 @@ void frmMain::restoreToolbar(const QString &lastToolbar)
     }();
     app.ToolbarVariant = variant;
     m_toolbars[size_t(variant)]->show();
-    menuItem(QStringLiteral("mnuColor"))->setChecked(ToolbarButtons::isColour(variant));
-    menuItem(QStringLiteral("mnuLargeButtons"))->setChecked(ToolbarButtons::isLarge(variant));
+    action(MenuItem::Color)->setChecked(ToolbarButtons::isColour(variant));
+    action(MenuItem::LargeButtons)->setChecked(ToolbarButtons::isLarge(variant));
 
-    menuItem(QStringLiteral("mnuShowToolbar"))->setChecked(app.ToolbarVisible);
-    menuItem(QStringLiteral("mnuHideToolbar"))->setChecked(app.ToolbarVisible);
+    action(MenuItem::ShowToolbar)->setChecked(app.ToolbarVisible);
+    action(MenuItem::HideToolbar)->setChecked(app.ToolbarVisible);
     if (app.ToolbarVisible) {
         ShowToolbar();
     } else {
@@ -244,33 +245,15 @@ void frmMain::restoreToolbar(const QString &lastToolbar)
 
 // ---- window state --------------------------------------------------------------------
 
-void frmMain::showItems(std::initializer_list<const char *> items, bool visible)
+void frmMain::showArrangement(bool visible)
 {
-    for (const char *name : items)
-        if (QAction *a = menuItem(QString::fromLatin1(name)))
-            a->setVisible(visible);
+    for (QAction *a : std::as_const(m_withWindows))
+        a->setVisible(visible);
 }
 
-void frmMain::enable(std::initializer_list<const char *> items, bool enabled)
-{
-    for (const char *name : items)
-        if (QAction *a = menuItem(QString::fromLatin1(name)))
-            a->setEnabled(enabled);
-}
+void frmMain::EnableMenus() { showArrangement(true); }
 
-void frmMain::EnableMenus()
-{
-    showItems({"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive", "mnuCloseAll",
-               "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
-              true);
-}
-
-void frmMain::DisableMenus()
-{
-    showItems({"mnuCascade", "mnuTileH", "mnuTileV", "mnuArrangeIcons", "mnuCloseSep", "mnuCloseActive", "mnuCloseAll",
-               "mnuCloseAllDisplayed", "mnuShowToolbarSep"},
-              false);
-}
+void frmMain::DisableMenus() { showArrangement(false); }
 
 namespace {
 
@@ -289,36 +272,39 @@ void frmMain::MenuCheck(QWidget *window, bool activating)
 {
     const Commands has = RecordCommands::commandsOf(window);
     const bool dataMenu = has.testAnyFlags(kRecordCommands | kGridCommands);
+    QAction *dataItem = menuOf(MenuTable::kData)->menuAction();
     if (!activating) {
         // Going behind, the window takes the Data menu with it, and what was on only while
         // it was in front goes off.
         for (const CommandTable::Row &row : CommandTable::kRows)
-            if (row.item && has.testFlag(row.command) && !kRecordCommands.testFlag(row.command))
-                enable({row.item}, false);
+            if (QAction *item = commandItem(row.command);
+                item && has.testFlag(row.command) && !kRecordCommands.testFlag(row.command))
+                item->setEnabled(false);
         if (dataMenu)
-            showItems({"mnuData"}, false);
+            dataItem->setVisible(false);
         return;
     }
     if (dataMenu)
-        showItems({"mnuData"}, true);
+        dataItem->setVisible(true);
     const RecordCommands::State state = frontState();
     for (const CommandTable::Row &row : CommandTable::kRows) {
-        if (!row.item)
+        QAction *item = commandItem(row.command);
+        if (!item)
             continue;
         if (kRecordCommands.testFlag(row.command)) {
             // A window with the Data menu sets every record item; a grid hides them all.
             if (!dataMenu)
                 continue;
             const Offer offer = CommandTable::offer(row.command, has, state);
-            showItems({row.item}, offer != Offer::Hidden);
-            if (row.separator)
-                showItems({row.separator}, offer != Offer::Hidden);
+            item->setVisible(offer != Offer::Hidden);
+            if (row.separator != MenuItem::None)
+                action(row.separator)->setVisible(offer != Offer::Hidden);
             if (offer != Offer::Hidden)
-                enable({row.item}, offer == Offer::On);
+                item->setEnabled(offer == Offer::On);
         } else if (kGridCommands.testFlag(row.command) ? has.testAnyFlags(kGridCommands) : has.testFlag(row.command)) {
             // On while the window is in front; a grid sets Select and Sort together, so
             // that one without Select greys it.
-            enable({row.item}, has.testFlag(row.command));
+            item->setEnabled(has.testFlag(row.command));
         }
     }
 }

@@ -53,7 +53,4 @@ QFrame *addLine(QWidget *parent, int left, int top, int right)
     return line;
 }
 
-void setMenuCheck(const char *item, bool checked)
-{
-    MainWindowPort::current().checkMenuItem(QString::fromLatin1(item), checked);
-}
+void setMenuCheck(MenuItem item, bool checked) { MainWindowPort::current().checkMenuItem(item, checked); }

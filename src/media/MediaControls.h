@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/forms/MenuItem.h"
+
 #include <QString>
 
 class MMControl;
@@ -20,4 +22,4 @@ MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, i
 QFrame *addLine(QWidget *parent, int left, int top, int right);
 
 // A check mark of the main window's menu.
-void setMenuCheck(const char *item, bool checked);
+void setMenuCheck(MenuItem item, bool checked);

@@ -41,7 +41,7 @@ void frmCD::Form_Load()
 
 void frmCD::Form_Unload(bool &)
 {
-    setMenuCheck("mnuCDPlayer", false); // the wave player may open again
+    setMenuCheck(MenuItem::CDPlayer, false); // the wave player may open again
 }
 
 void frmCD::MMControl1_StatusUpdate()

@@ -81,7 +81,7 @@ void frmWave::Form_Load()
     // The fixed frame holds the window at its size.
     setFixedClientSizeTwips(5880 - kBorderWidthTwips, 4515 - kBorderHeightTwips);
     CenterForm(this);
-    setMenuCheck("mnuWavePlayer", true); // whoever opened it
+    setMenuCheck(MenuItem::WavePlayer, true); // whoever opened it
     mciWave->setWait(true);
     VolumeControl1->setLevel(15000);
     if (m_playerTag == QLatin1String("AlbumsSound") || m_playerTag == QLatin1String("TracksSound")) {
@@ -94,7 +94,7 @@ void frmWave::Form_Load()
 void frmWave::Form_Unload(bool &)
 {
     mciWave->setCommand(QStringLiteral("Close"));
-    setMenuCheck("mnuWavePlayer", false); // the CD player may open again
+    setMenuCheck(MenuItem::WavePlayer, false); // the CD player may open again
 }
 
 void frmWave::openFile()

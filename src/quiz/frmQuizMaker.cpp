@@ -30,6 +30,9 @@ const QColor kOtherColour(255, 0, 0);  // &HFF
 using Row = RecordFields::Field<frmQuizMaker>;
 using W = frmQuizMaker;
 
+// The answers, one to a line.
+constexpr RecordFields::Layout kLayout{.column = {3465, 450}};
+
 // The moves, the question and its four answers, then the other commands, in the order Tab
 // takes them after Add. The question and the answers are stored as typed, not trimmed.
 constexpr Row kFields[] = {
@@ -38,16 +41,16 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmQuizMaker::cmdNext>(),
     Row::tabPlace<&frmQuizMaker::cmdLast>(),
     Row::made<&frmQuizMaker::txtQuestion>(&QuizCol::Question).named("Question"),
-    Row::entry({}, &W::txtAns1, "txtAns1", {150, 3465, 4290}, &QuizCol::Answer1, " One of Four Answers ")
+    Row::entry<&W::txtAns1>({}, {150, 4290}, &QuizCol::Answer1, " One of Four Answers ")
         .named("Answer 1")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns2, "txtAns2", {150, 3915, 4290}, &QuizCol::Answer2, " One of Four Answers ")
+    Row::entry<&W::txtAns2>({}, {150, 4290}, &QuizCol::Answer2, " One of Four Answers ")
         .named("Answer 2")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns3, "txtAns3", {150, 4365, 4290}, &QuizCol::Answer3, " One of Four Answers ")
+    Row::entry<&W::txtAns3>({}, {150, 4290}, &QuizCol::Answer3, " One of Four Answers ")
         .named("Answer 3")
         .keepsBlanks(),
-    Row::entry({}, &W::txtAns4, "txtAns4", {150, 4815, 4290}, &QuizCol::Answer4, " One of Four Answers ")
+    Row::entry<&W::txtAns4>({}, {150, 4290}, &QuizCol::Answer4, " One of Four Answers ")
         .named("Answer 4")
         .keepsBlanks(),
     Row::tabPlace<&frmQuizMaker::cmdDelete>(),
@@ -82,8 +85,10 @@ frmQuizMaker::frmQuizMaker()
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
                   {.browse = {cmdOpen, cmdNew, cmdDestroy},
+                   .offered = Entry | Moves,
                    .browseFocus = {cmdAdd, cmdClose},
-                   .entry = {.shownAfter = {.addDropped = Back::First}}});
+                   .entry = {.shownAfter = {.addDropped = Back::First}}},
+                  kLayout);
     // The question asked about is the one deleted, as it was shown: another in its place, or
     // the question rewritten, by another program while the question is open, stays.
     declareDelete(
@@ -108,15 +113,15 @@ void frmQuizMaker::buildButtons()
 {
     using B = CommandButtons::Button<frmQuizMaker>;
     // Add, then the moves, then the rest: the order they were made in is their tab order.
-    static constexpr B kAdd[] = {{&frmQuizMaker::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Question  ", 4650, 150}};
+    static constexpr B kAdd[] = {B::of<&frmQuizMaker::cmdAdd>("&Add", " Use to Add a New Question  ", 4650, 150)};
     static constexpr B kCommands[] = {
-        {&frmQuizMaker::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Displayed Question ", 4650, 600},
-        {&frmQuizMaker::cmdConfirm, "cmdConfirm", "&Confirm", " Use to Confirm Current Update ", 4650, 1050},
-        {&frmQuizMaker::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 4650, 1500},
-        {&frmQuizMaker::cmdOpen, "cmdOpen", "&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400},
-        {&frmQuizMaker::cmdNew, "cmdNew", "&New Quiz...", " Use to Create a New Quiz ", 4650, 2850},
-        {&frmQuizMaker::cmdDestroy, "cmdDestroy", "Destroy &Quiz...", "", 3000, 5325},
-        {&frmQuizMaker::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 5325},
+        B::of<&frmQuizMaker::cmdDelete>("&Delete", " Use to Delete Currently Displayed Question ", 4650, 600),
+        B::of<&frmQuizMaker::cmdConfirm>("&Confirm", " Use to Confirm Current Update ", 4650, 1050),
+        B::of<&frmQuizMaker::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 4650, 1500),
+        B::of<&frmQuizMaker::cmdOpen>("&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400),
+        B::of<&frmQuizMaker::cmdNew>("&New Quiz...", " Use to Create a New Quiz ", 4650, 2850),
+        B::of<&frmQuizMaker::cmdDestroy>("Destroy &Quiz...", "", 3000, 5325),
+        B::of<&frmQuizMaker::cmdClose>("&Close", " Use to Close this Screen ", 4650, 5325),
     };
     CommandButtons::make(this, kAdd, {2475, 150, 360});
     CommandButtons::make(this, kCommands);

@@ -51,9 +51,6 @@ public:
     // The star shown (0 to 3), or -1 when none is.
     int shownStar() const;
 
-    // What the main window offers for it on the Data menu and toolbar, and when.
-    Commands recordCommands() const override { return Entry | Moves; }
-
 protected:
     void Form_Load() override;
     // The frame is made sizeable, without the maximise button, once it is shown.

@@ -9,11 +9,12 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-// The chart boxes of an entry window (the album's, a track's): each display beside its
-// caption, following the chart position. Enter goes on from them to `after`; they open and
-// shut with the position while `entering` holds (a window that charts only what it adds
-// says so), and the toggle turns the display over. The chart date asks the window's other
-// dates' owner everything but when it is entered.
+// The chart boxes of an entry window (the album's, a track's), as its field table declares
+// them (RecordFields::Chart): each display beside its caption, following the chart
+// position. Enter goes on from them to `after`; they open and shut with the position while
+// `entering` holds (a window that charts only what it adds says so), and the toggle turns
+// the display over. The chart date asks the window's other dates' owner everything but when
+// it is entered.
 class ChartGroup : private EntryFields::DateOwner
 {
 public:
@@ -27,8 +28,9 @@ public:
         QLineEdit *year = nullptr;
         QLabel *yearCaption = nullptr;
         QAbstractButton *toggle = nullptr;
+        QWidget *after = nullptr; // the field after the position's row, or Save
     };
-    ChartGroup(const Controls &chart, QWidget *after, EntryFields::DateOwner &dates, std::function<bool()> entering);
+    ChartGroup(const Controls &chart, EntryFields::DateOwner &dates, std::function<bool()> entering);
 
     bool showsWeek() const { return m_boxes->showsWeek(); }
     void showDisplay(bool week) { m_boxes->showDisplay(week); }

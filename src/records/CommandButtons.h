@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/MemberName.h"
 
 #include <QPushButton>
 #include <QString>
@@ -11,8 +12,16 @@
 // one table into the window's members, in the table's order.
 namespace CommandButtons {
 
+// One button, made by `of` into the window's member, which gives it its name too
+// (B::of<&frmArtists::cmdAdd>(...) makes cmdAdd).
 template<class Window> struct Button
 {
+    template<auto Member>
+    static constexpr Button of(const char *caption, const char *tip, int left, int top, int width = 1455)
+    {
+        return {Member, MemberName::of<Member>(), caption, tip, left, top, width};
+    }
+
     QPushButton *Window::*member;
     const char *name;
     const char *caption;

@@ -77,12 +77,11 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     place(Grid1, face.grid.left, face.grid.top, face.grid.width, face.grid.height);
     using B = CommandButtons::Button<MusiciansWindow>;
     const B commands[] = {
-        {&MusiciansWindow::cmdAdd, "cmdAdd", "&Add", face.addTip, 5850, 150},
-        {&MusiciansWindow::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850,
-         600},
-        {&MusiciansWindow::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 5850, 1050},
-        {&MusiciansWindow::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5850, 1500},
-        {&MusiciansWindow::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 5850, 5325},
+        B::of<&MusiciansWindow::cmdAdd>("&Add", face.addTip, 5850, 150),
+        B::of<&MusiciansWindow::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600),
+        B::of<&MusiciansWindow::cmdConfirm>("&Save", " Use to Confirm Current Update ", 5850, 1050),
+        B::of<&MusiciansWindow::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5850, 1500),
+        B::of<&MusiciansWindow::cmdClose>("&Close", " Use to Close this Screen ", 5850, 5325),
     };
     CommandButtons::make(this, commands);
 
@@ -127,7 +126,8 @@ void MusiciansWindow::declareRecord(const QStringList &headingTables)
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
 {
     // Delete acts on the entry chosen in the list, not on the record (deletable()). The
-    // record it hangs on stays on show after every entry.
+    // record it hangs on stays on show after every entry. Only its own buttons call its
+    // record commands: the main window offers none for it.
     return {.entry = {.shownAfter = {.added = Back::Began}}};
 }
 

@@ -42,9 +42,6 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // Only its own buttons call its record commands: the main window offers none for it.
-    Commands recordCommands() const override { return {}; }
-
     // Served by the window it hangs on with the ID of the record shown there (none:
     // none). Before the window loads it is the record served; asked for again, a window
     // whose record stands comes forward with it, one whose record has gone serves the

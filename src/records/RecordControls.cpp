@@ -98,8 +98,8 @@ void RecordControls::apply(const Offers &offers, bool entering, const std::funct
     want(m_groups.remove, offers.remove);
     for (QWidget *w : std::as_const(m_groups.record))
         want(w, offers.record);
-    want(m_groups.find, offers.search);
-    want(m_groups.like, offers.search);
+    want(m_groups.find.button, m_groups.find.whateverShown ? offers.browse : offers.search);
+    want(m_groups.like.button, m_groups.like.whateverShown ? offers.browse : offers.search);
 
     // What comes on comes first and what goes off goes last, with the focus placed in
     // between: a control that goes off with the focus in it would pass the focus along
@@ -139,17 +139,25 @@ QWidget *RecordControls::firstCommandOn() const
     }
     if (m_groups.add && m_groups.add->isEnabled())
         return m_groups.add;
-    for (const QList<QWidget *> *group : {&m_groups.record, &m_groups.browse})
-        for (QWidget *w : *group)
-            if (w->isEnabled() && !w->isHidden())
-                return w;
+    // What acts on the record, then what browses: the searches on while browsing whatever
+    // is shown among the latter.
+    QList<QWidget *> after = m_groups.record + m_groups.browse;
+    const auto browsesToo = [&after](const auto &search) {
+        if (search.whateverShown && search.button)
+            after << search.button;
+    };
+    browsesToo(m_groups.find);
+    browsesToo(m_groups.like);
+    for (QWidget *w : std::as_const(after))
+        if (w->isEnabled() && !w->isHidden())
+            return w;
     return nullptr;
 }
 
 void RecordControls::setTabOrder(const QList<QWidget *> &table) const
 {
-    QList<QWidget *> commands{m_groups.add,    m_groups.edit, m_groups.remove, m_groups.confirm,
-                              m_groups.cancel, m_groups.find, m_groups.like};
+    QList<QWidget *> commands{m_groups.add,    m_groups.edit,        m_groups.remove,     m_groups.confirm,
+                              m_groups.cancel, m_groups.find.button, m_groups.like.button};
     commands << m_groups.record << m_groups.close;
     for (QAbstractButton *move : m_groups.moves)
         commands << move;

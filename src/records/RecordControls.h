@@ -3,12 +3,16 @@
 #include "RecordEntry.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Follower.h"
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/RecordCommands.h"
+#include "search/SearchRequests.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <utility>
 
 class QAbstractButton;
@@ -19,6 +23,19 @@ class QAbstractButton;
 class RecordControls
 {
 public:
+    // Find or Like: its button, on while browsing a table that holds records (a gone
+    // one's too), or with `whateverShown` while browsing whatever is shown; and the list
+    // it searches, whose record found the window shows (none: the window looks itself).
+    // Declared with either, the window offers it.
+    template<class List> struct Search
+    {
+        QAbstractButton *button = nullptr;
+        std::optional<List> in = std::nullopt;
+        bool whateverShown = false;
+
+        bool declared() const { return button || in; }
+    };
+
     // The window's controls by what they do; each control in at most one group. The
     // window declares them; the record window wires the commands' buttons and sets every
     // control for the state: a window connects only its own commands.
@@ -37,10 +54,13 @@ public:
         QList<QWidget *> browse = {};
         // Act on the record shown: on only while one is, and never during an entry.
         QList<QWidget *> record = {};
-        // Look for another record, by a list (Find) and by sound (Like): on while browsing
-        // a table that holds records, a gone one's too.
-        QAbstractButton *find = nullptr;
-        QAbstractButton *like = nullptr;
+        // Look for another record, by a list (Find) and by sound (Like). Each declared is
+        // offered on the main window's Data menu and toolbar as well.
+        Search<FindRequest::List> find = {};
+        Search<SoundexRequest::Of> like = {};
+        // What else the main window's Data menu and toolbar offer for the window (none: it
+        // shows no Data menu for it).
+        RecordCommands::Commands offered = {};
         // The entry fields in the order the focus takes them: the first one shown takes
         // the focus as an entry starts. Their look tells entry from browsing. Browsing, a
         // field hands the focus on (it cannot be typed into); Enter in a field goes to the
@@ -61,7 +81,7 @@ public:
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
         // The main window's menu item that opens the window: off while it is open.
-        const char *menuItem = nullptr;
+        MenuItem menuItem = MenuItem::None;
         // Once an add is saved the focus goes here, when it is on (a new album goes on to
         // its tracks); once any entry is saved, where afterAdd does not say otherwise,
         // afterSave; none: where it goes after any entry.

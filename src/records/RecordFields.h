@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ChartGroup.h"
 #include "EntryLists.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/MemberName.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -33,11 +35,21 @@ enum class Kind {
 enum class Role {
     Field,    // an entry field of the row's kind
     Beside,   // a box beside a field, shown by it (the chart boxes): bound and laid out, its
-              // keys and rules the window's own, and while entering it waits for every
-              // mandatory field
+              // keys and rules its group's, and while entering it waits for every mandatory
+              // field
     Value,    // a label that shows a value of the record (its ID), never typed in
     TabPlace, // a control the window made (a button among the fields): its Tab place only
 };
+
+// The chart boxes (ChartGroup): the chart position, a field, and the boxes beside it that
+// show the date of the highest position, or its week and year, one display at a time, with
+// the button that turns the display over. Enter goes from the position through the display
+// shown to the field after the position's row, or to Save from the last field.
+enum class Chart { None, Position, Date, Week, Year, Toggle };
+
+// Where a row stands: on the next line of its column, on the line of the row before it, or
+// at a top of its own, taking no line.
+enum class Line { Next, Same, Off };
 
 enum class Enter {
     Next, // to the next field, the last one to Save
@@ -45,9 +57,28 @@ enum class Enter {
     Own, // the window's own step
 };
 
+// Where the rows stand, in twips. The rows stand on lines, in their order: each row that
+// makes a control, or captions one the window made, goes on the next line of its column, a
+// line's height below the one before, so that a row put between others moves those below
+// it. A column is a run of lines; a second one stands beside the first or below it. A box's
+// caption stands `captionDrop` below the box's top, any other control's level with it.
+struct Lines
+{
+    int top = 0;    // the first line's
+    int height = 0; // from one line's top to the next one's
+};
+struct Layout
+{
+    Lines column = {};
+    Lines secondColumn = {};
+    int captionDrop = 0;
+    Controls::CaptionStyle captions = {};
+};
+
 // One row, made by one of the makers below for its kind and given what else it needs by
 // the steps after it ("Row::text(...).required()"). Places are in twips; a box is 315 high,
-// a value label 195.
+// a value label 195. A row stands on its line (Layout); the steps sameLine(), at() and
+// captionAt() place it otherwise where the form does.
 template<class Window> struct Field
 {
     using Box = QLineEdit *Window::*;
@@ -55,51 +86,52 @@ template<class Window> struct Field
     {
         const char *text = nullptr; // none: no caption
         int left = 0;               // 0: no further left than the caption's text
-        int top = 0;
     };
     struct Place
     {
         int left = 0;
-        int top = 0;
         int width = 0;
     };
 
     // ---- the makers ------------------------------------------------------------------
+    // Each names the control it makes by the window's member, which gives the control its
+    // name too (Row::entry<&frmArtists::txtName>(...) makes txtName): a member the window
+    // does not have does not compile.
+    //
     // An entry field: a text box with its caption, bound to the column (none: shown by the
     // window), of the column's kind and taking as many characters as the column is
     // described to take.
-    static constexpr Field entry(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                 const char *tip)
+    template<auto Member>
+    static constexpr Field entry(Caption caption, Place place, const QString *column, const char *tip)
     {
         Field f;
-        f.caption = caption, f.box = box, f.name = name, f.place = place, f.column = column, f.tip = tip;
-        f.describedBy = column, f.kindOfColumn = true;
+        f.caption = caption, f.box = Member, f.name = MemberName::of<Member>(), f.place = place, f.column = column;
+        f.tip = tip, f.describedBy = column, f.kindOfColumn = true;
         return f;
     }
-    // A List: the box shows the value; the list (made at the box's place, `listWidth` wide)
-    // stands in for it during an entry, filled with the choices, and what is chosen there
-    // is stored. It takes as many characters as the column.
-    static constexpr Field list(Caption caption, Box box, const char *name, Place place, const QString *column,
-                                const char *tip, TypeAheadCombo *Window::*list, const char *listName, int listWidth,
+    // A List: the box shows the value; the list (the second member, made at the box's
+    // place, `listWidth` wide) stands in for it during an entry, filled with the choices,
+    // and what is chosen there is stored. It takes as many characters as the column.
+    template<auto Member, auto List>
+    static constexpr Field list(Caption caption, Place place, const QString *column, const char *tip, int listWidth,
                                 EntryLists::Choices choices)
     {
-        Field f = entry(caption, box, name, place, column, tip);
+        Field f = entry<Member>(caption, place, column, tip);
         f.kind = Kind::List, f.kindOfColumn = false;
-        f.chooser = list, f.listName = listName, f.listWidth = listWidth, f.choices = choices;
+        f.chooser = List, f.listName = MemberName::of<List>(), f.listWidth = listWidth, f.choices = choices;
         return f;
     }
     // A label that shows a value of the record, never typed in.
-    static constexpr Field value(Caption caption, QLabel *Window::*label, const char *name, Place place,
-                                 const QString *column, Kind kind, const char *tip)
+    template<auto Member>
+    static constexpr Field value(Caption caption, Place place, const QString *column, Kind kind, const char *tip)
     {
         Field f;
-        f.caption = caption, f.label = label, f.name = name, f.place = place, f.column = column, f.kind = kind;
-        f.tip = tip, f.role = Role::Value;
+        f.caption = caption, f.label = Member, f.name = MemberName::of<Member>(), f.place = place, f.column = column;
+        f.kind = kind, f.tip = tip, f.role = Role::Value;
         return f;
     }
-    // The rows below name a control the window made by its member
-    // (Row::tabPlace<&frmArtists::cmdConfirm>()): one the window does not have does not
-    // compile.
+    // The rows below name a control the window made itself (Row::tabPlace<&frmArtists::
+    // cmdConfirm>()).
     //
     // An entry field the window made itself (a text of several lines), entered, guarded
     // and walked as the others are, bound to the column (none: shown by the window).
@@ -110,7 +142,8 @@ template<class Window> struct Field
         return f;
     }
     // A control the window made (on it, or in a frame of it), in its Tab place among the
-    // fields (with a caption).
+    // fields; with a caption, it stands on its line as the rows do (its left and size the
+    // window's).
     template<auto Member> static constexpr Field tabPlace(Caption caption = {})
     {
         Field f;
@@ -133,15 +166,34 @@ template<class Window> struct Field
         f.role = Role::Value, f.control = &controlOf<Member>, f.column = column, f.kind = kind;
         return f;
     }
-    // A caption alone, of a control the window places itself at `left`.
-    static constexpr Field captionOf(Caption caption, int left)
+    // A caption alone, at `top`, of a control the window places itself at `left`.
+    static constexpr Field captionOf(Caption caption, int left, int top)
     {
         Field f;
-        f.caption = caption, f.place = {left, 0, 0};
+        f.caption = caption, f.place = {left, 0}, f.captionTop = top;
         return f;
     }
 
     // ---- the steps after -------------------------------------------------------------
+    // Where the row stands: on the line of the row before it in its column (further right),
+    // on the lines of the layout's second column, at a top of its own (taking no line), and
+    // its caption at a top of its own.
+    constexpr Field sameLine() const
+    {
+        return with([](Field &f) { f.onLine = Line::Same; });
+    }
+    constexpr Field inSecondColumn() const
+    {
+        return with([](Field &f) { f.second = true; });
+    }
+    constexpr Field at(int ownTop) const
+    {
+        return with([ownTop](Field &f) { f.onLine = Line::Off, f.top = ownTop; });
+    }
+    constexpr Field captionAt(int ownTop) const
+    {
+        return with([ownTop](Field &f) { f.captionTop = ownTop; });
+    }
     // A field the window fills and stores itself, bound to none: the layout's description
     // of that column, where the window stores it, says what the field takes and whether a
     // record is saved without it.
@@ -160,10 +212,18 @@ template<class Window> struct Field
     {
         return with([words](Field &f) { f.said = words; });
     }
-    // A box beside a field, shown by it: its keys and rules are the window's own.
-    constexpr Field beside() const
+    // A part of the chart boxes: the position (its Enter is the chart boxes'), a box beside
+    // it (its keys and rules are the chart boxes'), or the toggle's Tab place. The boxes and
+    // the toggle stand on the position's line.
+    constexpr Field chart(Chart part) const
     {
-        return with([](Field &f) { f.role = Role::Beside; });
+        return with([part](Field &f) {
+            f.chartPart = part;
+            if (part == Chart::Position)
+                f.enter = Enter::Own;
+            if (part == Chart::Date || part == Chart::Week || part == Chart::Year)
+                f.role = Role::Beside;
+        });
     }
     constexpr Field rightAligned() const
     {
@@ -231,10 +291,11 @@ template<class Window> struct Field
     {
         return with([](Field &f) { f.quiet = true; });
     }
-    // The caption kept in that member, under its own name; or the window's Label_<index>.
-    constexpr Field captionKept(QLabel *Window::*member, const char *memberName) const
+    // The caption kept in that member, under the member's name; or the window's
+    // Label_<index>.
+    template<auto Member> constexpr Field captionKept() const
     {
-        return with([member, memberName](Field &f) { f.captionBox = member, f.captionName = memberName; });
+        return with([](Field &f) { f.captionBox = Member, f.captionName = MemberName::of<Member>(); });
     }
     constexpr Field captionIndexed(int index) const
     {
@@ -274,6 +335,11 @@ template<class Window> struct Field
     int captionIndex = -1;
     bool ownKeys = false;
     DataControl *Window::*source = nullptr;
+    Chart chartPart = Chart::None;
+    Line onLine = Line::Next;
+    bool second = false; // on the second column's lines
+    int top = 0;         // Off: its own top
+    int captionTop = -1; // -1: its line's
 
 private:
     template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
@@ -308,10 +374,15 @@ struct Placed
     bool quietGuard = false;
     bool ownKeys = false;          // no kind's keys and rules: the window's own
     DataControl *source = nullptr; // none: the data control of the record shown
+    Chart chart = Chart::None;
+    QLabel *caption = nullptr; // the caption the table made for it
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
 };
+
+// A control the window made, moved to the top of its line.
+void standAt(QWidget *control, int top);
 
 // The row's list, made hidden at the box's place.
 TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width);
@@ -341,15 +412,48 @@ void checkDescribed(const QWidget *window, int row, const QString *column);
 // Tab places. `rows` holds each placed row's number in the table.
 void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows);
 
+// Where a row asks to stand, and where it stands.
+struct Spot
+{
+    bool lined = false; // it makes a control, or captions one the window made
+    Line onLine = Line::Next;
+    bool second = false;
+    int top = 0;
+    Chart chart = Chart::None;
+    bool box = false;
+    bool captioned = false;
+    int captionTop = -1;
+};
+struct Stands
+{
+    int top = -1; // -1: not placed by the table
+    int captionTop = 0;
+};
+// The rows' places on the layout's lines, and where the lines end: the top of the line
+// after the last of either column. Stops the program when a row stands on a chart line
+// before the chart position.
+QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList<Spot> &spots, int &end);
+
+// The rows as laid out: their controls made and placed.
+struct Laid
+{
+    QList<Placed> placed;
+    int end = 0; // the top of the line after the last
+};
+
+// The chart boxes of the placed rows (none: no chart position), Enter going on from them to
+// the field after the position's row, or to Save.
+ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *save);
+
 // Makes the controls of the rows, in their order, each caption before its control, into
-// the window's members and its Label array; then the rows as placed.
+// the window's members and its Label array, on the layout's lines; then the rows as placed.
 template<class Window, std::size_t N>
-QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls::CaptionStyle &style,
-                  QList<QLabel *> &labels)
+Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, QList<QLabel *> &labels)
 {
     // The fields' lengths, kinds and whether a record needs them, from what the layout
     // describes of their columns (a value shown or a box beside a field is never needed).
     std::array<Described, N> typed{};
+    QList<Spot> spots;
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
         if (row.column)
@@ -358,28 +462,40 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
             typed[i] = described(window, int(i) + 1, row.describedBy, row.box != nullptr);
         if (!row.kindOfColumn)
             typed[i].kind = row.kind;
+        Spot spot;
+        spot.lined = row.box || row.label || (row.caption.text && row.control) || row.chartPart == Chart::Toggle;
+        spot.onLine = row.onLine, spot.second = row.second, spot.top = row.top, spot.chart = row.chartPart;
+        spot.box = row.box != nullptr, spot.captioned = row.caption.text != nullptr, spot.captionTop = row.captionTop;
+        spots << spot;
     }
+    std::array<QLabel *, N> captions{};
+    Laid laid;
+    const QList<Stands> stands = standRows(window, layout, spots, laid.end);
     for (const Field<Window> &row : rows) {
+        const Stands &at = stands.at(&row - rows);
         if (row.caption.text) {
-            QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, row.caption.top, row.place.left,
-                                          style, row.captionName, row.captionIndex, labels);
+            QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, at.captionTop, row.place.left,
+                                          layout.captions, row.captionName, row.captionIndex, labels);
             if (row.captionBox)
                 window->*row.captionBox = l;
+            captions[std::size_t(&row - rows)] = l;
         }
         if (row.box)
-            window->*row.box = Controls::fieldBox(window, row.name, typed[&row - rows].length, row.place.left,
-                                                  row.place.top, row.place.width, row.tip, row.figures);
+            window->*row.box = Controls::fieldBox(window, row.name, typed[&row - rows].length, row.place.left, at.top,
+                                                  row.place.width, row.tip, row.figures);
         else if (row.label)
             window->*row.label = Controls::valueLabel(window, row.name, QString::fromUtf8(row.tip), row.place.left,
-                                                      row.place.top, row.place.width);
+                                                      at.top, row.place.width);
+        else if (row.control && at.top >= 0)
+            standAt(row.control(window), at.top);
         if (row.chooser)
-            window->*row.chooser = makeList(window, row.listName, row.place.left, row.place.top, row.listWidth);
+            window->*row.chooser = makeList(window, row.listName, row.place.left, at.top, row.listWidth);
     }
     // Every control is made: a row may send the focus to one made after it.
     const auto control = [window](QLineEdit *Window::*member) -> QWidget * {
         return member ? window->*member : nullptr;
     };
-    QList<Placed> placed;
+    QList<Placed> &placed = laid.placed;
     QList<int> numbers;
     for (const Field<Window> &row : rows) {
         if (!row.name && !row.control)
@@ -411,10 +527,12 @@ QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Controls
         p.quietGuard = row.quiet;
         p.ownKeys = row.ownKeys;
         p.source = row.source ? window->*row.source : nullptr;
+        p.chart = row.chartPart;
+        p.caption = captions[std::size_t(&row - rows)];
         placed << p;
     }
     checkRows(window, placed, numbers);
-    return placed;
+    return laid;
 }
 
 } // namespace RecordFields

@@ -53,6 +53,12 @@ void RecordWindow::declareShown(Shown shown)
 
 Result<Follower::State> RecordWindow::rereadRecord(const QVariant &id) { return Follower::readAgainFrom(data(), id); }
 
+void RecordWindow::showInFields(const ColumnValues &row)
+{
+    for (DataControl *source : std::as_const(m_boundIn))
+        source->showValues(row);
+}
+
 void RecordWindow::followShown()
 {
     if (!m_shown)
@@ -201,8 +207,8 @@ void RecordWindow::wireCommands()
     wire(groups.edit, Edit);
     wire(groups.remove, Delete);
     wire(groups.cancel, Cancel);
-    wire(groups.find, Find);
-    wire(groups.like, Like);
+    wire(groups.find.button, Find);
+    wire(groups.like.button, Like);
     if (groups.confirm)
         EntryFields::connectSave(groups.confirm, [this] { carryOut(Confirm); });
     if (groups.close)
@@ -287,6 +293,7 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         }
     }
     declareControls(groups);
+    m_chartBoxes = RecordFields::chartBoxes(fields, groups.confirm);
     m_controls.setTabOrder(tabOrder);
     followShown(); // the lists' tables with the rest
     // Esc closes the window, as its Close button does, where it presses no other.
@@ -414,17 +421,33 @@ void RecordWindow::MovePrevious() { move(&DataControl::previousRecord); }
 void RecordWindow::MoveNext() { move(&DataControl::nextRecord); }
 void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 
+RecordCommands::Commands RecordWindow::recordCommands() const
+{
+    const ControlGroups &groups = m_controls.groups();
+    Commands commands = groups.offered;
+    if (groups.find.declared())
+        commands |= Find;
+    if (groups.like.declared())
+        commands |= Like;
+    return commands;
+}
+
 void RecordWindow::FindRecord()
 {
-    // A cancelled or closed search leaves the window where it was.
-    if (const std::optional<FindRequest::List> list = findList())
+    // A search during an entry would move the window under what is typed; a cancelled or
+    // closed one leaves the window where it was.
+    if (isEntering())
+        return;
+    if (const std::optional<FindRequest::List> list = m_controls.groups().find.in)
         if (const auto found = Ask(FindRequest{*list}); found && found->record)
             showRecord(*found->record);
 }
 
 void RecordWindow::Soundex()
 {
-    if (const std::optional<SoundexRequest::Of> of = likeList())
+    if (isEntering())
+        return;
+    if (const std::optional<SoundexRequest::Of> of = m_controls.groups().like.in)
         if (const auto id = Ask(SoundexRequest{*of}))
             showRecord(*id);
 }
@@ -711,8 +734,8 @@ void RecordWindow::Form_Activate()
     if (m_shown && !isEntering())
         m_shown->follower().retry(Follower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
-    if (const char *item = m_controls.groups().menuItem)
-        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), false);
+    if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
+        MainWindowPort::current().enableMenuItem(item, false);
     if (!recordCommands())
         return;
     Forms::runtime().showWindowMenus(true);
@@ -732,7 +755,7 @@ void RecordWindow::Form_Unload(bool &)
     // An entry open when the window closes is dropped, never stored, and the user is told
     // so, as after Cancel.
     m_entry.dropOnClose();
-    if (const char *item = m_controls.groups().menuItem)
-        MainWindowPort::current().enableMenuItem(QString::fromLatin1(item), true);
+    if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
+        MainWindowPort::current().enableMenuItem(item, true);
     Form_Deactivate();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ChartGroup.h"
 #include "RecordControls.h"
 #include "RecordDates.h"
 #include "RecordEntry.h"
@@ -97,13 +98,13 @@ public:
     void DeleteRecord();
     void ConfirmUpdate();
     void CancelUpdate();
-    // Find: the find window on the window's list; Like: the sound-alike search; the record
-    // either answers is shown. A window that looks otherwise has its own.
+    // Find: the find window on the list the window declared; Like: the sound-alike search;
+    // the record either answers is shown. A window that looks otherwise has its own.
     virtual void FindRecord();
     virtual void Soundex();
-    // What Find and Like search, in a window that has them.
-    virtual std::optional<FindRequest::List> findList() const { return std::nullopt; }
-    virtual std::optional<SoundexRequest::Of> likeList() const { return std::nullopt; }
+    // What the main window offers for it on the Data menu and toolbar: what the window
+    // declared with its controls.
+    Commands recordCommands() const final;
     // The notes window on the record shown (a window with notes).
     void ShowNotes() { openNotes(); }
 
@@ -122,15 +123,17 @@ protected:
     using Back = RecordEntry::Back;
     void declareControls(const ControlGroups &groups);
     // The window's fields, one row each in Tab order (RecordFields), with its controls:
-    // laid out (captions as `style` places them, into `labels`), bound to the data control
-    // of what is shown, given their kinds' keys and rules, the mandatory guard and the
-    // Enter chain; then the Tab order, the commands first.
+    // laid out on the layout's lines (captions as its style places them, into `labels`),
+    // bound to the data control of what is shown, given their kinds' keys and rules, the
+    // mandatory guard and the Enter chain; then the Tab order, the commands first.
     template<class Window, std::size_t N>
     void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
-                       const Controls::CaptionStyle &style, QList<QLabel *> &labels)
+                       const RecordFields::Layout &layout, QList<QLabel *> &labels)
     {
         takeCommandButtons(window, groups);
-        declarePlaced(RecordFields::lay(window, rows, style, labels), std::move(groups));
+        const RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
+        m_fieldsEnd = laid.end;
+        declarePlaced(laid.placed, std::move(groups));
     }
     // The command buttons every record window names alike are taken from the window's own
     // members where it has them, so a window declares only the controls that are its own.
@@ -163,11 +166,15 @@ protected:
     }
     // The same for fields without captions of the table's (the window captions them itself).
     template<class Window, std::size_t N>
-    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups)
+    void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
+                       const RecordFields::Layout &layout = {})
     {
         QList<QLabel *> none;
-        declareFields(window, rows, std::move(groups), {}, none);
+        declareFields(window, rows, std::move(groups), layout, none);
     }
+    // Where the field table's lines end (the top of the line after the last): the window
+    // places what stands under its fields from there, so that a row added moves it too.
+    int fieldsEnd() const { return m_fieldsEnd; }
 
     using Shown = ShownRecord::Declaration;
     using Beside = ShownRecord::Beside;
@@ -187,6 +194,13 @@ protected:
     const QList<QWidget *> &entryFields() const { return m_controls.groups().fields; }
     const QList<QWidget *> &besideFields() const { return m_controls.groups().beside; }
     const QList<QLineEdit *> &typedBoxes() const { return m_typedBoxes; }
+    // A row that hangs on the record shown (a track of the album shown) shown in the fields
+    // the field table binds to its columns, as an add types them: each field its column's
+    // value, shown as the record's own fields show theirs.
+    void showInFields(const ColumnValues &row);
+    // The chart boxes the field table declares (none: no chart position), for the window's
+    // ChartGroup: Enter goes on from them to the field after the position's row, or Save.
+    const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
     void applyState() override;
@@ -373,6 +387,8 @@ private:
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
+    ChartGroup::Controls m_chartBoxes;
+    int m_fieldsEnd = 0;
     // The field table's bound fields: each box by the name the messages give it, and the
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;

@@ -1,5 +1,6 @@
 #include "TrackStore.h"
 
+#include "Schema.h"
 #include "Tables.h"
 
 #include "platform/db/Transaction.h"
@@ -42,30 +43,33 @@ Result<QList<TrackStore::Titled>> TrackStore::titlesOf(qint64 albumId) const
                                   });
 }
 
+QVariant TrackStore::Track::value(const QString &column) const
+{
+    for (const auto &[name, stored] : values)
+        if (name == column)
+            return stored;
+    return QVariant();
+}
+
 Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) const
 {
+    // Every column the layout describes, the ID first: a column described is read with the
+    // others, with no list of them here to keep in step.
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const Schema::Column &column : Table::Tracks.columns)
+            names << column.name();
+        names.removeOne(Col::ID);
+        names.prepend(Col::ID);
+        return names;
+    }();
     static const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
-                                   .arg(StoreRows::list({Col::ID, Col::Artist, Col::Title, Col::RecordedAs,
-                                                         Col::Position, Col::Side, Col::Minutes, Col::Seconds,
-                                                         Col::MusicBy, Col::LyricsBy, Col::Chart, Col::ChartDate,
-                                                         Col::ChartWeek, Col::ChartYear}),
-                                        Table::Tracks, Col::ID, Col::Album);
+                                   .arg(StoreRows::list(columns), Table::Tracks, Col::ID, Col::Album);
     return StoreRows::first<Track>(m_db, sql, {trackId, albumId}, [](const QVariantList &row) {
         Track t;
         t.id = row.value(0).toLongLong();
-        t.artist = row.value(1);
-        t.title = row.value(2);
-        t.recordedAs = row.value(3);
-        t.position = row.value(4);
-        t.side = row.value(5);
-        t.minutes = row.value(6);
-        t.seconds = row.value(7);
-        t.musicBy = row.value(8);
-        t.lyricsBy = row.value(9);
-        t.chart = row.value(10);
-        t.chartDate = row.value(11);
-        t.chartWeek = row.value(12);
-        t.chartYear = row.value(13);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            t.values << std::pair{columns.at(i), row.value(i)};
         return t;
     });
 }

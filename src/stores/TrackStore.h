@@ -32,12 +32,15 @@ public:
     };
     [[nodiscard]] Result<QList<Titled>> titlesOf(qint64 albumId) const;
 
-    // One track as the track form shows it.
+    // One track as stored: the value of every column the layout describes of a track, by
+    // its name, for the track form to show the ones its fields are bound to.
     struct Track
     {
         qint64 id = 0;
-        QVariant artist, title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy;
-        QVariant chart, chartDate, chartWeek, chartYear;
+        ColumnValues values;
+
+        // The column's value; an invalid one for a column the layout does not describe.
+        QVariant value(const QString &column) const;
     };
     // The track of that ID, when it is a track of that album.
     [[nodiscard]] Lookup<Track> track(qint64 trackId, qint64 albumId) const;

@@ -86,7 +86,7 @@ const QList<ButtonSet> &sets()
         {"mnuQuizButtons", "Quiz", {43, 44, 45}, "Quiz"},
         {"mnuRecordsButtons", "Records", {8, 9, 10, 11, 12, 13}, "Records"},
         {"mnuReportingButtons", "Reporting", {34, 35}, "Reporting"},
-        {"mnuShippingButtons", "Shipping", {31, 32}, "Shipping"},
+        {"mnuShippingButtons", "Shipping", {31, 32}, "Shipping", false},
         {"mnuToolsButtons", "Tools", {47, 48, 49, 50, 51}, "Tools"},
         {"mnuViewButtons", "Views", {39, 40, 41}, "View"},
     };

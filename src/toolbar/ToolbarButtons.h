@@ -21,6 +21,7 @@ struct ButtonSet
     const char *caption; // its caption
     QList<int> buttons;  // in the order a toggle sets them
     const char *key;     // the settings key that names the set
+    bool offered = true; // false: its item stands hidden and off
 };
 const QList<ButtonSet> &sets();
 

@@ -35,26 +35,6 @@ GridRows trackRows(const QList<TrackStore::Listed> &tracks)
     return rows;
 }
 
-Track shownTrack(const TrackStore::Track &stored)
-{
-    Track t;
-    t.id = stored.id;
-    t.artist = shownText(stored.artist);
-    t.title = shownText(stored.title);
-    t.recordedAs = shownText(stored.recordedAs);
-    t.position = shownText(stored.position);
-    t.side = shownText(stored.side);
-    t.minutes = shownText(stored.minutes);
-    t.seconds = shownText(stored.seconds);
-    t.musicBy = shownText(stored.musicBy);
-    t.lyricsBy = shownText(stored.lyricsBy);
-    t.chart = shownText(stored.chart);
-    t.chartDate = DateText::isoToShort(shownText(stored.chartDate));
-    t.chartWeek = shownText(stored.chartWeek);
-    t.chartYear = shownText(stored.chartYear);
-    return t;
-}
-
 bool tooManySeconds(const QString &text) { return ChartWeek::leadingNumber(TrimBlanks(text)) > 59; }
 
 QString lyricsHeading(const QString &title) { return u'\n' + title + QStringLiteral("\n\n"); }

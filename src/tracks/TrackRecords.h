@@ -9,7 +9,7 @@
 #include <vector>
 
 // The track records as the track windows show them, without a window: the texts of stored
-// values, the grid rows, a track in the form. What is read and written is the store's
+// values and the grid rows (a track in the form is shown by its fields' table). What is read and written is the store's
 // (TrackStore).
 namespace TrackRecords {
 
@@ -30,15 +30,6 @@ struct GridRows
 // The album's tracks as the grid lists them: title, artist, side, position, chart, chart
 // date.
 GridRows trackRows(const QList<TrackStore::Listed> &tracks);
-
-// One track of an album as the track form shows it.
-struct Track
-{
-    qint64 id = 0;
-    QString artist, title, recordedAs, position, side, minutes, seconds, musicBy, lyricsBy;
-    QString chart, chartDate, chartWeek, chartYear;
-};
-Track shownTrack(const TrackStore::Track &stored);
 
 // Seconds above 59 are refused when the field is left.
 bool tooManySeconds(const QString &text);

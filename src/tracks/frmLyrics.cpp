@@ -100,14 +100,14 @@ frmLyrics::frmLyrics()
     // Add, Edit, Delete, Save and Cancel in a row on the panel; Close apart beside it.
     using B = CommandButtons::Button<frmLyrics>;
     static constexpr B kEntry[] = {
-        {&frmLyrics::cmdAdd, "cmdAdd", "&Add", " Use to Add a Lyrics  ", 60, 60, 1395},
-        {&frmLyrics::cmdEdit, "cmdEdit", "&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395},
-        {&frmLyrics::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60, 1395},
-        {&frmLyrics::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 4380, 60, 1395},
-        {&frmLyrics::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395},
+        B::of<&frmLyrics::cmdAdd>("&Add", " Use to Add a Lyrics  ", 60, 60, 1395),
+        B::of<&frmLyrics::cmdEdit>("&Edit", " Use to Edit Currently Dsiplayed Lyrics ", 1500, 60, 1395),
+        B::of<&frmLyrics::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Lyrics ", 2940, 60, 1395),
+        B::of<&frmLyrics::cmdConfirm>("&Save", " Use to Confirm Current Update ", 4380, 60, 1395),
+        B::of<&frmLyrics::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5820, 60, 1395),
     };
     static constexpr B kClose[] = {
-        {&frmLyrics::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7560, 4635, 1395}};
+        B::of<&frmLyrics::cmdClose>("&Close", " Use to Close this Screen ", 7560, 4635, 1395)};
     CommandButtons::make(this, fraButtons, kEntry);
     CommandButtons::make(this, kClose);
     setDefaultButton(cmdAdd);
@@ -115,6 +115,7 @@ frmLyrics::frmLyrics()
     // Close stands in every state and Esc cancels; Enter in the box starts a new line.
     // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
     // on Close, one dropped on the first of them that is on.
+    // Only its own buttons call its record commands: the main window offers none for it.
     declareFields(this, kFields,
                   {.escape = cmdCancel,
                    .afterSave = cmdClose,

@@ -35,9 +35,6 @@ public:
     QPushButton *cmdCancel = nullptr;
     QPushButton *cmdClose = nullptr;
 
-    // Only its own buttons call its record commands: the main window offers none for it.
-    Commands recordCommands() const override { return {}; }
-
     // The track it is for, served before it loads; asked for again, the window only comes
     // forward, still for the track it was opened for.
     void serve(const LyricsRequest &request) override;

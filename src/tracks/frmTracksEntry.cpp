@@ -13,6 +13,7 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "records/ArtistChoice.h"
 #include "records/CommandButtons.h"
@@ -34,8 +35,12 @@ namespace {
 
 using Row = RecordFields::Field<frmTracksEntry>;
 using W = frmTracksEntry;
+using RecordFields::Chart;
 using RecordFields::Kind;
 namespace Col = Column::Tracks;
+
+// The form's lines, from the album's heading down; the tracks' grid stands under the last.
+constexpr RecordFields::Layout kLayout{.column = {225, 375}, .captionDrop = 75};
 
 // The album shown at the top; then, in the order Tab takes them, the search's commands and
 // options, the new track's fields, the track's own buttons, the grid and the chart toggle.
@@ -43,68 +48,67 @@ namespace Col = Column::Tracks;
 // the focus reaches the title, so a blank artist holds no field back. The chart position
 // goes on to the chart boxes shown (the captions keep their Label numbers of old).
 constexpr Row kFields[] = {
-    Row::value({"Album", 0, 225}, &W::lblAlbum, "lblAlbum", {1650, 225, 4125}, nullptr, Kind::Text,
-               " Currently Displayed Album "),
-    Row::value({"Artist (Album)", 0, 600}, &W::lblArtist, "lblArtist", {1650, 600, 4125}, nullptr, Kind::Text,
-               " Artist for Currently Displayed Album "),
+    Row::value<&W::lblAlbum>({"Album", 0}, {1650, 4125}, nullptr, Kind::Text, " Currently Displayed Album "),
+    Row::value<&W::lblArtist>({"Artist (Album)", 0}, {1650, 4125}, nullptr, Kind::Text,
+                              " Artist for Currently Displayed Album "),
     Row::tabPlace<&frmTracksEntry::cmdFind>(),
     Row::tabPlace<&frmTracksEntry::cmdSoundex>(),
     Row::tabPlace<&frmTracksEntry::optAlbum>(),
     Row::tabPlace<&frmTracksEntry::optTrack>(),
     Row::tabPlace<&frmTracksEntry::cmdClose>(),
-    Row::list({"Artist (Track)", 0, 1050}, &W::txtTrackArtist, "txtTrackArtist", {1650, 975, 3690}, &Col::Artist,
-              " Artist for Currently Displayed Track ", &W::cboArtist, "cboArtist", 4005, EntryLists::Choices::Artists)
+    Row::list<&W::txtTrackArtist, &W::cboArtist>({"Artist (Track)", 0}, {1650, 3690}, &Col::Artist,
+                                                 " Artist for Currently Displayed Track ", 4005,
+                                                 EntryLists::Choices::Artists)
         .named("Artist")
         .neededAtSaveOnly(),
-    Row::entry({"Track", 0, 1425}, &W::txtTrack, "txtTrack", {1650, 1350, 3690}, &Col::Title,
-               " Currently Displayed Track "),
-    Row::entry({"Recorded As", 0, 1800}, &W::txtRecordedAs, "txtRecordedAs", {1650, 1725, 3690}, &Col::RecordedAs,
-               " Track Recorded under this Pseudonym "),
-    Row::entry({"Position", 0, 2175}, &W::txtPosition, "txtPosition", {1650, 2100, 540}, &Col::Position,
-               " Track Position on Album ")
+    Row::entry<&W::txtTrack>({"Track", 0}, {1650, 3690}, &Col::Title, " Currently Displayed Track "),
+    Row::entry<&W::txtRecordedAs>({"Recorded As", 0}, {1650, 3690}, &Col::RecordedAs,
+                                  " Track Recorded under this Pseudonym "),
+    Row::entry<&W::txtPosition>({"Position", 0}, {1650, 540}, &Col::Position, " Track Position on Album ")
         .rightAligned(),
-    Row::entry({"Side", 0, 2175}, &W::txtSide, "txtSide", {2925, 2100, 540}, &Col::Side, " Side of Album for Track ")
+    Row::entry<&W::txtSide>({"Side", 0}, {2925, 540}, &Col::Side, " Side of Album for Track ")
+        .sameLine()
         .rightAligned()
         .captionIndexed(7),
-    Row::entry({"Mins.", 0, 2175}, &W::txtMins, "txtMins", {4275, 2100, 540}, &Col::Minutes,
-               " Track Number of Minutes ")
+    Row::entry<&W::txtMins>({"Mins.", 0}, {4275, 540}, &Col::Minutes, " Track Number of Minutes ")
+        .sameLine()
         .named("Minutes")
         .rightAligned()
         .captionIndexed(8),
-    Row::entry({"Secs.", 0, 2175}, &W::txtSecs, "txtSecs", {5550, 2100, 540}, &Col::Seconds,
-               " Track Number of Seconds ")
+    Row::entry<&W::txtSecs>({"Secs.", 0}, {5550, 540}, &Col::Seconds, " Track Number of Seconds ")
+        .sameLine()
         .named("Seconds")
         .rightAligned()
         .captionIndexed(9),
-    Row::entry({"Music By", 0, 2550}, &W::txtMusic, "txtMusic", {1650, 2475, 2265}, &Col::MusicBy,
-               " Composer for Currently Displayed Track ")
+    Row::entry<&W::txtMusic>({"Music By", 0}, {1650, 2265}, &Col::MusicBy, " Composer for Currently Displayed Track ")
         .captionIndexed(6),
-    Row::entry({"Lyrics By", 0, 2550}, &W::txtLyrics, "txtLyrics", {5025, 2475, 2265}, &Col::LyricsBy,
-               " Lyricist for Currently Displayed Track ")
+    Row::entry<&W::txtLyrics>({"Lyrics By", 0}, {5025, 2265}, &Col::LyricsBy,
+                              " Lyricist for Currently Displayed Track ")
+        .sameLine()
         .captionIndexed(10),
-    Row::entry({"Chart Position", 0, 2925}, &W::txtChart, "txtChart", {1650, 2850, 390}, &Col::Chart,
-               " Highest Chart Position for Currently Displayed Track ")
-        .enterOwn(),
+    Row::entry<&W::txtChart>({"Chart Position", 0}, {1650, 390}, &Col::Chart,
+                             " Highest Chart Position for Currently Displayed Track ")
+        .chart(Chart::Position),
     // The chart date, or its week and year, as the chart display shows; the date box holds
     // a whole date with its four-digit year (the toggle moves right to make room).
-    Row::entry({"Chart Date", 0, 2925}, &W::txtChartDate, "txtChartDate", {3075, 2850, 1050}, &Col::ChartDate,
-               " Date of Highest Chart Position for Currently Displayed Track ")
-        .beside()
-        .captionKept(&W::lblChartDate, "lblChartDate"),
-    Row::entry({"Week", 0, 2925}, &W::txtChartWeek, "txtChartWeek", {2775, 2850, 280}, &Col::ChartWeek, nullptr)
-        .beside()
+    Row::entry<&W::txtChartDate>({"Chart Date", 0}, {3075, 1050}, &Col::ChartDate,
+                                 " Date of Highest Chart Position for Currently Displayed Track ")
+        .chart(Chart::Date)
+        .captionKept<&W::lblChartDate>(),
+    Row::entry<&W::txtChartWeek>({"Week", 0}, {2775, 280}, &Col::ChartWeek, nullptr)
+        .chart(Chart::Week)
         .rightAligned()
-        .captionKept(&W::lblChartWeek, "lblChartWeek"),
-    Row::entry({"Year", 0, 2925}, &W::txtChartYear, "txtChartYear", {3620, 2850, 280}, &Col::ChartYear, nullptr)
-        .beside()
+        .captionKept<&W::lblChartWeek>(),
+    Row::entry<&W::txtChartYear>({"Year", 0}, {3620, 280}, &Col::ChartYear, nullptr)
+        .chart(Chart::Year)
         .rightAligned()
-        .captionKept(&W::lblChartYear, "lblChartYear"),
+        .captionKept<&W::lblChartYear>(),
     Row::tabPlace<&frmTracksEntry::cmdSample>(),
     Row::tabPlace<&frmTracksEntry::cmdVideo>(),
     Row::tabPlace<&frmTracksEntry::cmdLyrics>(),
     Row::tabPlace<&frmTracksEntry::cmdMusicians>(),
     Row::tabPlace<&frmTracksEntry::Grid1>(),
-    Row::tabPlace<&frmTracksEntry::cmdWeek>(),
+    Row::tabPlace<&frmTracksEntry::cmdWeek>().chart(Chart::Toggle),
 };
 
 void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
@@ -118,7 +122,6 @@ frmTracksEntry::frmTracksEntry()
                    {.name = QStringLiteral("Track"), .owner = QStringLiteral("Album"), .saysDroppedOnClose = false})
 {
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
-    setFixedClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data1->setRecordSource({.table = Table::Albums});
@@ -144,10 +147,13 @@ frmTracksEntry::frmTracksEntry()
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
     declareFields(this, kFields,
-                  {.browse = {cmdFind, cmdSoundex},
-                   .menuItem = "mnuTracks",
+                  {.find = {.button = cmdFind, .whateverShown = true},
+                   .like = {.button = cmdSoundex, .whateverShown = true},
+                   .offered = Entry | ByAlbum,
+                   .menuItem = MenuItem::Tracks,
                    .entry = {.shownAfter = {.added = Back::Began}, .addsToShown = true}},
-                  {}, Label);
+                  kLayout, Label);
+    placeUnderFields();
     // Delete deletes the track in the form, without a question; its album stays on show.
     // The track goes while it is still on the album shown under the title the form shows;
     // the form is emptied then, and the album's tracks come as the notice of the delete
@@ -186,18 +192,19 @@ frmTracksEntry::~frmTracksEntry() = default;
 void frmTracksEntry::makeButtons()
 {
     using W = frmTracksEntry;
-    static constexpr CommandButtons::Button<W> kButtons[] = {
-        {&W::cmdSample, "cmdSample", "Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150},
-        {&W::cmdVideo, "cmdVideo", "&Video...", " Video (.avi) File for this Track", 5850, 600},
-        {&W::cmdLyrics, "cmdLyrics", "L&yrics...", " Lyrics for this Track ", 5850, 1050},
-        {&W::cmdMusicians, "cmdMusicians", "&Musicians...", " Musician list for this Track ", 5850, 1500},
-        {&W::cmdAdd, "cmdAdd", "&Add", " Use to Add a New Track ", 7500, 150},
-        {&W::cmdDelete, "cmdDelete", "&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600},
-        {&W::cmdConfirm, "cmdConfirm", "&Save", " Use to Confirm Current Update ", 7500, 1050},
-        {&W::cmdCancel, "cmdCancel", "Cance&l", " Use to Cancel Current Update ", 7500, 1500},
-        {&W::cmdFind, "cmdFind", "&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100},
-        {&W::cmdSoundex, "cmdSoundex", "&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550},
-        {&W::cmdClose, "cmdClose", "&Close", " Use to Close this Screen ", 7500, 5250},
+    using B = CommandButtons::Button<W>;
+    static constexpr B kButtons[] = {
+        B::of<&W::cmdSample>("Sam&ple...", " Sound (.wav) File for this Track ", 5850, 150),
+        B::of<&W::cmdVideo>("&Video...", " Video (.avi) File for this Track", 5850, 600),
+        B::of<&W::cmdLyrics>("L&yrics...", " Lyrics for this Track ", 5850, 1050),
+        B::of<&W::cmdMusicians>("&Musicians...", " Musician list for this Track ", 5850, 1500),
+        B::of<&W::cmdAdd>("&Add", " Use to Add a New Track ", 7500, 150),
+        B::of<&W::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Track ", 7500, 600),
+        B::of<&W::cmdConfirm>("&Save", " Use to Confirm Current Update ", 7500, 1050),
+        B::of<&W::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 7500, 1500),
+        B::of<&W::cmdFind>("&Find...", " Use to Find a particular Album by Name or with Track ", 7500, 2100),
+        B::of<&W::cmdSoundex>("&Like...", " Use to start a \"Sounds Like\" Search ", 7500, 2550),
+        B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 0), // beside the grid (placeUnderFields)
     };
     CommandButtons::make(this, kButtons);
     cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
@@ -217,18 +224,14 @@ void frmTracksEntry::makeButtons()
 
     lblTracks = new QLabel(QStringLiteral("Tracks"), this);
     lblTracks->setObjectName(QStringLiteral("lblTracks"));
-    place(lblTracks, 6675 - 600, 3000, 1215, 255);
     lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Grid1 = new FlexGrid(this);
+    Grid1 = new FlexGrid(this); // placed under the fields (placeUnderFields)
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 375, 3285, 6915, 2280);
     lblTrackID = new QLabel(this);
     lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
     place(lblTrackID, 5175, 525, 480, 255);
     lblTrackID->hide();
 
-    connect(cmdFind, &QPushButton::clicked, this, &frmTracksEntry::FindRecord);
-    connect(cmdSoundex, &QPushButton::clicked, this, &frmTracksEntry::Soundex);
     // One instance each; showing it again only brings it to the front, still for the
     // track it was opened for.
     connect(cmdLyrics, &QPushButton::clicked, this, [this] { Open(LyricsRequest{requestedRecord(trackInFormId())}); });
@@ -241,13 +244,23 @@ void frmTracksEntry::makeButtons()
     connect(cmdVideo, &QPushButton::clicked, this, [media] { media(MediaRequest::Kind::TracksVideo); });
 }
 
+void frmTracksEntry::placeUnderFields()
+{
+    // The count and the grid of the album's tracks stand under the fields, Close beside the
+    // grid's foot and the window's foot under them: a row added to the fields moves them.
+    const int grid = fieldsEnd() + 60;
+    place(lblTracks, 6075, grid - 285, 1215, 255);
+    place(Grid1, 375, grid, 6915, 2280);
+    cmdClose->move(cmdClose->x(), Twips::toPx(grid + 1965));
+    setFixedClientSizeTwips(9210 - kBorderWidthTwips, grid + 2910 - kBorderHeightTwips);
+}
+
 void frmTracksEntry::makeChartBoxes()
 {
     // One display at a time; the chart position opens and shuts them while adding (a stored
-    // track is never edited), and Enter goes from it through the display shown to Save.
-    m_chart = std::make_unique<ChartGroup>(ChartGroup::Controls{txtChart, txtChartDate, lblChartDate, txtChartWeek,
-                                                                lblChartWeek, txtChartYear, lblChartYear, cmdWeek},
-                                           cmdConfirm, dates(), [this] { return isAdding(); });
+    // track is never edited), and Enter goes from it through the display shown to the field
+    // after the chart row, or to Save.
+    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isAdding(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------

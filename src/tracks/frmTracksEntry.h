@@ -94,7 +94,6 @@ public:
 
     // What the main window offers for it on the Data menu and toolbar, and when: Delete
     // while a track is shown, the rest while an album is.
-    Commands recordCommands() const override { return Entry | Find | Like | ByAlbum; }
     State recordState() const override;
 
 protected:
@@ -119,6 +118,7 @@ protected:
 
 private:
     void makeButtons();
+    void placeUnderFields();
     void makeChartBoxes();
     void setChartDisplay(bool week);
     void Timer1_Timer();
@@ -140,6 +140,7 @@ private:
     Result<bool> refreshHeading();
     // The heading as stored now; an album gone meanwhile shows as none.
     Outcome headingNow();
+    // A track of the album as stored, in the form's fields.
     void showTrack(const TrackStore::Track &stored);
     void showTracks(const QList<TrackStore::Listed> &tracks);
     Result<Follower::State> rereadAlbum(const QVariant &id);

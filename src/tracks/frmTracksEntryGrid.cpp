@@ -142,22 +142,11 @@ void frmTracksEntry::backToTrackInForm(int before)
 
 void frmTracksEntry::showTrack(const TrackStore::Track &stored)
 {
-    const TrackRecords::Track track = TrackRecords::shownTrack(stored);
-    setTrackInForm(track.id);
-    m_trackTitle = stored.title; // what says which track it is, whatever the box holds of it
-    txtTrackArtist->setText(track.artist);
-    txtTrack->setText(track.title);
-    txtRecordedAs->setText(track.recordedAs);
-    txtPosition->setText(track.position);
-    txtSide->setText(track.side);
-    txtMins->setText(track.minutes);
-    txtSecs->setText(track.seconds);
-    txtMusic->setText(track.musicBy);
-    txtLyrics->setText(track.lyricsBy);
-    txtChart->setText(track.chart);
-    txtChartDate->setText(track.chartDate);
-    txtChartWeek->setText(track.chartWeek);
-    txtChartYear->setText(track.chartYear);
+    setTrackInForm(stored.id);
+    // What says which track it is, whatever the box holds of it.
+    m_trackTitle = stored.value(Column::Tracks::Title);
+    // Each field the table binds shows its column, as it is typed in an add.
+    showInFields(stored.values);
     // A value wider than its box shows from its first character, not from its end.
     for (QLineEdit *e : typedBoxes())
         e->home(false);

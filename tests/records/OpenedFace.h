@@ -10,6 +10,7 @@
 #include "common/TestTimers.h"
 
 #include "mainwindow/CommandTable.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Forms.h"
@@ -121,8 +122,8 @@ struct Opened
                   & ~CommandTable::Commands(RecordCommands::Moves | RecordCommands::Find | RecordCommands::Like))
                      .testFlag(row.command))
                 continue;
-            if (row.item)
-                QVERIFY2(!commandOffered(row.item), row.item);
+            if (const MenuTable::Item *item = MenuTable::itemSending(row.command))
+                QVERIFY2(!commandOffered(item->name), item->name);
             if (row.button)
                 QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(row.button))), row.button);
         }

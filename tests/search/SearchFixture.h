@@ -34,7 +34,7 @@ class StandInRecordWindow : public RecordWindow
 {
 public:
     StandInRecordWindow(const QString &name, const QString &table, FindRequest::List list, const QStringList &fields)
-        : RecordWindow(name, RecordNoun{QStringLiteral("Record")}), m_list(list)
+        : RecordWindow(name, RecordNoun{QStringLiteral("Record")})
     {
         auto *data = new DataControl(this);
         data->setObjectName(QStringLiteral("Data1"));
@@ -49,12 +49,8 @@ public:
                 (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
         }
         declareShown({table, {}, data}); // opened as it loads
+        declareControls({.find = {.in = list}, .offered = Moves});
     }
-    Commands recordCommands() const override { return Moves | Find; }
-    std::optional<FindRequest::List> findList() const override { return m_list; }
-
-private:
-    FindRequest::List m_list;
 };
 
 // The program started on a catalogue (the sample, or one made from the schema and some

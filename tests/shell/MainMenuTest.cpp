@@ -364,8 +364,10 @@ private slots:
                     continue;
                 QVERIFY2(int(bool(item.handler)) + int(bool(item.opens.window)) + int(bool(item.command)) == 1,
                          item.name);
-                if (item.command)
-                    QCOMPARE(CommandTable::rowOf(item.command).item, item.name);
+                if (item.command) {
+                    QCOMPARE(CommandTable::rowOf(item.command).command, item.command);
+                    QCOMPARE(MenuTable::itemSending(item.command), &item);
+                }
             }
     }
 
@@ -375,27 +377,29 @@ private slots:
     {
         QTest::addColumn<int>("command");
         for (const CommandTable::Row &row : CommandTable::kRows)
-            QTest::newRow(row.item ? row.item : row.button) << int(row.command);
+            QTest::newRow(MenuTable::itemSending(row.command) ? MenuTable::itemSending(row.command)->name : row.button)
+                << int(row.command);
     }
     void everyCommandIsSentByItsItemAndItsButton()
     {
         QFETCH(int, command);
         const CommandTable::Row &row = CommandTable::rowOf(RecordCommands::Command(command));
-        QVERIFY(row.item || row.button);
+        const MenuTable::Item *sending = MenuTable::itemSending(row.command);
+        QVERIFY(sending || row.button);
         Started p;
         FakeWindow fake(QStringLiteral("frmProbe"), [] { return new CommandProbe(QStringLiteral("frmProbe")); });
         auto *probe = static_cast<CommandProbe *>(Forms::runtime().create(QStringLiteral("frmProbe")));
         probe->Show();
         QCOMPARE(Forms::runtime().activeChild(), probe);
         QList<int> sent;
-        if (row.item) {
-            const MenuTable::Item *item = menuItemNamed(row.item);
+        if (sending) {
+            const MenuTable::Item *item = menuItemNamed(sending->name);
             QVERIFY(item);
             QCOMPARE(item->command, row.command);
-            if (row.separator)
-                QVERIFY(menuItemNamed(row.separator)
-                        && qstrcmp(menuItemNamed(row.separator)->caption, MenuTable::kSep) == 0);
-            QAction *action = p.main()->menuItem(QString::fromLatin1(row.item));
+            if (row.separator != MenuItem::None)
+                QVERIFY(MenuTable::itemOf(row.separator)
+                        && qstrcmp(MenuTable::itemOf(row.separator)->caption, MenuTable::kSep) == 0);
+            QAction *action = p.main()->menuItem(QString::fromLatin1(sending->name));
             action->setEnabled(true); // as the window in front would offer it
             action->trigger();
             sent << command;

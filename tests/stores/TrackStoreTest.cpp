@@ -77,7 +77,9 @@ private slots:
         const Lookup<TrackStore::Track> t = TrackStore(c.db).track(track, album);
         QVERIFY(t);
         QCOMPARE(*t ? QStringLiteral("%1 by %2, side %3")
-                          .arg((*t)->title.toString(), (*t)->artist.toString(), (*t)->side.toString())
+                          .arg((*t)->value(Column::Tracks::Title).toString(),
+                               (*t)->value(Column::Tracks::Artist).toString(),
+                               (*t)->value(Column::Tracks::Side).toString())
                     : QStringLiteral("(none)"),
                  found);
     }

@@ -17,6 +17,14 @@ void click(QWidget *w) { w->setFocus(Qt::MouseFocusReason); }
 const QString kTrackWarning = QStringLiteral(
     "A Mandatory Field for this record has not been completed.\nThe cursor is being returned to the Track Field.");
 
+QStringList namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *c : controls)
+        names << c->objectName();
+    return names;
+}
+
 } // namespace
 
 class TrackFieldsTest : public QObject
@@ -38,16 +46,15 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
     }
 
-    // Tab takes the commands and the search's options, then the track's fields, the track's
-    // own buttons, the grid and the chart display's toggle.
+    // Tab takes the commands and the search's options, then the track's boxes in the order
+    // of the form, the track's own buttons, the grid and the chart display's toggle.
     void tabTakesTheCommandsThenTheFields()
     {
         TrackFixture p;
-        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdFind cmdSoundex optAlbum optTrack cmdClose "
-                                "txtTrackArtist cboArtist txtTrack txtRecordedAs txtPosition txtSide txtMins txtSecs "
-                                "txtMusic txtLyrics txtChart txtChartDate txtChartWeek txtChartYear cmdSample cmdVideo "
-                                "cmdLyrics cmdMusicians Grid1 cmdWeek"));
+        const QStringList commands{"cmdAdd",     "cmdDelete", "cmdConfirm", "cmdCancel", "cmdFind",
+                                   "cmdSoundex", "optAlbum",  "optTrack",   "cmdClose"};
+        const QStringList after{"cmdSample", "cmdVideo", "cmdLyrics", "cmdMusicians", "Grid1", "cmdWeek"};
+        QCOMPARE(Keys::tabOrderIn(p.w, p.w->cmdAdd), commands + namesOf(p.boxes()) + after);
     }
 
     void theTitleComesFirst()
@@ -71,13 +78,16 @@ private slots:
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Nina Simone"));
     }
 
+    // Enter, with any Shift, walks the boxes an add types in, in the form's order, to Save:
+    // past the chart boxes while there is no chart position, and through the display shown
+    // once there is one, on to the box after them.
     void enterWalksTheChain()
     {
         TrackFixture p;
         p.startAdd();
-        const QList<QWidget *> chain{p.w->cboArtist, p.w->txtTrack, p.w->txtRecordedAs, p.w->txtPosition,
-                                     p.w->txtSide,   p.w->txtMins,  p.w->txtSecs,       p.w->txtMusic,
-                                     p.w->txtLyrics, p.w->txtChart, p.w->cmdConfirm};
+        const QList<QWidget *> chain = p.openBoxes() << p.w->cmdConfirm;
+        QCOMPARE(chain.first(), p.w->cboArtist);
+        QVERIFY(!chain.contains(p.w->txtChartDate)); // shut: no chart position yet
         p.w->cboArtist->setFocus();
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
@@ -88,11 +98,12 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks")), 6);
 
         QTest::keyClicks(p.w->txtChart, QStringLiteral("4"));
+        QWidget *afterChart = p.afterChart();
         p.w->txtChart->setFocus();
         QTest::keyClick(p.w->txtChart, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartDate);
         QTest::keyClick(p.w->txtChartDate, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), afterChart);
         p.w->cmdWeek->click();
         p.w->txtChart->setFocus();
         QTest::keyClick(p.w->txtChart, Qt::Key_Return);
@@ -100,7 +111,7 @@ private slots:
         QTest::keyClick(p.w->txtChartWeek, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), p.w->txtChartYear);
         QTest::keyClick(p.w->txtChartYear, Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), afterChart);
         QVERIFY(p.messages.shown.isEmpty());
     }
 
@@ -368,7 +379,7 @@ private slots:
         calendar->findChild<QCalendarWidget *>(QStringLiteral("Calendar1"))->setSelectedDate(QDate(1998, 1, 20));
         calendar->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
         QCOMPARE(p.w->txtChartDate->text(), QStringLiteral("20/01/1998"));
-        QCOMPARE(QApplication::focusWidget(), p.w->cmdConfirm);
+        QCOMPARE(QApplication::focusWidget(), p.afterChart());
         p.w->ConfirmUpdate();
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(

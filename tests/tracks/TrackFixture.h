@@ -22,6 +22,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <tuple>
+
 // Three albums (the second by an artist whose name holds "&", the third by an artist who
 // is gone), tracks with titles alike and with pattern characters, one track with a
 // musician and lyrics.
@@ -122,6 +125,43 @@ struct TrackFixture : ProgramFixture
         for (int k : {8, 10, 11, 12, 20, 22})
             s += main()->toolbar(0)->isButtonEnabled(k) ? u'o' : u'f';
         return s;
+    }
+    // The track's boxes in the order of the form: by its lines, left to right, a list just
+    // after the box it stands in for, and the chart date before the week and year it can
+    // be shown as (they stand in its place).
+    QList<QWidget *> boxes() const
+    {
+        QList<QWidget *> found;
+        for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (qobject_cast<QLineEdit *>(child) || qobject_cast<TypeAheadCombo *>(child))
+                found << child;
+        const auto place = [this](const QWidget *box) {
+            const bool week = box == w->txtChartWeek || box == w->txtChartYear;
+            return std::tuple{box->y(), week, box->x(), qobject_cast<const TypeAheadCombo *>(box) != nullptr};
+        };
+        std::stable_sort(found.begin(), found.end(),
+                         [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+        return found;
+    }
+    // Of those, the ones an add types in now: shown and open.
+    QList<QWidget *> openBoxes() const
+    {
+        QList<QWidget *> open;
+        for (QWidget *box : boxes())
+            if (box->isVisible() && box->isEnabled())
+                open << box;
+        return open;
+    }
+    // Where Enter goes on from the chart boxes: the first box after them an add types in
+    // now, or Save.
+    QWidget *afterChart() const
+    {
+        const QList<QWidget *> all = boxes();
+        const QList<QWidget *> open = openBoxes();
+        for (qsizetype i = all.indexOf(w->txtChartYear) + 1; i < all.size(); ++i)
+            if (open.contains(all.at(i)))
+                return all.at(i);
+        return w->cmdConfirm;
     }
     void startAdd(const QString &artist = QStringLiteral("Miles Davis"),
                   const QString &title = QStringLiteral("Flamenco"))

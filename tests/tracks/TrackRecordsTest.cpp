@@ -9,6 +9,7 @@
 #include "platform/fields/ChartWeek.h"
 #include "shell/MusicianEntries.h"
 #include "shell/SharedRoutines.h"
+#include "stores/Schema.h"
 #include "tracks/TrackRecords.h"
 
 #include <optional>
@@ -21,10 +22,9 @@ TrackRecords::GridRows albumTracks(const Database &db, qint64 albumId)
     return TrackRecords::trackRows(TrackStore(db).albumTracks(albumId).value());
 }
 
-std::optional<TrackRecords::Track> loadTrack(const Database &db, qint64 trackId, qint64 albumId)
+std::optional<TrackStore::Track> loadTrack(const Database &db, qint64 trackId, qint64 albumId)
 {
-    const std::optional<TrackStore::Track> stored = TrackStore(db).track(trackId, albumId).value();
-    return stored ? std::optional<TrackRecords::Track>(TrackRecords::shownTrack(*stored)) : std::nullopt;
+    return TrackStore(db).track(trackId, albumId).value();
 }
 
 bool addTrackMusician(const Database &db, qint64 trackId, const QString &name, const QString &instrument)
@@ -168,16 +168,24 @@ private slots:
         QVERIFY(albumTracks(db, 42).cells.empty());
     }
 
+    // A track of the album is read with every column the layout describes of a track, each
+    // as stored, for the form to show what its fields are bound to.
     void loadsATrackOfTheAlbumByID()
     {
         TestFolder folder;
         Database db = Database::open(folder.makeCatalog(QStringLiteral("T.mdb"), trackCatalog())).value();
         const auto t = loadTrack(db, 1, 1);
         QVERIFY(t);
-        QCOMPARE(QStringList({t->artist, t->title, t->recordedAs, t->position, t->side, t->minutes, t->seconds,
-                              t->musicBy, t->lyricsBy, t->chart, t->chartDate, t->chartWeek, t->chartYear}),
-                 QStringList({"Miles Davis", "So What", "Miles", "1", "A", "9", "22", "Davis", "", "5", "20/08/1959",
-                              "34", "59"}));
+        QCOMPARE(t->id, 1);
+        const Schema::Table *tracks = Schema::table(Table::Tracks);
+        QCOMPARE(t->values.size(), qsizetype(tracks->columns.size()));
+        for (const Schema::Column &column : tracks->columns) {
+            const QVariant stored = *db.scalar(
+                QStringLiteral("SELECT \"%1\" FROM Tracks WHERE ID = 1").arg(column.name()));
+            QVERIFY2(t->value(column.name()) == stored && t->value(column.name()).isNull() == stored.isNull(),
+                     qPrintable(column.name()));
+        }
+        QCOMPARE(t->value(Column::Tracks::ChartDate).toString(), QStringLiteral("1959-08-20"));
         QVERIFY(!loadTrack(db, 1, 2)); // not a track of that album
         QVERIFY(!loadTrack(db, 77, 1));
     }

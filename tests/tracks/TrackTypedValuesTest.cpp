@@ -56,30 +56,26 @@ private slots:
     }
 
     // The chart date never moves the focus by itself, whatever is typed: the user's Enter
-    // goes on to Save (and Tab along the tab order, to the grid), the date completed as
-    // the box is left, and the row holds its chart week start with the four-digit year.
+    // goes on from the chart boxes (to Save, where no box follows them) and Tab along the
+    // tab order, the date completed as the box is left, and the row holds its chart week
+    // start with the four-digit year.
     void theChartDateKeepsTheFocusUntilEnterOrTab_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("leaveBy");
         QTest::addColumn<QString>("shown"); // the box right after the keys
-        QTest::addColumn<QString>("next");  // where the key that leaves takes the focus
         QTest::addColumn<QString>("left");  // the box once left
         QTest::addColumn<QString>("chartDate");
         QTest::newRow("digits only, Enter") << "01031999" << int(Qt::Key_Return) << "01-03-1999"
-                                            << "cmdConfirm"
                                             << "01/03/1999"
                                             << "'1999-02-26'";
         QTest::newRow("as the box shows it, Tab") << "01/03/1999" << int(Qt::Key_Tab) << "01-03-1999"
-                                                  << "Grid1"
                                                   << "01/03/1999"
                                                   << "'1999-02-26'";
         QTest::newRow("a key past the whole date") << "010319995" << int(Qt::Key_Return) << "01-03-1999"
-                                                   << "cmdConfirm"
                                                    << "01/03/1999"
                                                    << "'1999-02-26'";
         QTest::newRow("a two-digit year") << "010399" << int(Qt::Key_Return) << "01-03-99"
-                                          << "cmdConfirm"
                                           << "01/03/1999"
                                           << "'1999-02-26'";
     }
@@ -88,7 +84,6 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(int, leaveBy);
         QFETCH(QString, shown);
-        QFETCH(QString, next);
         QFETCH(QString, left);
         QFETCH(QString, chartDate);
         TrackFixture p;
@@ -99,8 +94,13 @@ private slots:
         QCOMPARE(Keys::focus(), p.w->txtChartDate);
         QVERIFY(p.w->isAdding());
 
+        // Enter goes on from the chart boxes, Tab to the next control it stops at.
+        QWidget *next = leaveBy == Qt::Key_Tab ? p.w->txtChartDate->nextInFocusChain() : p.afterChart();
+        while (leaveBy == Qt::Key_Tab
+               && !(next->isVisible() && next->isEnabled() && next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
         Keys::press(leaveBy);
-        QCOMPARE(Keys::focus()->objectName(), next);
+        QCOMPARE(Keys::focus(), next);
         QCOMPARE(p.w->txtChartDate->text(), left);
         saveFromTheToolbar(p);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent) { setObjectName(name); }
 
 void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing typing)
@@ -115,6 +117,17 @@ void DataControl::showCurrent()
                 show(b, adding ? QVariant() : m_rs.value(b.field));
     }
     emit Reposition();
+}
+
+void DataControl::showValues(const ColumnValues &values)
+{
+    for (Binding &b : m_bindings) {
+        if (b.fromRow)
+            continue;
+        const auto value = std::find_if(values.cbegin(), values.cend(),
+                                        [&b](const auto &field) { return field.first == b.field; });
+        show(b, value != values.cend() ? value->second : QVariant());
+    }
 }
 
 Outcome DataControl::shown(Outcome moved)

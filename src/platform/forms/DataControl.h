@@ -110,6 +110,10 @@ public:
 
     // Shows the current row in the bound controls and raises Reposition.
     void showCurrent();
+    // Shows a row that hangs on the current one (a track of the album shown) in the controls
+    // bound not to be shown from the row: each its field's value, shown as a row's are (an
+    // empty control for a field the values lack).
+    void showValues(const ColumnValues &values);
     // Empties every bound control.
     void clearControls();
 

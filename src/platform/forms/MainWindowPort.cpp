@@ -8,9 +8,9 @@ public:
     QString statusText() const override { return {}; }
     void setStatusText(const QString &) override {}
     void paintStatusNow() override {}
-    void enableMenuItem(const QString &, bool) override {}
-    bool isMenuItemChecked(const QString &) const override { return false; }
-    void checkMenuItem(const QString &, bool) override {}
+    void enableMenuItem(MenuItem, bool) override {}
+    bool isMenuItemChecked(MenuItem) const override { return false; }
+    void checkMenuItem(MenuItem, bool) override {}
     void showWindowState(QWidget *, bool) override {}
     void showWindowMenus(bool) override {}
     void placeToolbar(ToolbarPlace) override {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MenuItem.h"
+
 #include <QString>
 
 class QWidget;
@@ -24,10 +26,10 @@ public:
     // The status bar painted now, before a long job that lets no events through.
     virtual void paintStatusNow() = 0;
 
-    // A menu item by its name ("mnuTracks"): on or greyed, checked or not.
-    virtual void enableMenuItem(const QString &item, bool on) = 0;
-    virtual bool isMenuItemChecked(const QString &item) const = 0;
-    virtual void checkMenuItem(const QString &item, bool checked) = 0;
+    // A menu item: on or greyed, checked or not.
+    virtual void enableMenuItem(MenuItem item, bool on) = 0;
+    virtual bool isMenuItemChecked(MenuItem item) const = 0;
+    virtual void checkMenuItem(MenuItem item, bool checked) = 0;
 
     // The Data menu, File > Print and the record buttons set for what a window offers in
     // its state (activating), or taken away as it goes behind or away; and the Window
