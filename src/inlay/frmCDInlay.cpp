@@ -3,20 +3,28 @@
 #include "InlayControls.h"
 #include "InlayRules.h"
 #include "SpineLayer.h"
+#include "frmSpine.h"
 #include "frmTrkInlay.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
+#include "shell/SharedRoutines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -345,3 +353,220 @@ void frmCDInlay::cmdTracks_Click()
 }
 
 void frmCDInlay::cmdClose_Click() { Unload(); }
+
+// The style controls of the CD inlay designer: font, size and flags, border,
+// transparency and colours of the chosen element.
+
+QWidget *frmCDInlay::styleTarget() const
+{
+    switch (chosenElement()) {
+    case Element::Artist: return lblArtist;
+    case Element::Title: return lblTitle;
+    case Element::Songs: return txtTracks;
+    case Element::Spine: break;
+    }
+    return nullptr;
+}
+
+QLabel *frmCDInlay::labelTarget() const
+{
+    const Element element = chosenElement();
+    return element == Element::Artist ? lblArtist : element == Element::Title ? lblTitle : nullptr;
+}
+
+void frmCDInlay::cboFont_Click()
+{
+    if (QWidget *target = styleTarget(); target && cboFont->currentIndex() >= 0)
+        InlayStyle::setFontName(target, cboFont->currentText());
+}
+
+void frmCDInlay::cboFontSize_Click()
+{
+    // With Spine chosen the size waits for the Text button, which reads it.
+    const std::optional<double> size = InlayRules::leadingNumber(cboFontSize->currentText());
+    if (QWidget *target = styleTarget(); target && size)
+        InlayStyle::setFontSize(target, *size);
+}
+
+void frmCDInlay::fontFlag_Click(QCheckBox *box)
+{
+    QWidget *target = styleTarget();
+    if (!target)
+        return;
+    const bool on = box->checkState() != Qt::Unchecked;
+    if (box == chkBold)
+        InlayStyle::setBold(target, on);
+    else if (box == chkItalic)
+        InlayStyle::setItalic(target, on);
+    else
+        InlayStyle::setUnderline(target, on);
+}
+
+void frmCDInlay::chkBorder_Click()
+{
+    if (QLabel *line = labelTarget())
+        InlayStyle::setSingleBorder(line, chkBorder->isChecked());
+}
+
+void frmCDInlay::chkTransparent_Click()
+{
+    const bool transparent = chkTransparent->isChecked();
+    if (QLabel *line = labelTarget()) {
+        InlayStyle::setOpaque(line, !transparent);
+        return;
+    }
+    if (chosenElement() != Element::Songs)
+        return;
+    if (transparent) {
+        InlayStyle::copyToTransparent(txtTracks, lblTracks);
+        // The copy's own rule for its text: trimmed, each ampersand doubled.
+        lblTracks->setText(DoubleAmpersands(txtTracks->toPlainText()));
+        lblTracks->show();
+        txtTracks->hide();
+    } else {
+        lblTracks->hide();
+        txtTracks->show();
+    }
+}
+
+QColor frmCDInlay::elementColour(bool background) const
+{
+    const QWidget *target = styleTarget();
+    if (!target) // the spine: the window's own colours
+        return background ? InlayStyle::backColor(this) : m_foreColor;
+    return background ? InlayStyle::backColor(target) : InlayStyle::foreColor(target);
+}
+
+void frmCDInlay::setElementColour(bool background, const QColor &colour)
+{
+    QWidget *target = styleTarget();
+    if (!target) {
+        if (background)
+            InlayStyle::setBackColor(this, colour);
+        else
+            m_foreColor = colour;
+        return;
+    }
+    background ? InlayStyle::setBackColor(target, colour) : InlayStyle::setForeColor(target, colour);
+    // The whole inlay takes the tracks' colours.
+    if (target == txtTracks)
+        background ? InlayStyle::setBackColor(Frame1, elementColour(true))
+                   : InlayStyle::setForeColor(Frame1, elementColour(false));
+}
+
+void frmCDInlay::colourPanel_MouseUp(Panel3D *panel, bool background, int button)
+{
+    if (button == 2) {
+        // The background panel's caption, but the text panel's own fill.
+        if (background)
+            panel->setCaptionColour(InlayStyle::toggledBlackWhite(panel->captionColour()));
+        else
+            panel->setFill(InlayStyle::toggledBlackWhite(panel->fill()));
+        return;
+    }
+    // A cancelled choice changes nothing.
+    if (button != 1 || !CMDialog1->ShowColor(this))
+        return;
+    setElementColour(background, CMDialog1->Color);
+    panel->setFill(elementColour(background));
+}
+
+void frmCDInlay::cmdPicture_Click() { m_picture->pick(Pickers::CDInlay); }
+void frmCDInlay::cmdRemove_Click() { m_picture->toggle(); }
+
+// The CD inlay designer's Text button (the spine text, drawn turned on the window a second
+// after it is confirmed, and the title and artist lines) and its printing, which narrows
+// the window to the face and sends the print on the print timer's tick.
+
+namespace {
+
+// Where the spine text is drawn, in pixels of the window's inner area, by direction.
+struct SpinePoint
+{
+    int angle, x, y;
+};
+constexpr SpinePoint kSpineUp{90, 524, 430};
+constexpr SpinePoint kSpineDown{270, 554, 10};
+
+// The Back face runs on past the frame to this width of the window.
+constexpr int kPrintWidthBack = 8590;
+
+} // namespace
+
+void frmCDInlay::cmdText_Click()
+{
+    if (optSpine->isChecked())
+        askSpineText();
+    else if (optTitle->isChecked())
+        askLineText(lblTitle);
+    else if (optArtist->isChecked())
+        askLineText(lblArtist);
+}
+
+void frmCDInlay::askSpineText()
+{
+    if (!SpineFont)
+        SpineFont.emplace();
+    // A size list showing no number leaves the size as it was.
+    if (const std::optional<double> size = InlayRules::leadingNumber(cboFontSize->currentText()))
+        SpineFont->setPointSize(InlayRules::roundHalfEven(*size));
+    const std::optional<SpineTextRequest::Typed> typed = Ask(SpineTextRequest{.orientation = true});
+    if (!typed)
+        return;
+    m_spine->clear();
+    SpineUp = typed->up;
+    SpineFont->setAngle(SpineUp ? kSpineUp.angle : kSpineDown.angle);
+    SpineText = typed->text;
+    Timer1->start();
+}
+
+void frmCDInlay::askLineText(QLabel *line)
+{
+    if (const std::optional<SpineTextRequest::Typed> typed = Ask(SpineTextRequest{.orientation = false}))
+        line->setText(typed->text); // as typed, blanks and all
+}
+
+void frmCDInlay::Timer1_Timer()
+{
+    // The spine is drawn on the second tick after the timer starts.
+    if (++SpineTicks != 2)
+        return;
+    SpineTicks = 0;
+    if (!SpineFont)
+        SpineFont.emplace();
+    const SpinePoint &at = SpineUp ? kSpineUp : kSpineDown;
+    m_spine->draw(*SpineFont, SpineText, QPoint(at.x, at.y), m_foreColor, InlayStyle::backColor(this));
+    Timer1->stop();
+}
+
+int frmCDInlay::printWidth() const
+{
+    // Never narrower than the frame, so that the inlay prints whole.
+    const int frameEnd = Twips::fromPx(Frame1->geometry().right() + 1) + kBorderWidthTwips;
+    return OuterFace ? std::max(kPrintWidthBack, frameEnd) : frameEnd;
+}
+
+void frmCDInlay::PrintInlay()
+{
+    // The flag keeps the resize rule from undoing the narrowing until the print is sent.
+    Printing = true;
+    resizeTwips(printWidth(), heightTwips());
+    // On the Front the controls stand over the frame's last part: they step aside, out of
+    // the narrowed window, until the print is sent.
+    fraButtons->move(width(), fraButtons->y());
+    // Laid out and painted so, with no event of the user's served meanwhile.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
+    tmrPrinter->start();
+}
+
+void frmCDInlay::tmrPrinter_Timer()
+{
+    ::Printing::PrintWindow(this);
+    Printing = false;
+    placeButtons();
+    resizeTwips(faceWidth(), heightTwips());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    repaint();
+    tmrPrinter->stop();
+}

@@ -133,7 +133,7 @@ private:
     void cmdTracks_Click();
     void cmdClose_Click();
 
-    // Styling (frmCDInlayStyle.cpp).
+    // Styling.
     QWidget *styleTarget() const;
     QLabel *labelTarget() const;
     void cboFont_Click();
@@ -152,7 +152,7 @@ private:
     void setElementColour(bool background, const QColor &colour);
     QColor elementColour(bool background) const;
 
-    // The Text button and printing (frmCDInlaySpine.cpp).
+    // The Text button and printing.
     // The outer width the window is narrowed to for printing the face in use.
     int printWidth() const;
     void cmdText_Click();

@@ -124,7 +124,7 @@ private:
     void noiseReduction_Click(PressLabel *note);
     void cmdTracks_Click();
 
-    // Styling (frmInlayStyle.cpp).
+    // Styling.
     Element selectedElement() const;
     QTextEdit *sourceOf(Element element) const;
     QList<QWidget *> targets(Property property) const;

@@ -1,12 +1,18 @@
 #include "frmLoans.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/db/DateText.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
+#include "platform/fields/MandatoryFields.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "records/CommandButtons.h"
+#include "records/DateCalendar.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
@@ -17,6 +23,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -38,7 +47,7 @@ constexpr RecordFields::Layout kLayout{.column = {750, 450},
 
 // The album lent, shown; the loan's fields, bound to the loan of the album shown; the notes.
 // Notes takes its Tab place before the fields. The dates' keys and leave rules are the
-// window's own (frmLoansFields.cpp); Enter in the loan date fills in today.
+// window's own (wireFields); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::cmdNotes>(),
     Row::value<&frmLoans::lblID>({"Reference", 0}, {kValueLeft, 2500}, &Column::Albums::ID, Kind::Number,
@@ -205,4 +214,240 @@ Outcome frmLoans::headLentAlbum()
     if (*heading)
         lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
     return {};
+}
+
+// Changing loans: lending an album, changing a loan, saving either, ending a loan, and
+// finding one.
+
+namespace {
+
+// The part of a loan's row that the column holds; none for another column.
+QString *partOf(LoanStore::Row &row, const QString &column)
+{
+    if (column == Column::Loans::Borrower)
+        return &row.borrower;
+    if (column == Column::Loans::LoanDate)
+        return &row.loanDate;
+    if (column == Column::Loans::ExpectedBack)
+        return &row.expectedBack;
+    return nullptr;
+}
+
+} // namespace
+
+bool frmLoans::chooseAlbumToLend()
+{
+    bool cancelled = false;
+    const auto found = Ask(FindRequest{FindRequest::List::AlbumsToLend}, &cancelled);
+    if (found && found->record)
+        showAlbumToLend(*found->record);
+    return !cancelled;
+}
+
+void frmLoans::showAlbumToLend(qint64 albumId)
+{
+    // An album gone meanwhile, or one that cannot be read now, is not taken.
+    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId);
+    if (!album || !*album)
+        return;
+    m_albumToLend = albumId;
+    lblID->setText(QString::number(albumId));
+    lblMedium->setText((*album)->medium.toString());
+    lblAlbum->setText((*album)->title.toString());
+}
+
+Result<bool> frmLoans::startEntry(Mode mode)
+{
+    if (mode == Mode::Adding) {
+        // The fields come up empty; the notes list keeps its lines, greyed, while the
+        // album is chosen.
+        for (QLabel *l : {lblID, lblMedium, lblAlbum})
+            l->clear();
+        m_albumToLend.clear();
+        Data2->clearControls();
+    }
+    // A change names the loan as it was read as the edit began.
+    m_editedLoan = mode == Mode::Editing ? LoanStore::rowOf(Data2->recordset()) : std::nullopt;
+    return true;
+}
+
+QVariant frmLoans::loanAlbum() const { return isAdding() ? m_albumToLend : shownId(); }
+
+Result<bool> frmLoans::checkEntry()
+{
+    if (!settleDates())
+        return false;
+    if (Mandatory::isBlank(txtOutDate))
+        txtOutDate->setText(DateText::toShort(DateText::today()));
+    if (!loanAlbum().isValid()) {
+        // No album was chosen: a loan of nothing is never stored.
+        MsgBox(QStringLiteral("Please choose the Album to be loaned before saving this Loan Record."),
+               Vb::Information | Vb::OKOnly);
+        return false;
+    }
+    return true;
+}
+
+Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
+{
+    const qint64 album = loanAlbum().toLongLong();
+    LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(), txtBackDate->text().trimmed()};
+    if (isEditing() && m_editedLoan) {
+        // A borrower stored longer than its box shows only its start: left as shown, the
+        // whole name stays, never its start in its place.
+        const Result<ColumnValues> typed = Data2->collect();
+        if (!typed)
+            return typed.error();
+        const bool typedOver = std::any_of(typed->begin(), typed->end(),
+                                           [](const auto &field) { return field.first == Column::Loans::Borrower; });
+        if (!typedOver)
+            loan.borrower = m_editedLoan->borrower;
+    }
+    Database &db = App().CatalogDatabase;
+    const LoanStore loans(db);
+    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, m_editedLoan, loan);
+    if (stored)
+        return Stored{album};
+    // The album to lend deleted meanwhile, or the loan being changed ended, is said
+    // plainly; a catalogue that cannot be read now is no such thing.
+    const Result<bool> held = isAdding() ? AlbumStore(db).isStored(album) : loans.hasLoan(album);
+    if (held.ok() && !*held) {
+        if (isAdding())
+            return ownerGone(QStringLiteral("Album"));
+        return DbError::make(DbError::RecordDeleted);
+    }
+    return stored.error();
+}
+
+Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
+{
+    const Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
+    if (!alsoChanged || !isEditing())
+        return alsoChanged;
+    // Save writes over the loan as the window shows it now: each part left as shown as
+    // stored now, which the user has seen; one typed over only while it holds what it
+    // showed before the typing, until a refusal has shown it as stored now.
+    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, LoanStore::rowOf(Data2->recordset()));
+    if (why == StoredNow::Refused || !before || !m_editedLoan)
+        return alsoChanged;
+    const Result<ColumnValues> typed = Data2->collect();
+    if (!typed) {
+        m_editedLoan = before; // a date half typed: every part is written as it was read
+        return alsoChanged;
+    }
+    for (const auto &field : *typed)
+        if (QString *part = partOf(*m_editedLoan, field.first))
+            *part = *partOf(*before, field.first);
+    return alsoChanged;
+}
+
+// The loan window's date fields (the field table makes them, and takes their typing only
+// while a loan is added or edited): the dates go through the date key mask, are completed
+// from today when left, and are checked against today and against each other; a
+// double-click opens the calendar.
+
+namespace {
+
+bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QString today() { return DateText::toShort(DateText::today()); }
+
+} // namespace
+
+void frmLoans::wireFields()
+{
+    ControlEvents::of(txtOutDate)->KeyDown += [this](int key, Qt::KeyboardModifiers) {
+        if (!isEnter(key))
+            return false;
+        if (Mandatory::isBlank(txtOutDate))
+            txtOutDate->setText(today());
+        txtBackDate->setFocus(Qt::TabFocusReason);
+        return true;
+    };
+    // The borrower named, the loan date is today unless typed: once the field's own guard
+    // has let the focus in.
+    ControlEvents::of(txtBackDate)->GotFocus += [this] {
+        if (isEntering() && !Mandatory::isBlank(txtBorrower) && Mandatory::isBlank(txtOutDate))
+            txtOutDate->setText(today());
+    };
+
+    // The date key mask of every date field; the loan dates have leave rules of their own.
+    dates().opensCalendar = [this](QLineEdit *field, QWidget *next) { openLoanCalendar(field, next); };
+    dates().clickedWhileBrowsing = [](QLineEdit *) {};
+    new EntryFields::DateField(txtOutDate, dates(), {QStringLiteral("Loan Date"), txtBackDate, true});
+    new EntryFields::DateField(txtBackDate, dates(), {QStringLiteral("Expected Back Date"), cmdConfirm, true});
+    ControlEvents::of(txtOutDate)->LostFocus += [this] { txtOutDate_LostFocus(); };
+    ControlEvents::of(txtBackDate)->LostFocus += [this] { txtBackDate_LostFocus(); };
+}
+
+bool frmLoans::applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave)
+{
+    switch (leave.kind) {
+    case LoanRules::DateLeave::Keep: return true;
+    case LoanRules::DateLeave::Write: field->setText(leave.text); return true;
+    case LoanRules::DateLeave::Refuse: break;
+    }
+    MsgBox(leave.message, Vb::Information | Vb::OKOnly);
+    field->clear();
+    field->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void frmLoans::txtOutDate_LostFocus()
+{
+    if (!isEntering() || Mandatory::isBlank(txtBorrower))
+        return;
+    const QString s = txtOutDate->text().trimmed();
+    if (s.isEmpty()) {
+        txtOutDate->setText(today());
+        return;
+    }
+    if (CalendarOpened) {
+        // The calendar checked the date it wrote.
+        CalendarOpened = false;
+        return;
+    }
+    applyLeave(txtOutDate, LoanRules::leaveLoanDate(s, DateText::today()));
+}
+
+void frmLoans::txtBackDate_LostFocus()
+{
+    if (!isEntering() || Mandatory::isBlank(txtBorrower) || Mandatory::isBlank(txtOutDate))
+        return;
+    const QString s = txtBackDate->text().trimmed();
+    if (s.isEmpty())
+        return;
+    if (CalendarOpened) {
+        CalendarOpened = false;
+        return;
+    }
+    applyLeave(txtBackDate, LoanRules::leaveBackDate(s, txtOutDate->text().trimmed(), DateText::today()));
+}
+
+bool frmLoans::settleDates()
+{
+    // Save may come from the menu or the toolbar while a date field still holds what was
+    // typed, or after the calendar made a field skip its check: both dates are checked
+    // now, so that a partial date, a date after today or a return before the loan is
+    // never stored.
+    const QString out = txtOutDate->text().trimmed();
+    if (!out.isEmpty() && !applyLeave(txtOutDate, LoanRules::leaveLoanDate(out, DateText::today())))
+        return false;
+    const QString back = txtBackDate->text().trimmed();
+    return back.isEmpty()
+           || applyLeave(txtBackDate, LoanRules::leaveBackDate(back, txtOutDate->text().trimmed(), DateText::today()));
+}
+
+void frmLoans::openLoanCalendar(QLineEdit *field, QWidget *next)
+{
+    std::function<QString(const QDate &)> refusal = CalendarRequest::laterThanToday;
+    if (field == txtBackDate)
+        refusal = [this](const QDate &picked) {
+            return LoanRules::calendarBackDateRefusal(picked, txtOutDate->text());
+        };
+    // The flag stays set only when the calendar comes.
+    CalendarOpened = true;
+    if (!openCalendarOn(
+            this, field, next, [this] { return isEntering(); }, std::move(refusal)))
+        CalendarOpened = false;
 }

@@ -57,7 +57,7 @@ public:
 protected:
     Outcome readRelated() override;
 
-    // Entering a loan (frmLoansEditing.cpp): the loan is written through the loans store,
+    // Entering a loan: the loan is written through the loans store,
     // so no data control holds a pending row.
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
@@ -70,8 +70,7 @@ private:
     // A loan date's calendar refuses a date after today and an expected back date before
     // the loan date; browsing, a loan date answers no double-click.
     void openLoanCalendar(QLineEdit *field, QWidget *next);
-    // The controls beside the field table (frmLoans.cpp) and the dates' rules
-    // (frmLoansFields.cpp).
+    // The controls beside the field table and the dates' rules.
     void buildControls();
     void wireFields();
     void txtOutDate_LostFocus();

@@ -1,8 +1,15 @@
 #include "frmMain.h"
 
+#include "CommandTable.h"
 #include "MenuTable.h"
+#include "StartupFiles.h"
 #include "StartupMessages.h"
+#include "WindowArrangement.h"
+#include "albums/AlbumWindows.h"
+#include "catalog/CatalogRequests.h"
+#include "loans/CountGraphs.h"
 #include "platform/db/DateText.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -11,27 +18,26 @@
 #include "platform/lockkeys/LockKeys.h"
 #include "platform/profile/IniFile.h"
 #include "platform/toolbar/IndexedToolbar.h"
+#include "quiz/QuizRepair.h"
+#include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
-#include "shell/FileKinds.h"
 #include "shell/OlderLayout.h"
 #include "shell/Settings.h"
 #include "shell/WaitText.h"
-#include "stores/ListStore.h"
-#include "stores/QuizStore.h"
 #include "stores/Tables.h"
 #include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFileInfo>
+#include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
-
 namespace {
 frmMain *g_main = nullptr;
 }
@@ -238,118 +244,7 @@ void frmMain::paintStatusNow() { statusBar()->repaint(); }
 
 // ---- start-up and shut-down ----------------------------------------------------------
 
-void frmMain::WriteDefaultSettings(IniFile &ini)
-{
-    IniWritten = true;
-    Settings::writeDefaults(ini, App().ProgramFolder);
-}
-
-namespace {
-
-// A catalogue passes when the file opens as a database and has what the program needs of a
-// catalogue (a query that fails on it, such as one on a missing Medium table, does not
-// fail the check). Only a catalogue that passed gets the indexes it lacks: a file the
-// program does not accept is left as it was.
-FileKinds::Checked openCatalog(const QString &path)
-{
-    FileKinds::Checked catalog = FileKinds::openCatalog(path);
-    if (catalog.ok()) {
-        // The probe's answer decides nothing: a file that opens passes.
-        static_cast<void>(ListStore(catalog.db).hasMedia());
-        PrepareCatalog(catalog.db);
-    }
-    return catalog;
-}
-
-} // namespace
-
-bool frmMain::openStartCatalog(IniFile &ini)
-{
-    AppState &app = App();
-    auto readPath = [&] {
-        return Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"), QStringLiteral("dbPathAndName"));
-    };
-    app.CatalogPathAndName = readPath();
-    const QString firstPath = IniWritten ? QString() : app.CatalogPathAndName;
-    const FileKinds::Checked first = openCatalog(app.CatalogPathAndName);
-    if (first.ok()) {
-        app.CatalogDatabase = first.db;
-        return true;
-    }
-    // A file another program holds is still the user's catalogue: nothing of the settings
-    // goes back to its default for that.
-    if (first.inUse)
-        return startBesideCatalogInUse(app.CatalogPathAndName);
-    // A file that is there but is no catalogue is named in every message that follows: the
-    // user learns that the file is damaged, not that it moved.
-    if (IniWritten) {
-        MsgBox(first.present ? StartupMessages::catalogUnusable(app.CatalogPathAndName, first.fault(), false)
-                             : StartupMessages::noIniNoCatalog(),
-               Vb::Critical | Vb::OKOnly);
-        return false;
-    }
-    WriteDefaultSettings(ini);
-    app.CatalogPathAndName = readPath();
-    const FileKinds::Checked retry = openCatalog(app.CatalogPathAndName);
-    if (retry.ok()) {
-        app.CatalogDatabase = retry.db;
-        if (first.present)
-            MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), true), Vb::Exclamation | Vb::OKOnly);
-        return true;
-    }
-    if (first.present)
-        MsgBox(StartupMessages::catalogUnusable(firstPath, first.fault(), false), Vb::Critical | Vb::OKOnly);
-    else if (retry.present)
-        MsgBox(StartupMessages::catalogUnusable(app.CatalogPathAndName, retry.fault(), false),
-               Vb::Critical | Vb::OKOnly);
-    else
-        MsgBox(StartupMessages::catalogMoved(firstPath), Vb::Critical | Vb::OKOnly);
-    return false;
-}
-
-// The path comes as a copy: it is CatalogPathAndName's, which changes below.
-bool frmMain::startBesideCatalogInUse(QString inUse)
-{
-    AppState &app = App();
-    const QString standIn = Settings::defaultValue(app.ProgramFolder, QStringLiteral("Database"),
-                                                   QStringLiteral("dbPathAndName"));
-    // The default catalogue may be the very file in use: its lock is not waited for twice.
-    const bool same = QFileInfo(standIn).canonicalFilePath() == QFileInfo(inUse).canonicalFilePath();
-    const FileKinds::Checked other = same ? FileKinds::Checked() : openCatalog(standIn);
-    if (!other.ok()) {
-        MsgBox(StartupMessages::catalogInUse(inUse, false), Vb::Critical | Vb::OKOnly);
-        return false;
-    }
-    app.CatalogDatabase = other.db;
-    app.CatalogPathAndName = standIn;
-    app.KeptCatalogPath = inUse;
-    MsgBox(StartupMessages::catalogInUse(inUse, true), Vb::Exclamation | Vb::OKOnly);
-    return true;
-}
-
-bool frmMain::openStartQuiz(IniFile &ini)
-{
-    AppState &app = App();
-    app.QuizPathAndName = Settings::read(ini, app.ProgramFolder, QStringLiteral("Database"),
-                                         QStringLiteral("QuizdbPathAndName"));
-    const QString &path = app.QuizPathAndName;
-    const FileKinds::Checked quiz = FileKinds::openQuiz(path);
-    // Only the layout was looked into: a damaged page shows when the file is read through.
-    const Outcome whole = quiz.ok() ? QuizStore(quiz.db).check() : Outcome();
-    app.QuizDatabase = whole ? quiz.db : Database();
-    if (quiz.ok() && whole)
-        return true;
-    // One that is there but cannot serve is told as such, not as moved.
-    const DbError &unread = whole.error();
-    const QString text = quiz.inUse || unread.number == DbError::Locked ? StartupMessages::quizInUse(path)
-                         : unread.isError()
-                             ? StartupMessages::quizUnusable(path, QStringLiteral("It cannot be read: ") + unread.text)
-                         : quiz.present ? StartupMessages::quizUnusable(path, quiz.fault())
-                         : IniWritten   ? StartupMessages::noIniNoQuiz()
-                                        : StartupMessages::quizMoved(path);
-    // Yes goes on without a quiz: none is open.
-    return MsgBox(text, Vb::Critical | Vb::YesNo | Vb::DefaultButton2) == Vb::Yes;
-}
+void frmMain::WriteDefaultSettings(IniFile &ini) { StartupFiles::writeDefaults(ini, IniWritten); }
 
 bool frmMain::MDIForm_Load()
 {
@@ -371,11 +266,11 @@ bool frmMain::MDIForm_Load()
     }
 
     // 4-6: the catalogue.
-    if (!openStartCatalog(ini))
+    if (!StartupFiles::openCatalog(ini, IniWritten))
         return false;
 
     // 7: the quiz file.
-    if (!openStartQuiz(ini))
+    if (!StartupFiles::openQuiz(ini, IniWritten))
         return false;
 
     // 8: the remaining keys.
@@ -446,3 +341,468 @@ void frmMain::closeEvent(QCloseEvent *event)
     HelpViewer::close();
     ReleaseDatabases();
 }
+
+// The main window's menu items run: the windows they open, the handlers of those that do
+// more, record commands forwarded to the active child window, child windows arranged and
+// closed.
+
+namespace {
+
+void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
+
+} // namespace
+
+// ---- opening windows -----------------------------------------------------------------
+
+Form *frmMain::showSingle(const QString &name)
+{
+    Form *f = Forms::runtime().get(name);
+    if (f)
+        f->Show();
+    return f;
+}
+
+Form *frmMain::showModal(const QString &name)
+{
+    Form *f = Forms::runtime().get(name);
+    if (f)
+        f->ShowModal();
+    return f;
+}
+
+Form *frmMain::showNew(const QString &name)
+{
+    Form *f = Forms::runtime().create(name);
+    if (f)
+        f->Show();
+    return f;
+}
+
+void frmMain::openWindow(const MenuTable::Opens &opens)
+{
+    if (opens.needsAlbums && !AlbumsRecordedFor(QString::fromLatin1(opens.needsAlbums)))
+        return;
+    const QString window = QString::fromLatin1(opens.window);
+    switch (opens.how) {
+    case MenuTable::Opens::Single: showSingle(window); return;
+    case MenuTable::Opens::New: showNew(window); return;
+    case MenuTable::Opens::Modal: showModal(window); return;
+    }
+}
+
+void frmMain::runItem(const MenuTable::Item &item)
+{
+    if (item.handler)
+        (this->*item.handler)();
+    else if (item.opens.window)
+        openWindow(item.opens);
+    else if (item.command)
+        sendToActiveChild(item.command);
+}
+
+void frmMain::mnuOpenCat_Click()
+{
+    if (Forms::runtime().windowsOpenBesides()) {
+        inform(QStringLiteral("The Current Catalog may not be changed while Windows are open.\n"));
+        return;
+    }
+    // The chooser opens the catalogue chosen itself.
+    if (Form *chooser = LoadFor(CatalogPathRequest{}))
+        chooser->ShowModal();
+}
+
+void frmMain::mnuDestroyCat_Click()
+{
+    if (Form *destroy = LoadFor(DestroyRequest{DestroyRequest::Files::Catalogs}))
+        destroy->ShowModal();
+}
+
+void frmMain::mnuUpdateDB_Click()
+{
+    const QString text = QStringList{QStringLiteral("You MUST update the database before using a new version of")
+                                         + QString(10, u' '),
+                                     QStringLiteral("SONDRILLA with ANY Catalogs created or"),
+                                     QStringLiteral("supplied with an earlier version of the program."),
+                                     QString(),
+                                     QStringLiteral("You must individually select and update EACH old Catalog"),
+                                     QStringLiteral("you wish to use."),
+                                     QString(),
+                                     QStringLiteral("(You do not need to update Catalogs supplied with or created by"),
+                                     QStringLiteral("this version of SONDRILLA)"),
+                                     QString(),
+                                     QStringLiteral("Do you need to update an old Catalog?")}
+                             .join(u'\n');
+    if (MsgBox(text, Vb::Exclamation | Vb::YesNo) == Vb::Yes)
+        showModal(QStringLiteral("frmDBUpdate"));
+}
+
+void frmMain::mnuExit_Click() { close(); }
+
+// ---- record commands -----------------------------------------------------------------
+
+void frmMain::sendToActiveChild(RecordCommands::Command command)
+{
+    RecordCommands::carryOut(Forms::runtime().activeChild(), command);
+}
+
+// ---- data entry ----------------------------------------------------------------------
+
+void frmMain::mnuAlbums_Click()
+{
+    // The album window opens only on a catalogue that can take new albums: the album rules
+    // say so, beside the album window.
+    OpenAlbumEntry();
+}
+
+// ---- graph, quiz ---------------------------------------------------------------------
+
+void frmMain::mnuShowGraph_Click() { CountGraphs::showGraphs(); }
+
+void frmMain::mnuStartQuiz_Click()
+{
+    if (!App().QuizAvailable()) {
+        inform(QStringLiteral("The Quiz is unavailable for the reasons mentioned when the program began."));
+        return;
+    }
+    showNew(QStringLiteral("frmQuiz"));
+}
+
+void frmMain::mnuQuizMaker_Click()
+{
+    if (!App().QuizAvailable()) {
+        inform(QStringLiteral("The QuizMaker is unavailable for the reasons mentioned when the program began."));
+        return;
+    }
+    showSingle(QStringLiteral("frmQuizMaker"));
+}
+
+void frmMain::mnuRepairQuiz_Click() { RepairQuiz(); }
+
+// ---- window menu ---------------------------------------------------------------------
+
+void frmMain::mnuCascade_Click() { m_area->cascadeSubWindows(); }
+
+void frmMain::mnuTileH_Click() { WindowArrangement::tile(m_area, Qt::Vertical); }
+
+void frmMain::mnuTileV_Click() { WindowArrangement::tile(m_area, Qt::Horizontal); }
+
+void frmMain::mnuArrangeIcons_Click() { WindowArrangement::arrangeIcons(m_area); }
+
+void frmMain::mnuCloseActive_Click()
+{
+    if (Forms::runtime().count() > 1)
+        if (Form *f = Forms::runtime().activeChild())
+            f->Unload(Form::FormCode);
+}
+
+void frmMain::mnuCloseAll_Click()
+{
+    // Ends when no child window is active or an unload leaves the count unchanged (a
+    // window that refuses, or a loaded window that never becomes active).
+    while (Forms::runtime().count() > 1) {
+        Form *f = Forms::runtime().activeChild();
+        if (!f)
+            break;
+        const int before = Forms::runtime().count();
+        f->Unload(Form::FormCode);
+        if (Forms::runtime().count() == before)
+            break;
+    }
+}
+
+void frmMain::mnuCloseAllDisplayed_Click()
+{
+    const int n = Forms::runtime().count();
+    for (int i = 0; i < n - 1; ++i) {
+        Form *f = Forms::runtime().activeChild();
+        if (f && !f->isMinimized())
+            f->Unload(Form::FormCode);
+    }
+}
+
+void frmMain::mnuStatusbar_Click()
+{
+    QAction *item = action(MenuItem::StatusBar);
+    const bool show = !item->isChecked();
+    item->setChecked(show);
+    statusBar()->setVisible(show);
+}
+
+// ---- tools and help ------------------------------------------------------------------
+
+void frmMain::togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal)
+{
+    // The CD and wave players exclude each other; a second choice closes the player.
+    QAction *own = action(item);
+    if (action(otherItem)->isChecked()) {
+        inform(refusal);
+    } else if (own->isChecked()) {
+        own->setChecked(false);
+        if (Form *f = Forms::runtime().find(window))
+            f->Unload(Form::FormCode);
+    } else if (showSingle(window)) {
+        own->setChecked(true);
+    }
+}
+
+void frmMain::mnuCDPlayer_Click()
+{
+    togglePlayer(MenuItem::CDPlayer, MenuItem::WavePlayer, QStringLiteral("frmCD"),
+                 QStringLiteral("CD Player cannot be opened when Wave Player is open."));
+}
+
+void frmMain::mnuWavePlayer_Click()
+{
+    togglePlayer(MenuItem::WavePlayer, MenuItem::CDPlayer, QStringLiteral("frmWave"),
+                 QStringLiteral("Wave Player cannot be opened when CD Player is open."));
+}
+
+void frmMain::mnuContents_Click() { HelpViewer::showContents(App().HelpFile); }
+
+// The main window's toolbar (four variants), and the Data menu, File > Print and the
+// record buttons kept in step with the window in front, through the command table.
+
+// ---- the four variants ---------------------------------------------------------------
+
+void frmMain::buildToolbars()
+{
+    m_toolbars.build(this);
+    for (IndexedToolbar *tb : m_toolbars.all()) {
+        connect(tb, &IndexedToolbar::ButtonClick, this, &frmMain::MainToolbar_ButtonClick);
+        connect(tb, &IndexedToolbar::MouseUp, this, &frmMain::MainToolbar_MouseUp);
+    }
+}
+
+void frmMain::MainToolbar_ButtonClick(const QString &key)
+{
+    if (const MenuTable::Item *item = MenuTable::itemOfButton(key))
+        runItem(*item);
+    else if (const CommandTable::Row *row = CommandTable::rowOfButton(key))
+        sendToActiveChild(row->command);
+}
+
+void frmMain::MainToolbar_MouseUp(int button)
+{
+    if (button == 2)
+        menuOf(MenuTable::kToolbar)->popup(QCursor::pos());
+}
+
+void frmMain::setButton(const char *key, bool enabled)
+{
+    m_toolbars.setButtonEnabled(QString::fromLatin1(key), enabled);
+}
+
+// ---- style, placement, visibility ----------------------------------------------------
+
+void frmMain::LargeButtonsOn() { m_toolbars.switchVariant(0, 1, 2, 3); }
+void frmMain::LargeButtonsOff() { m_toolbars.switchVariant(1, 0, 3, 2); }
+void frmMain::ColorButtonsOff() { m_toolbars.switchVariant(0, 2, 1, 3); }
+void frmMain::ColorButtonsOn() { m_toolbars.switchVariant(2, 0, 3, 1); }
+
+void frmMain::HideToolbar() { m_toolbars.hide(); }
+
+void frmMain::ShowToolbar() { m_toolbars.show(); }
+
+void frmMain::alignToolbar(int align, MenuItem item, const char *word)
+{
+    for (const MenuItem place :
+         {MenuItem::ToolbarTop, MenuItem::ToolbarBottom, MenuItem::ToolbarLeft, MenuItem::ToolbarRight})
+        action(place)->setChecked(place == item);
+    m_toolbars.align(align);
+    App().ToolbarPosition = QString::fromLatin1(word);
+}
+
+void frmMain::PlaceToolbarTop() { alignToolbar(IndexedToolbar::AlignTop, MenuItem::ToolbarTop, "Top"); }
+void frmMain::PlaceToolbarBottom() { alignToolbar(IndexedToolbar::AlignBottom, MenuItem::ToolbarBottom, "Bottom"); }
+void frmMain::PlaceToolbarLeft() { alignToolbar(IndexedToolbar::AlignLeft, MenuItem::ToolbarLeft, "Left"); }
+void frmMain::PlaceToolbarRight() { alignToolbar(IndexedToolbar::AlignRight, MenuItem::ToolbarRight, "Right"); }
+
+void frmMain::mnuToolbarTop_Click() { PlaceToolbarTop(); }
+void frmMain::mnuToolbarBottom_Click() { PlaceToolbarBottom(); }
+void frmMain::mnuToolbarLeft_Click() { PlaceToolbarLeft(); }
+void frmMain::mnuToolbarRight_Click() { PlaceToolbarRight(); }
+
+// A style tick turns the toolbar to the variant of the other style.
+void frmMain::toggleStyle(MenuItem item, void (frmMain::*set)(bool))
+{
+    QAction *tick = action(item);
+    const bool on = !tick->isChecked();
+    (this->*set)(on);
+    tick->setChecked(on);
+}
+
+void frmMain::mnuColor_Click() { toggleStyle(MenuItem::Color, &frmMain::setColourButtons); }
+
+void frmMain::mnuLargeButtons_Click() { toggleStyle(MenuItem::LargeButtons, &frmMain::setLargeButtons); }
+
+void frmMain::toggleToolbar(MenuItem item)
+{
+    // The two "Toolbar" items always carry the same check mark; either one toggles.
+    const bool on = !action(item)->isChecked();
+    on ? ShowToolbar() : HideToolbar();
+    action(MenuItem::HideToolbar)->setChecked(on);
+    action(MenuItem::ShowToolbar)->setChecked(on);
+}
+
+void frmMain::mnuHideToolbar_Click() { toggleToolbar(MenuItem::HideToolbar); }
+
+void frmMain::mnuShowToolbar_Click() { toggleToolbar(MenuItem::ShowToolbar); }
+
+void frmMain::mnuCustomize_Click() { m_toolbars.customize(); }
+
+void frmMain::RefreshToolbarLayout() { m_toolbars.relayout(); }
+
+void frmMain::toggleButtonSet(const char *item, const QList<int> &buttons)
+{
+    QAction *a = menuItem(QString::fromLatin1(item));
+    const bool show = !a->isChecked();
+    m_toolbars.setButtonsVisible(buttons, show);
+    a->setChecked(show);
+    RefreshToolbarLayout();
+}
+
+void frmMain::restoreToolbar(const QString &lastToolbar)
+{
+    AppState &app = App();
+    const int variant = [&] {
+        const QString t = lastToolbar.trimmed();
+        const QChar c = t.isEmpty() ? QChar() : t.at(0);
+        return (c >= u'0' && c <= u'3') ? c.digitValue() : 0;
+    }();
+    app.ToolbarVariant = variant;
+    m_toolbars.at(variant)->show();
+    action(MenuItem::Color)->setChecked(ToolbarButtons::isColour(variant));
+    action(MenuItem::LargeButtons)->setChecked(ToolbarButtons::isLarge(variant));
+
+    action(MenuItem::ShowToolbar)->setChecked(app.ToolbarVisible);
+    action(MenuItem::HideToolbar)->setChecked(app.ToolbarVisible);
+    if (app.ToolbarVisible) {
+        ShowToolbar();
+    } else {
+        m_toolbars.hideAll();
+    }
+
+    const QChar side = app.ToolbarPosition.isEmpty() ? QChar() : app.ToolbarPosition.at(0);
+    if (side == u'B')
+        mnuToolbarBottom_Click();
+    else if (side == u'L')
+        mnuToolbarLeft_Click();
+    else if (side == u'R')
+        mnuToolbarRight_Click();
+    else
+        mnuToolbarTop_Click();
+}
+
+// ---- window state --------------------------------------------------------------------
+
+void frmMain::showArrangement(bool visible)
+{
+    for (QAction *a : std::as_const(m_withWindows))
+        a->setVisible(visible);
+}
+
+void frmMain::EnableMenus() { showArrangement(true); }
+
+void frmMain::DisableMenus() { showArrangement(false); }
+
+namespace {
+
+using CommandTable::kGridCommands;
+using CommandTable::kRecordCommands;
+using CommandTable::Offer;
+using Commands = RecordCommands::Commands;
+
+// The state of the window in front, whichever window reports: a report made while another
+// window is in front reads that one.
+RecordCommands::State frontState() { return RecordCommands::stateOf(Forms::runtime().activeChild()); }
+
+} // namespace
+
+void frmMain::MenuCheck(QWidget *window, bool activating)
+{
+    const Commands has = RecordCommands::commandsOf(window);
+    const bool dataMenu = has.testAnyFlags(kRecordCommands | kGridCommands);
+    QAction *dataItem = menuOf(MenuTable::kData)->menuAction();
+    if (!activating) {
+        // Going behind, the window takes the Data menu with it, and what was on only while
+        // it was in front goes off.
+        for (const CommandTable::Row &row : CommandTable::kRows)
+            if (QAction *item = commandItem(row.command);
+                item && has.testFlag(row.command) && !kRecordCommands.testFlag(row.command))
+                item->setEnabled(false);
+        if (dataMenu)
+            dataItem->setVisible(false);
+        return;
+    }
+    if (dataMenu)
+        dataItem->setVisible(true);
+    const RecordCommands::State state = frontState();
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        QAction *item = commandItem(row.command);
+        if (!item)
+            continue;
+        if (kRecordCommands.testFlag(row.command)) {
+            // A window with the Data menu sets every record item; a grid hides them all.
+            if (!dataMenu)
+                continue;
+            const Offer offer = CommandTable::offer(row.command, has, state);
+            item->setVisible(offer != Offer::Hidden);
+            if (row.separator != MenuItem::None)
+                action(row.separator)->setVisible(offer != Offer::Hidden);
+            if (offer != Offer::Hidden)
+                item->setEnabled(offer == Offer::On);
+        } else if (kGridCommands.testFlag(row.command) ? has.testAnyFlags(kGridCommands) : has.testFlag(row.command)) {
+            // On while the window is in front; a grid sets Select and Sort together, so
+            // that one without Select greys it.
+            item->setEnabled(has.testFlag(row.command));
+        }
+    }
+}
+
+void frmMain::ToolbarCheck(QWidget *window, bool activating)
+{
+    const Commands has = RecordCommands::commandsOf(window);
+    if (!activating) {
+        // Going behind, the window turns off what it turns on and leaves the rest alone;
+        // the track window turns off the album window's Notes and moves as well.
+        Commands leaving = has;
+        if (has.testFlag(RecordCommands::ByAlbum))
+            leaving |= RecordCommands::Notes | RecordCommands::Moves;
+        for (const CommandTable::Row &row : CommandTable::kRows)
+            if (row.button && leaving.testFlag(row.command))
+                setButton(row.button, false);
+        return;
+    }
+    const bool records = has.testAnyFlags(kRecordCommands);
+    const RecordCommands::State state = frontState();
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        if (!row.button)
+            continue;
+        if (kRecordCommands.testFlag(row.command)) {
+            // A record window sets every record button but Soundex, which only the
+            // windows that offer Like switch (and switch off as they go).
+            if (records && (has.testFlag(row.command) || row.command != RecordCommands::Like))
+                setButton(row.button, CommandTable::offer(row.command, has, state) == Offer::On);
+        } else if (has.testFlag(row.command)) {
+            setButton(row.button, true);
+        }
+    }
+}
+
+void frmMain::placeToolbar(ToolbarPlace place)
+{
+    switch (place) {
+    case ToolbarPlace::Top: PlaceToolbarTop(); break;
+    case ToolbarPlace::Bottom: PlaceToolbarBottom(); break;
+    case ToolbarPlace::Left: PlaceToolbarLeft(); break;
+    case ToolbarPlace::Right: PlaceToolbarRight(); break;
+    }
+}
+
+void frmMain::setLargeButtons(bool large) { large ? LargeButtonsOn() : LargeButtonsOff(); }
+
+void frmMain::setColourButtons(bool colour) { colour ? ColorButtonsOn() : ColorButtonsOff(); }
+
+void frmMain::setToolbarShown(bool shown) { shown ? ShowToolbar() : HideToolbar(); }
+
+void frmMain::customizeToolbar() { mnuCustomize_Click(); }

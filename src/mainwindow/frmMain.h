@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainToolbars.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/RecordCommands.h"
 
@@ -79,7 +80,7 @@ public:
     void sendToActiveChild(RecordCommands::Command command);
 
     // Toolbar routines, also used by the options dialog.
-    IndexedToolbar *toolbar(int variant) const { return m_toolbars[size_t(variant)]; }
+    IndexedToolbar *toolbar(int variant) const { return m_toolbars.at(variant); }
     void LargeButtonsOn();
     void LargeButtonsOff();
     void ColorButtonsOff();
@@ -156,17 +157,6 @@ private:
     bool MDIForm_QueryUnload();
     void MDIForm_Unload();
     void WriteDefaultSettings(IniFile &ini);
-    // Start-up's steps 4 to 6: the catalogue the settings name, or the default one; false,
-    // after its message, when the program must end.
-    bool openStartCatalog(IniFile &ini);
-    // When another program holds the catalogue the settings name: this run works on the
-    // default catalogue, the settings left as they are; false, after its message, when
-    // there is none to work on.
-    bool startBesideCatalogInUse(QString inUse);
-    // Start-up's step 7: the quiz file the settings name, read through before it is
-    // offered; false, after its message, when the user would rather stop than go on
-    // without the quiz.
-    bool openStartQuiz(IniFile &ini);
     void restoreToolbar(const QString &lastToolbar);
 
     // Runs a menu item as a click on it does: its handler, the window it opens, or its
@@ -179,10 +169,10 @@ private:
     Form *showNew(const QString &name);
     void togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal);
     void toggleToolbar(MenuItem item);
+    void toggleStyle(MenuItem item, void (frmMain::*set)(bool));
 
     // Toolbar and window state.
     void setButton(const char *key, bool enabled);
-    void switchVariant(int source1, int target1, int source2, int target2);
     void alignToolbar(int align, MenuItem item, const char *word);
     void toggleButtonSet(const char *item, const QList<int> &buttons);
     void RefreshToolbarLayout();
@@ -199,7 +189,7 @@ private:
     QList<QAction *> m_windowListActions;
     std::array<QLabel *, 6> m_panels{};
     QTimer *m_clock = nullptr;
-    std::array<IndexedToolbar *, 4> m_toolbars{};
+    MainToolbars m_toolbars;
     bool m_closing = false;
 };
 

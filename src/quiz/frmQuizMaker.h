@@ -57,11 +57,11 @@ protected:
     void afterLoad() override;
     void Form_Resize() override;
 
-    Result<bool> startEntry(Mode mode) override;         // frmQuizMakerCommands.cpp
-    Result<Stored> store(const ColumnValues &) override; // frmQuizMakerCommands.cpp
-    void dropEntry() override;                           // frmQuizMakerCommands.cpp
+    Result<bool> startEntry(Mode mode) override;
+    Result<Stored> store(const ColumnValues &) override;
+    void dropEntry() override;
     // Delete's remove of the question asked about, and the last question shown once it is
-    // deleted (frmQuizMakerCommands.cpp).
+    // deleted.
     Outcome removeQuestion(const AskedRecord &asked);
     void showLastLeft();
     void stateApplied() override;
@@ -91,7 +91,7 @@ private:
     std::optional<QString> recordsFile() const override;
     Shown shownQuiz();
 
-    // The file commands (frmQuizMakerCommands.cpp).
+    // The file commands.
     void cmdOpen_Click();
     void cmdNew_Click();
     void cmdDestroy_Click();

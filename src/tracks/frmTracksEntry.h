@@ -113,7 +113,7 @@ protected:
     // The album a track is added to, changed by another program: its heading as stored now.
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void stateApplied() override;
-    // The album shown and its tracks (frmTracksEntryGrid.cpp).
+    // The album shown and its tracks.
     Outcome readRelated() override;
 
 private:
@@ -130,7 +130,7 @@ private:
     // The track in the form by its ID (invalid: none), shown on lblTrackID.
     void setTrackInForm(const QVariant &id);
 
-    // The album and its grid (frmTracksEntryGrid.cpp).
+    // The album and its grid.
     void ResetGrid();
     void Grid1_Click();
     // The grid back on the row of the track in the form, after a click that loaded none.
