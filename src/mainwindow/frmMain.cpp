@@ -29,6 +29,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QMdiArea>
@@ -66,10 +67,11 @@ frmMain::frmMain()
 
 frmMain::~frmMain()
 {
-    // Child windows go first, while the main window and its menus still exist.
+    // Child windows go first, while the main window and its menus still exist: each one
+    // unloads, and goes now rather than when the events it leaves behind are handled.
     for (Form *f : Forms::runtime().loadedForms()) {
         f->Unload(Form::AppWindows);
-        delete f;
+        QCoreApplication::sendPostedEvents(f, QEvent::DeferredDelete);
     }
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});

@@ -10,8 +10,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
-NotesList::NotesList(ListBox *list, QAbstractButton *button, const Owner &owner)
-    : QObject(list), m_list(list), m_owner(owner)
+NotesList::NotesList(ListBox *list, QAbstractButton *button, const Owner &owner) : m_list(list), m_owner(owner)
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.

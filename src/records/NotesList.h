@@ -35,7 +35,8 @@ struct NotesRequest
 
 // The notes list of an album, artist or loan window and its Notes button: the owner's notes
 // one line each, every line carrying its note's row id, and the notes window opened for
-// the owner, on the clicked line's note.
+// the owner, on the clicked line's note. Kept by the record shown (ShownRecord), which goes
+// before the window's controls: the list box is only used, never owned.
 class NotesList : public QObject
 {
     Q_OBJECT

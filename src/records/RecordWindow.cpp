@@ -44,8 +44,8 @@ bool RecordWindow::rereading() const { return m_shown && m_shown->follower().isR
 void RecordWindow::declareShown(Shown shown)
 {
     // A window that serves another record later declares it again: the record before goes.
-    delete m_shown;
-    m_shown = new ShownRecord(this, static_cast<ShownRecord::Side &>(*this), std::move(shown));
+    m_shown.reset();
+    m_shown = std::make_unique<ShownRecord>(static_cast<ShownRecord::Side &>(*this), std::move(shown));
     followShown();
     if (isLoaded())
         (void)m_shown->open(); // told and shown there

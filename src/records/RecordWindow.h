@@ -383,7 +383,7 @@ private:
     RecordEntry m_entry;
     std::unique_ptr<RecordDates> m_dates;
     RecordControls m_controls;
-    ShownRecord *m_shown = nullptr;
+    std::unique_ptr<ShownRecord> m_shown;
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;

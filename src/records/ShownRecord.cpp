@@ -6,11 +6,10 @@
 #include "shell/AppState.h"
 #include "stores/StoreRows.h"
 
-ShownRecord::ShownRecord(QObject *parent, Side &side, Declaration declaration)
-    : QObject(parent), m_side(side), m_declared(std::move(declaration))
+ShownRecord::ShownRecord(Side &side, Declaration declaration) : m_side(side), m_declared(std::move(declaration))
 {
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
-        m_notes = new NotesList(notes->list, notes->button, *this);
+        m_notes.emplace(notes->list, notes->button, static_cast<const NotesList::Owner &>(*this));
     m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{m_declared.table});
     if (m_declared.data)
         connect(m_declared.data, &DataControl::Reposition, this, [this] {
@@ -25,12 +24,7 @@ ShownRecord::ShownRecord(QObject *parent, Side &side, Declaration declaration)
         });
 }
 
-ShownRecord::~ShownRecord()
-{
-    // A window that serves another record declares it again: the notes of the one before
-    // follow no more.
-    delete m_notes;
-}
+ShownRecord::~ShownRecord() = default;
 
 Result<Follower::State> ShownRecord::readAgain(const QVariant &shownId)
 {

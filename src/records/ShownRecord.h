@@ -8,7 +8,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
@@ -123,7 +122,7 @@ public:
         QSize sizeOnceShown = {};
     };
 
-    ShownRecord(QObject *parent, Side &side, Declaration declaration);
+    ShownRecord(Side &side, Declaration declaration);
     ~ShownRecord() override;
 
     const Declaration &declaration() const { return m_declared; }
@@ -192,7 +191,7 @@ private:
 
     Side &m_side;
     Declaration m_declared;
-    QPointer<NotesList> m_notes; // kept by the notes list it fills, which may go first
+    std::optional<NotesList> m_notes;
     std::optional<Follower> m_follower;
     // What the row of the record's ID holds now, set against what is held: where the row
     // holds it, the count of others' commits is kept; where it holds another record, that

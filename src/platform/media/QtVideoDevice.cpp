@@ -119,8 +119,11 @@ int QtVideoDevice::window(QWidget *target)
         return MciError::NotOpen;
     if (!target)
         return MciError::UnrecognizedCommand;
-    delete m_view;
-    m_view = new QVideoWidget(target);
+    // The view is the target's own, gone with it; one left in another target is put away.
+    if (m_view && m_view->parentWidget() != target)
+        m_view->hide();
+    if (!m_view || m_view->parentWidget() != target)
+        m_view = new QVideoWidget(target);
     m_view->setGeometry(target->rect());
     m_view->show();
     m_player->setVideoOutput(m_view);
@@ -158,7 +161,8 @@ int QtVideoDevice::close()
         return MciError::NotOpen;
     m_player->stop();
     delete m_player;
-    delete m_view;
+    if (m_view)
+        m_view->hide();
     return MciError::None;
 }
 

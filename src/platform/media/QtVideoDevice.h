@@ -26,6 +26,6 @@ public:
     int playFullScreen(const QString &path) override;
 
 private:
-    QPointer<QMediaPlayer> m_player;
-    QPointer<QVideoWidget> m_view;
+    QPointer<QMediaPlayer> m_player; // the device's child, from open to close
+    QPointer<QVideoWidget> m_view;   // the picture box's child, shown from window to close
 };

@@ -46,11 +46,10 @@ void IndexedToolbar::showHiddenButtons()
     QToolButton *more = moreButton();
     if (!more || m_hiddenMenu)
         return;
-    auto *menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("hiddenButtons"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
     // The buttons shown on the toolbar whose place lies past its end, in their order, with
-    // their pictures, tips and states; a separator between two of them stays.
+    // their pictures, tips and states; a separator between two of them stays (none: a
+    // separator).
+    QList<const Entry *> hidden;
     bool separate = false;
     for (int index : std::as_const(m_order)) {
         const Entry &e = m_buttons[size_t(index - 1)];
@@ -58,19 +57,27 @@ void IndexedToolbar::showHiddenButtons()
         if (!e.action->isVisible() || (w && !w->isHidden()))
             continue;
         if (e.spec.separator) {
-            separate = !menu->isEmpty();
+            separate = !hidden.isEmpty();
             continue;
         }
         if (std::exchange(separate, false))
-            menu->addSeparator();
-        QAction *item = menu->addAction(e.action->icon(), e.spec.toolTip.trimmed());
-        item->setObjectName(e.spec.key);
-        item->setEnabled(e.action->isEnabled());
-        connect(item, &QAction::triggered, e.action, &QAction::trigger);
+            hidden.append(nullptr);
+        hidden.append(&e);
     }
-    if (menu->isEmpty()) {
-        delete menu;
+    if (hidden.isEmpty())
         return;
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("hiddenButtons"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const Entry *e : std::as_const(hidden)) {
+        if (!e) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction *item = menu->addAction(e->action->icon(), e->spec.toolTip.trimmed());
+        item->setObjectName(e->spec.key);
+        item->setEnabled(e->action->isEnabled());
+        connect(item, &QAction::triggered, e->action, &QAction::trigger);
     }
     m_hiddenMenu = menu;
     // Beside the arrow, on the side of the window's inner area.
