@@ -702,5 +702,5 @@ private slots:
     }
 };
 
-SONDRILLA_TEST(RecordContractTest)
+SONDRILLA_TEST_EACH_FUNCTION(RecordContractTest)
 #include "RecordContractTest.moc"
