@@ -25,7 +25,9 @@
 #include "search/frmMany.h"
 #include "search/frmSoundex.h"
 #include "shell/AppState.h"
+#include "shell/CatalogIndexes.h"
 #include "shell/SharedRoutines.h"
+#include "stores/AlbumStore.h"
 #include "stores/TrackStore.h"
 #include "views/frmAlbumView.h"
 #include "views/frmArtistView.h"
@@ -329,17 +331,18 @@ void InlayTracksCount_ours(benchmark::State &state)
     chooserCount(state, InlayTracksRequest{}, kInlayChooser);
     state.counters["rows"] = g_albums;
 }
-const QString kInlayOrder = QStringLiteral("Title, Artist, rowid");
+// The albums in the order of their lines, which the chooser keeps.
+QString inlayOrder() { return AlbumStore::listed().orderList() + QStringLiteral(", rowid"); }
 void InlayTracksFirstScreen_sqlite(benchmark::State &state)
 {
-    PlainLazyList albums(QStringLiteral("Albums"), QString(), QString(), kInlayOrder,
+    PlainLazyList albums(QStringLiteral("Albums"), QString(), QString(), inlayOrder(),
                          QStringLiteral("ID, Title, Artist"), QStringLiteral("rowid"), false);
     for (auto _ : state)
         benchmark::DoNotOptimize(albums.open());
 }
 void InlayTracksFirstScreen_minimum(benchmark::State &state)
 {
-    Plain screen(QStringLiteral("SELECT ID, Title, Artist FROM Albums ORDER BY %1 LIMIT 40").arg(kInlayOrder));
+    Plain screen(QStringLiteral("SELECT ID, Title, Artist FROM Albums ORDER BY %1 LIMIT 40").arg(inlayOrder()));
     for (auto _ : state)
         benchmark::DoNotOptimize(screen.run());
 }
@@ -427,6 +430,9 @@ void setUp()
     RegisterAllWindows();
     App().CatalogPathAndName = BenchRun::catalogPath();
     App().CatalogDatabase = Database::open(BenchRun::catalogPath()).value();
+    // The indexes the program adds to a catalogue as it opens it: one kept from an earlier
+    // run may lack those that came since.
+    AddCatalogIndexes(App().CatalogDatabase);
     const QString albumColumns = QStringLiteral("ID, Title, Artist, Medium");
     g_find[0] = {FindRequest::List::Tracks,
                  QStringLiteral("ID, Title, Artist"),

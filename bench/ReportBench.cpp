@@ -88,7 +88,7 @@ void report_minimum(benchmark::State &state, const char *file)
 
 Form *showGraphs()
 {
-    CountGraphs::mnuShowGraph_Click();
+    CountGraphs::showGraphs();
     return Forms::runtime().find(QString::fromLatin1(GraphWindow::kName));
 }
 

@@ -6,7 +6,6 @@
 #include "platform/forms/WindowPlacement.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
-#include "stores/Tables.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -25,11 +24,6 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
     setCancelButton(cmdClose);
     Controls::tabChain({List1, cmdClose});
     setCloseButton(cmdClose);
-    // Any album may be added to the artist, retitled, moved to another or deleted: the list
-    // shows the artist's albums as they are now (none once the artist is gone), the album
-    // chosen still chosen, under its title now, while it is the artist's.
-    m_titles.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Albums}, .lists = {List1}});
-    subscribe({.lists = {&m_titles->follower()}});
 }
 
 QSize frmAlbumList::sizeHint() const { return Twips::size(4515, 4320); }
@@ -38,7 +32,6 @@ void frmAlbumList::Form_Load()
 {
     resizeTwips(4635, 4725);
     CenterForm(this);
-    (void)m_titles->follow(); // one that cannot be read is told there
 }
 
 void frmAlbumList::Form_Resize()
@@ -58,7 +51,7 @@ void frmAlbumList::serve(const AlbumListRequest &request)
         List1->clear(); // another artist's titles never stay listed for this one
     m_artistId = request.artist;
     if (isLoaded())
-        (void)m_titles->follow(); // one that cannot be read is told there
+        (void)m_titles.follow(); // one that cannot be read is told there
 }
 
 Outcome frmAlbumList::fillTitles()

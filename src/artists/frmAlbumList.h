@@ -3,8 +3,6 @@
 #include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class QListWidget;
 class QPushButton;
 
@@ -41,5 +39,8 @@ private:
     Outcome fillTitles();
     Outcome readRows() override { return fillTitles(); }
     qint64 m_artistId = 0;
-    std::optional<FollowedList> m_titles;
+    // Any album may be added to the artist, retitled, moved to another or deleted: the list
+    // shows the artist's albums as they are now (none once the artist is gone), the album
+    // chosen still chosen, under its title now, while it is the artist's.
+    FollowedList m_titles{*this, {.lists = {&List1}}};
 };

@@ -158,7 +158,7 @@ void frmCreateDB::cmdCreate_Click()
 void frmCreateDB::offerSwitch(const QString &created, const QString &path)
 {
     // Switching is offered only while no other window could be holding the catalogue.
-    if (Forms::runtime().count() != 2) {
+    if (Forms::runtime().windowsOpenBesides(this)) {
         MsgBox(created, Vb::Information | Vb::OKOnly);
         return;
     }

@@ -114,12 +114,6 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-FollowedList::Lists LayoutPair::followed(Form *window, const QString &table, FlexGrid *dateGrid,
-                                         FlexGrid *weekGrid) const
-{
-    return {.window = window, .tables = {table}, .grids = {dateGrid, weekGrid}};
-}
-
 Outcome LayoutPair::reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const
 {
     date->setDatabaseName(App().CatalogPathAndName);

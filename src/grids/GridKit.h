@@ -5,7 +5,6 @@
 #include "platform/db/GridQuery.h"
 #include "platform/db/Result.h"
 #include "platform/forms/Form.h"
-#include "platform/grid/FollowedList.h"
 #include "search/GridRequests.h"
 #include "shell/WaitText.h"
 
@@ -84,9 +83,6 @@ struct LayoutPair
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
-    // How a window follows the table both layouts list: each grid back on its record as the
-    // rows are read again (reread).
-    FollowedList::Lists followed(Form *window, const QString &table, FlexGrid *dateGrid, FlexGrid *weekGrid) const;
     // Both layouts read again by `requery` from the catalogue the windows show now, and laid
     // out by `show`.
     Outcome reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const;

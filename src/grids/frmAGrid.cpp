@@ -11,7 +11,6 @@
 #include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
-#include "stores/Tables.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -63,12 +62,6 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
     datWeek = new GridBinding(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek);
     connect(datDate, &GridBinding::RowsCounted, this, &frmAGrid::showCount);
-    // Both layouts are read again under the selection and order in use, each back on its
-    // album where it is still listed.
-    m_albums.emplace(*this, layouts().followed(this, Table::Albums, grdDate, grdWeek));
-    // A change to the albums or the tracks may change the pane's rows.
-    m_tracksPane.emplace(m_tracksRows, FollowedList::Lists{.window = this, .tables = {Table::Albums, Table::Tracks}});
-    subscribe({.lists = {&m_albums->follower(), &m_tracksPane->follower()}});
     buildButtonPanel();
     m_buttons = {pnlButtons, 75, 4950, 8265, 735};
     Controls::tabChain({cmdSelect, cmdSort, cmdClose, chkTracks, chkAlphaTracks, grdDate, grdDateTracks, cmdNext,
@@ -131,7 +124,7 @@ void frmAGrid::Form_Load()
     layouts().take(AlbumGrid::query(false), AlbumGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = requery();
+    const Outcome read = m_albums.readOwn([this] { return requery(); });
     if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Albums."),
                                 wait))
         return;

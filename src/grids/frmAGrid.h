@@ -7,8 +7,6 @@
 #include "platform/db/Result.h"
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class GridBinding;
 class FlexGrid;
 class QCheckBox;
@@ -136,7 +134,9 @@ private:
     Placed m_buttons;
     Rows m_tracks;
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
-    std::optional<FollowedList> m_albums;
+    // Both layouts are read again under the selection and order in use, each back on its
+    // album where it is still listed.
+    FollowedList m_albums{*this, {.grids = {&grdDate, &grdWeek}}};
     TracksPane m_tracksRows{*this};
-    std::optional<FollowedList> m_tracksPane; // read after the albums
+    FollowedList m_tracksPane{*this, m_tracksRows}; // read after the albums
 };

@@ -41,7 +41,8 @@ void frmAGrid::albumClicked(Pane &pane)
     FlexGrid *albums = pane.albumGrid;
     // The album is found by the ID its row keeps, never by the text of a cell.
     m_tracksAlbum = albums->row() >= albums->fixedRows() ? albums->rowData(albums->row()) : QVariant();
-    const Result<Rows> tracks = tracksOf(m_tracksAlbum);
+    // The pane follows the tables its tracks are read from.
+    const Result<Rows> tracks = m_tracksPane.readOwn([this] { return tracksOf(m_tracksAlbum); });
     if (!tracks) {
         // Tracks that cannot be read are not an album without tracks: the user is told.
         FormatTracksGrid(pane);
@@ -73,7 +74,7 @@ bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
 
 // Albums that cannot be read have been told once: the pane stays as it is too, as it does
 // while it shows no album's tracks.
-bool frmAGrid::followsTracks() const { return m_tracksAlbum.isValid() && !m_albums->isUnreadable(); }
+bool frmAGrid::followsTracks() const { return m_tracksAlbum.isValid() && !m_albums.isUnreadable(); }
 
 Outcome frmAGrid::refreshTracks()
 {

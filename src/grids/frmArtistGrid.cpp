@@ -10,7 +10,6 @@
 #include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
-#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -40,8 +39,6 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
     connect(Data1, &GridBinding::RowsCounted, this, &frmArtistGrid::showCount);
-    m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Artists}, .grids = {Grid1}});
-    subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 
@@ -60,7 +57,7 @@ void frmArtistGrid::Form_Load()
     CenterForm(this);
     Data1->setGridQuery(ArtistGrid::query());
     Data1->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = requery();
+    const Outcome read = m_rows.readOwn([this] { return requery(); });
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))
         return;
     showCount();

@@ -4,8 +4,6 @@
 
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class GridBinding;
 class FlexGrid;
 
@@ -49,5 +47,5 @@ private:
     Outcome readRows() override;
     void rowsCounted() override { showCount(); }
 
-    std::optional<FollowedList> m_rows;
+    FollowedList m_rows{*this, {.grids = {&Grid1}}};
 };

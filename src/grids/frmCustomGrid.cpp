@@ -14,7 +14,6 @@
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
 #include "stores/GridReads.h"
-#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -36,8 +35,6 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
     place(grd, 75, 150, 8205, 5115);
     Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(grd);
-    m_rows.emplace(*this, FollowedList::Lists{.window = this, .tables = {Table::Tracks}, .grids = {grd}});
-    subscribe({.lists = {&m_rows->follower()}});
     pnlButtons = new QFrame(this);
     pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
     place(pnlButtons, 75, 5325, 8265, 375);
@@ -72,7 +69,7 @@ void frmCustomGrid::Form_Load()
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->setGridQuery(CustomGridReads::query());
-    const Outcome read = refreshRows();
+    const Outcome read = m_rows.readOwn([this] { return refreshRows(); });
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."), wait))
         return;
     for (int c = 0; c < kColumns; ++c)

@@ -6,8 +6,6 @@
 #include "platform/forms/RecordCommands.h"
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class GridBinding;
 class FlexGrid;
 class QFrame;
@@ -71,5 +69,5 @@ private:
     void leave();
 
     int m_dragFrom = -1;
-    std::optional<FollowedList> m_rows;
+    FollowedList m_rows{*this, {.grids = {&grd}}};
 };

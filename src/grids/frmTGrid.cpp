@@ -10,7 +10,6 @@
 #include "platform/grid/GridBinding.h"
 #include "shell/AppState.h"
 #include "shell/WaitText.h"
-#include "stores/Tables.h"
 
 #include <QFrame>
 #include <QPushButton>
@@ -45,8 +44,6 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
     datWeek = new GridBinding(this, QStringLiteral("datWeek"));
     datWeek->bindGrid(grdWeek);
     connect(datDate, &GridBinding::RowsCounted, this, &frmTGrid::showCount);
-    m_rows.emplace(*this, layouts().followed(this, Table::Tracks, grdDate, grdWeek));
-    subscribe({.lists = {&m_rows->follower()}});
     Controls::tabChain({cmdClose, cmdSelect, cmdSort, grdDate, cmdFind, cmdNext, grdWeek});
 }
 
@@ -59,7 +56,7 @@ void frmTGrid::Form_Load()
     layouts().take(TrackGrid::query(false), TrackGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = requery();
+    const Outcome read = m_rows.readOwn([this] { return requery(); });
     if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Tracks."),
                                 wait))
         return;

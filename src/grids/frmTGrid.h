@@ -5,8 +5,6 @@
 
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class GridBinding;
 class FlexGrid;
 
@@ -55,5 +53,5 @@ private:
     Outcome readRows() override;
     void rowsCounted() override { showCount(); }
 
-    std::optional<FollowedList> m_rows;
+    FollowedList m_rows{*this, {.grids = {&grdDate, &grdWeek}}};
 };

@@ -13,7 +13,8 @@
 namespace InlayRules {
 
 // "Title (Artist: Name - ID: 12)"; an empty title or artist adds nothing. The title and the
-// artist are isolated (BidiText::isolated).
+// artist are isolated (BidiText::isolated). The engine lists the albums in the order of the
+// same line, as Column::Albums::ListLine writes it.
 QString albumLine(const QVariant &title, const QVariant &artist, qint64 id);
 // A blank, the place counted from 1, ": " and the title exactly as stored.
 QString trackLine(int place, const QVariant &title);

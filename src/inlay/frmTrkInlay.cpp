@@ -1,7 +1,6 @@
 #include "frmTrkInlay.h"
 
 #include "InlayRules.h"
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/ListBox.h"
 #include "platform/forms/MessageService.h"
@@ -11,7 +10,6 @@
 #include "platform/grid/RowListBox.h"
 #include "shell/AppState.h"
 #include "stores/AlbumStore.h"
-#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <QCheckBox>
@@ -105,23 +103,15 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(lstTracks, &QListWidget::itemSelectionChanged, this, &frmTrkInlay::lstTracks_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmTrkInlay::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
-
-    m_lists.emplace(*this, FollowedList::Lists{
-                               .window = this,
-                               .tables = {Table::Albums, Table::Tracks},
-                               .lists = {lstTracks},
-                               .rowLists = {lstAlbums},
-                               .captionNote = true,
-                           });
-    subscribe({.lists = {&m_lists->follower()}});
 }
 
-void frmTrkInlay::offerRows(bool readable) { cmdOK->setEnabled(readable); }
+void frmTrkInlay::offerRows(bool) { cmdOK->setEnabled(!m_albums.isUnreadable() && !m_tracks.isUnreadable()); }
 
 void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
-    const Outcome albums = readAlbums();
+    // The load reads the albums itself: a chooser without albums closes.
+    const Outcome albums = m_albums.readOwn([this] { return readAlbums(); });
     if (!albums || lstAlbums->count() == 0) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
@@ -142,13 +132,14 @@ Outcome frmTrkInlay::readAlbums()
         App().CatalogDatabase, AlbumStore::listed(), {}, OrderedIds::Counting::Later);
     if (!albums)
         return albums.error();
+    // Filled without a word to the list's handler: the choice is put back afterwards.
+    const QSignalBlocker quiet(lstAlbums);
     lstAlbums->setRows(*albums, albumLineOf);
     return {};
 }
 
 void frmTrkInlay::Form_Activate()
 {
-    m_lists->readAgain();
     // The dialog around the chooser keeps to the chooser's width and least height.
     if (QLayout *frame = host()->layout())
         frame->setSizeConstraint(QLayout::SetMinAndMaxSize);
@@ -168,10 +159,10 @@ void frmTrkInlay::lstAlbums_Click()
         return;
     // A click lists the album's tracks afresh, from the first, the same album's too.
     m_listedAlbum.clear();
-    (void)m_lists->follow(); // told there when the tracks cannot be read
+    (void)m_tracks.follow(); // told there when the tracks cannot be read
 }
 
-Outcome frmTrkInlay::readLists()
+Outcome frmTrkInlay::readTracks()
 {
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.
@@ -181,10 +172,6 @@ Outcome frmTrkInlay::readLists()
         lblTrackNumber->clear();
         m_listedAlbum.clear();
     }
-    // The albums are read again only when they may have changed: a click reads the album's
-    // tracks alone.
-    if (const CatalogChanges *notice = m_lists->follower().noticeFollowed(); notice && notice->touches(Table::Albums))
-        m_albumsChanged = true;
     const Database &db = App().CatalogDatabase;
     Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
                                                                : QList<TrackStore::Titled>();
@@ -194,14 +181,8 @@ Outcome frmTrkInlay::readLists()
     const Result<bool> stored = album.isValid() ? AlbumStore(db).isStored(album.toLongLong()) : false;
     if (!stored.ok())
         return stored.error();
-    // Filled without a word to the lists' handlers: the choices are put back afterwards.
-    const QSignalBlocker quietAlbums(lstAlbums);
-    const QSignalBlocker quietTracks(lstTracks);
-    if (m_albumsChanged) {
-        if (const Outcome albums = readAlbums(); !albums)
-            return albums;
-        m_albumsChanged = false;
-    }
+    // Filled without a word to the list's handler: the choice is put back afterwards.
+    const QSignalBlocker quiet(lstTracks);
     const bool listed = *stored;
     fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
     m_listedAlbum = listed ? album : QVariant();
@@ -247,8 +228,7 @@ void frmTrkInlay::cmdOK_Click()
     // programs' writes. An album deleted meanwhile hands back nothing: the list shows it
     // gone, and the user chooses again.
     const QVariant album = chosenAlbum();
-    m_albumsChanged = true;
-    if (!m_lists->follow() || (album.isValid() && !chosenAlbum().isValid()))
+    if (!m_albums.follow() || !m_tracks.follow() || (album.isValid() && !chosenAlbum().isValid()))
         return;
     QStringList lines;
     for (int i = 0; i < lstTracks->count(); ++i)

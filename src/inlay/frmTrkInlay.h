@@ -56,30 +56,40 @@ private:
     void lstAlbums_Click();
     // The album chosen in the list; invalid when none is.
     QVariant chosenAlbum() const;
-    // Both lists as stored now, the album chosen still chosen; the engine's error when they
-    // could not be read (the lists then stay as they were).
-    Outcome readLists();
-    // The albums' list afresh, its first screen read; the engine's error when it could not
-    // be read (the list then stays as it was).
+    // The albums' list afresh, its first screen read, the album chosen still chosen; the
+    // engine's error when it could not be read (the list then stays as it was).
     Outcome readAlbums();
-    // Kept before the lists are read again: what puts the starting place back after.
+    // The tracks of the album chosen as stored now (none once it is gone); the engine's
+    // error when they could not be read (the list then lists none of another album's).
+    Outcome readTracks();
+    // Kept before the tracks are read again: what puts the starting place back after.
     std::function<void()> keepStart();
-    Outcome readRows() override { return readLists(); }
+    Outcome readRows() override { return readAlbums(); }
     void offerRows(bool readable) override;
-    std::function<void()> keepPlace() override { return keepStart(); }
     void lstTracks_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
 
+    // The tracks list, followed beside the albums.
+    struct TracksList : FollowedList::RowsReader
+    {
+        explicit TracksList(frmTrkInlay &w) : window(w) {}
+        Outcome readRows() override { return window.readTracks(); }
+        void offerRows(bool readable) override { window.offerRows(readable); }
+        std::function<void()> keepPlace() override { return window.keepStart(); }
+        frmTrkInlay &window;
+    };
+
     // The lists follow the catalogue while the chooser is open: an album renamed, added or
-    // deleted, a track added or deleted by another program. Lists that cannot be read offer
-    // no OK (it would hand back no tracks as if the album had none), and are read again
-    // until they can be.
-    std::optional<FollowedList> m_lists;
+    // deleted, a track added or deleted by another program, each list read again only when
+    // what it is read from changed (a click on an album reads its tracks alone). Lists that
+    // cannot be read offer no OK (it would hand back no tracks as if the album had none),
+    // and are read again until they can be.
+    FollowedList m_albums{*this, {.rowLists = {&lstAlbums}, .captionNote = true}};
+    TracksList m_tracksRows{*this};
+    FollowedList m_tracks{*this, m_tracksRows, {.lists = {&lstTracks}, .captionNote = true}};
     // The album whose tracks are listed.
     QVariant m_listedAlbum;
-    // The albums may have changed since they were listed.
-    bool m_albumsChanged = false;
     std::optional<QStringList> m_chosen;
 };
 

@@ -38,7 +38,7 @@ Result<QList<Graph>> offered(const Database &db)
     return out;
 }
 
-void mnuShowGraph_Click()
+void showGraphs()
 {
     const Result<QList<Graph>> read = offered(App().CatalogDatabase);
     if (!read) {

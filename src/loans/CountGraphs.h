@@ -29,6 +29,6 @@ Result<QList<Graph>> offered(const Database &db);
 
 // Graph > Show Graph: the offered graphs handed to the graph component, or the message
 // that there is nothing to show.
-void mnuShowGraph_Click();
+void showGraphs();
 
 } // namespace CountGraphs

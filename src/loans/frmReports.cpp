@@ -14,7 +14,6 @@
 #include "records/RecordTexts.h"
 #include "shell/AppState.h"
 #include "stores/ListStore.h"
-#include "stores/Tables.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -68,13 +67,6 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
     // A double click anywhere on the grid, headings and empty space included, runs the
     // report of the current row.
     Grid1->viewport()->installEventFilter(this);
-    m_list.emplace(*this, FollowedList::Lists{
-                              .window = this,
-                              .tables = {Table::Reports},
-                              .grids = {Grid1},
-                              .captionNote = true,
-                          });
-    subscribe({.lists = {&m_list->follower()}});
 }
 
 void frmReports::offerRows(bool readable) { cmdRun->setEnabled(readable); }
@@ -101,14 +93,6 @@ void frmReports::Form_Load()
     resizeTwips(9405, 6240);
     CenterForm(this);
     SetupReportGrid();
-    (void)m_list->follow(); // one that cannot be read is told there
-}
-
-void frmReports::Form_Activate()
-{
-    // Shown again, the window is only brought forward: a list it could not read is read
-    // again, one it could is not (it follows the catalogue's notices).
-    m_list->readAgain();
 }
 
 void frmReports::SetupReportGrid()
@@ -207,7 +191,7 @@ void frmReports::cmdRun_Click()
     }
     if (!*stored) {
         MsgBox(RecordTexts::gone(RecordNoun{QStringLiteral("Report")}), Vb::Exclamation | Vb::OKOnly);
-        (void)m_list->follow(); // it leaves the list
+        (void)m_list.follow(); // it leaves the list
         return;
     }
     const ListStore::Report &report = **stored;

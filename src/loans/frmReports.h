@@ -3,8 +3,6 @@
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
 
-#include <optional>
-
 class FlexGrid;
 class QFrame;
 class QPushButton;
@@ -33,7 +31,6 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Activate() override;
     void Form_Resize() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -54,5 +51,5 @@ private:
     // The list follows the catalogue: read again on every notice of a change to it, the
     // report chosen still chosen. One that cannot be read offers no Run, and is read again
     // until it can be.
-    std::optional<FollowedList> m_list;
+    FollowedList m_list{*this, {.grids = {&Grid1}, .captionNote = true}};
 };

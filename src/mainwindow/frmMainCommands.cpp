@@ -6,12 +6,15 @@
 
 #include "MenuTable.h"
 
+#include "albums/AlbumWindows.h"
 #include "catalog/CatalogRequests.h"
+#include "loans/CountGraphs.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/help/HelpViewer.h"
+#include "quiz/QuizRepair.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 
@@ -76,7 +79,7 @@ void frmMain::runItem(const MenuTable::Item &item)
 
 void frmMain::mnuOpenCat_Click()
 {
-    if (Forms::runtime().count() > 1) {
+    if (Forms::runtime().windowsOpenBesides()) {
         inform(QStringLiteral("The Current Catalog may not be changed while Windows are open.\n"));
         return;
     }
@@ -124,13 +127,13 @@ void frmMain::sendToActiveChild(RecordCommands::Command command)
 void frmMain::mnuAlbums_Click()
 {
     // The album window opens only on a catalogue that can take new albums: the album rules
-    // say so, above the main window.
-    Forms::runtime().windows().runCommand(QStringLiteral("mnuAlbums_Click"));
+    // say so, beside the album window.
+    OpenAlbumEntry();
 }
 
 // ---- graph, quiz ---------------------------------------------------------------------
 
-void frmMain::mnuShowGraph_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuShowGraph_Click")); }
+void frmMain::mnuShowGraph_Click() { CountGraphs::showGraphs(); }
 
 void frmMain::mnuStartQuiz_Click()
 {
@@ -150,7 +153,7 @@ void frmMain::mnuQuizMaker_Click()
     showSingle(QStringLiteral("frmQuizMaker"));
 }
 
-void frmMain::mnuRepairQuiz_Click() { Forms::runtime().windows().runCommand(QStringLiteral("mnuRepairQuiz_Click")); }
+void frmMain::mnuRepairQuiz_Click() { RepairQuiz(); }
 
 // ---- window menu ---------------------------------------------------------------------
 

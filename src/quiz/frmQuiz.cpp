@@ -56,7 +56,8 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
     // No table of the quiz is shown while no game runs: only another file in its place.
-    subscribe({.file = QuizFiles::currentQuiz, .lists = {&m_quizFile}});
+    subscribe({.file = QuizFiles::currentQuiz});
+    followList(m_quizFile);
 }
 
 frmQuiz::~frmQuiz() = default;
@@ -199,7 +200,8 @@ bool frmQuiz::eventFilter(QObject *watched, QEvent *event)
 
 void frmQuiz::Form_Load()
 {
-    showQuizFile();
+    // The caption names the quiz file once the window has loaded: the run time reads what
+    // the window follows then.
     CenterForm(this);
     m_game.random().seedFromClock();
     ClearResults();

@@ -106,6 +106,6 @@ private:
     void tellUnreadable(const DbError &) override {}
 
     QuizGame m_game{*this};
-    Follower m_quizFile{*this, {}};
+    Follower m_quizFile{*this, QStringList()}; // the file alone: no table of it
     QuizRules::Medal m_shownMedal = QuizRules::NoMedal;
 };

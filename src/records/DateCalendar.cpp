@@ -1,9 +1,25 @@
 #include "DateCalendar.h"
 
+#include "platform/db/DateText.h"
 #include "platform/forms/Asked.h"
+#include "platform/forms/Forms.h"
 
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
+
+namespace {
+
+// A window of the main window's area comes to its front.
+void bringForward(const Form *window)
+{
+    QMdiArea *area = Forms::runtime().mdiArea();
+    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->host()); frame && area)
+        area->setActiveSubWindow(frame);
+}
+
+} // namespace
 
 Form *openCalendarOn(Form *window, QLineEdit *field, QWidget *next, std::function<bool()> entering,
                      std::function<QString(const QDate &)> refusal)
@@ -14,5 +30,16 @@ Form *openCalendarOn(Form *window, QLineEdit *field, QWidget *next, std::functio
     auto takes = [shown, box, entering = std::move(entering)] {
         return shown && shown->isLoaded() && box && box->isEnabled() && (!entering || entering());
     };
-    return Open(CalendarRequest{field, next, std::move(takes), std::move(refusal)});
+    // The date picked goes into the field, and the focus moves on in its window.
+    auto write = [shown, box, next = QPointer<QWidget>(next)](const QDate &picked) {
+        if (!box)
+            return;
+        box->setText(DateText::toShort(picked));
+        if (!next || !shown)
+            return;
+        bringForward(shown);
+        if (next->isEnabled())
+            next->setFocus();
+    };
+    return Open(CalendarRequest{field, std::move(takes), std::move(refusal), std::move(write)});
 }

@@ -205,18 +205,11 @@ ChartDateGroup *SelectionDialog::addChartDateRow(int labelIndex, int andIndex, c
     return new ChartDateGroup(this, cboDate, txtChartDate, txtChartDateTo, cmdOK);
 }
 
-void SelectionDialog::followNames(const QStringList &tables, const QList<TypeAheadCombo *> &lists)
+void SelectionDialog::nameLists(const QList<TypeAheadCombo *> &lists)
 {
     for (TypeAheadCombo *list : lists)
         fillNames(list, {});
     m_nameLists = lists;
-    m_names.emplace(*this, FollowedList::Lists{
-                               .window = this,
-                               .tables = tables,
-                               .captionNote = true,
-                           });
-    subscribe({.lists = {&m_names->follower()}});
-    (void)m_names->follow(); // told there when the catalogue cannot be read
 }
 
 void SelectionDialog::offerRows(bool readable)
@@ -249,13 +242,6 @@ void SelectionDialog::fillNames(TypeAheadCombo *list, const QStringList &stored)
     list->clear();
     list->addItems(names);
     SearchControls::selectFirst(list);
-}
-
-void SelectionDialog::Form_Activate()
-{
-    AnsweringDialog::Form_Activate();
-    if (m_names)
-        m_names->readAgain();
 }
 
 void SelectionDialog::setTabStops(const QList<QWidget *> &chain)

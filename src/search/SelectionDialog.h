@@ -246,17 +246,16 @@ protected:
     virtual void cmdOK_Click();
     virtual void cmdCancel_Click() = 0;
 
-    // The lists of names read from the catalogue (categories, media) out of `tables`, as
-    // the dialog loads: readNames fills them through fillNames. They follow those tables
-    // while the dialog is open: read again on every notice of a change to them, what was
-    // chosen or typed staying. Lists that cannot be read hold "(none)" alone and are off,
-    // and are read again until they can be.
-    void followNames(const QStringList &tables, const QList<TypeAheadCombo *> &lists);
+    // The lists of names read from the catalogue (categories, media), declared as the
+    // dialog loads: readNames fills them through fillNames. They follow the tables they are
+    // read from while the dialog is open: read again on every notice of a change to them,
+    // what was chosen or typed staying. Lists that cannot be read hold "(none)" alone and
+    // are off, and are read again until they can be.
+    void nameLists(const QList<TypeAheadCombo *> &lists);
     virtual Outcome readNames() { return {}; }
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" chosen.
     static void fillNames(TypeAheadCombo *list, const QStringList &names);
-    void Form_Activate() override;
 
 private:
     Parts build(const CriterionSpec &spec);
@@ -268,7 +267,7 @@ private:
     std::function<void()> keepPlace() override;
 
     QList<TypeAheadCombo *> m_nameLists;
-    std::optional<FollowedList> m_names;
+    FollowedList m_names{*this, {.captionNote = true}};
 
     ChartDateGroup *m_chartDate = nullptr;
     int m_labelsEndAt;

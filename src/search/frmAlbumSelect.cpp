@@ -91,7 +91,7 @@ frmAlbumSelect::frmAlbumSelect()
 void frmAlbumSelect::Form_Load()
 {
     CenterForm(this);
-    followNames({Table::Categories, Table::Medium}, {cboCats, cboMedium});
+    nameLists({cboCats, cboMedium});
 }
 
 Outcome frmAlbumSelect::readNames()

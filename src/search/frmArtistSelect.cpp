@@ -53,7 +53,7 @@ frmArtistSelect::frmArtistSelect()
 void frmArtistSelect::Form_Load()
 {
     CenterForm(this);
-    followNames({Table::Categories}, {cboCats});
+    nameLists({cboCats});
 }
 
 Outcome frmArtistSelect::readNames()

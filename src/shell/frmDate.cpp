@@ -1,15 +1,12 @@
 #include "frmDate.h"
 
 #include "platform/db/DateText.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QFrame>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 QString CalendarRequest::laterThanToday(const QDate &picked)
@@ -109,7 +106,7 @@ void frmDate::cmdOK_Click()
 {
     // The date goes only to a field that can still take it: the field there, and its
     // window adding or editing a record (the window says, and says no for a field shut
-    // since, as a chart date whose chart position was emptied).
+    // since, as a chart date whose chart position was emptied). Its owner writes it.
     if (!m_picks)
         return;
     if (!m_request.field || (m_request.takesDate && !m_request.takesDate())) {
@@ -126,25 +123,7 @@ void frmDate::cmdOK_Click()
         }
     }
 
-    takeDate(picked);
+    if (m_request.picked)
+        m_request.picked(picked);
     Unload();
-}
-
-void frmDate::takeDate(const QDate &picked)
-{
-    QLineEdit *field = m_request.field;
-    field->setText(DateText::toShort(picked));
-    QWidget *next = m_request.next;
-    if (!next)
-        return;
-    // The field's window comes to the front, and the focus moves on in it.
-    for (QWidget *w = field; w; w = w->parentWidget())
-        if (const auto *window = qobject_cast<const Form *>(w)) {
-            if (auto *sub = qobject_cast<QMdiSubWindow *>(window->host()))
-                if (QMdiArea *area = Forms::runtime().mdiArea())
-                    area->setActiveSubWindow(sub);
-            break;
-        }
-    if (next->isEnabled())
-        next->setFocus();
 }

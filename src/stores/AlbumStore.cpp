@@ -72,7 +72,7 @@ Result<QList<AlbumStore::Titled>> AlbumStore::albumsBy(qint64 artistId) const
 RecordSource AlbumStore::listed()
 {
     return {.table = Table::Albums,
-            .order = {{Col::Title}, {Col::Artist}},
+            .order = {{Col::ListLine()}},
             .columns = StoreRows::list({Col::ID, Col::Title, Col::Artist}),
             .indexes = Schema::orderedReads(Table::Albums)};
 }

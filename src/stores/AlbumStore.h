@@ -53,8 +53,8 @@ public:
     [[nodiscard]] Result<QList<Titled>> albumsBy(qint64 artistId) const;
 
     // Every album, to be chosen from a list of them all: its ID, its title and its own copy
-    // of the artist's name, by title, then artist (equal ones in the order they came), for
-    // a list that reads them a screen at a time along the title's index.
+    // of the artist's name, in the order of the album's line (Column::Albums::ListLine), for
+    // a list that reads them a screen at a time along that line's index.
     static RecordSource listed();
 
     // What says which album a row is: its title and its artist (the link). A row of the

@@ -63,6 +63,11 @@ const Index kCatalogIndexes[] = {
     {"TracksByMusicBy", &::Table::Tracks, {&T::MusicBy}, false, Built::AtOpen},
     {"TracksByLyricsBy", &::Table::Tracks, {&T::LyricsBy}, false, Built::AtOpen},
     {"TracksBySoundexTitle", &::Table::Tracks, {&T::Soundex, &T::Title}, false, Built::AtOpen},
+    // The inlay track chooser lists every album in the order of its line, a screen at a time.
+    // The ID after the line orders nothing (the line holds it) but keeps the index from
+    // looking the narrowest of the table's to the engine, which counts the rows along the
+    // narrowest: the line's index is several times as large as a number's.
+    {"AlbumsByLine", &::Table::Albums, {&A::ID}, false, Built::AtOpen, &A::ListLine},
 };
 
 // The game opens the question table through this index by name and seeks on it.
@@ -139,6 +144,11 @@ QStringList columnsOf(const Index &index)
     return names;
 }
 
+QStringList keyOf(const Index &index)
+{
+    return index.expression ? QStringList{index.expression()} + columnsOf(index) : columnsOf(index);
+}
+
 QList<QStringList> orderedReads(const QString &tableName)
 {
     QList<QStringList> orders;
@@ -148,7 +158,7 @@ QList<QStringList> orderedReads(const QString &tableName)
                 orders << QStringList{c};
     for (const Index &index : catalogIndexes())
         if (*index.table == tableName)
-            orders << columnsOf(index);
+            orders << keyOf(index);
     return orders;
 }
 
@@ -184,7 +194,7 @@ QString createIndex(const Index &index)
 {
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(index.name), *index.table,
-             columnsOf(index).join(QStringLiteral(", ")));
+             keyOf(index).join(QStringLiteral(", ")));
 }
 
 } // namespace Schema

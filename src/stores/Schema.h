@@ -165,6 +165,10 @@ struct Index
     std::array<const Column *, 3> columns; // in order; the unused ones are null
     bool unique = false;
     Built built = Built::WithTable;
+    // An index whose key begins with an expression of columns every layout has, the columns
+    // above following it: the expression, as an ORDER BY that reads along the index writes
+    // it (null: the key is the columns alone).
+    QString (*expression)() = nullptr;
 };
 
 const Listed<Table> &catalog();
@@ -179,8 +183,10 @@ const Table *table(const QString &name);
 // The column of that table (null: none).
 const Column *column(const QString &table, const QString &name);
 QStringList columnsOf(const Index &);
-// The orders the catalogue reads a table's rows in without sorting them: the columns of each
-// of its indexes, and its counter (the table's own order).
+// What an index orders the rows by: its expression, if it has one, then its columns.
+QStringList keyOf(const Index &);
+// The orders the catalogue reads a table's rows in without sorting them: the key of each of
+// its indexes, and its counter (the table's own order).
 QList<QStringList> orderedReads(const QString &table);
 // The layout an index came in: the latest of its table's and its columns'.
 int sinceOf(const Index &);

@@ -73,6 +73,14 @@ inline const Schema::Column ChartWeek{
 inline const Schema::Column ChartYear{Table::Albums, "ChartYear", {Type::Plain, Kind::Text, 2, false, Schema::Charts}};
 inline const Schema::Column Soundex{Table::Albums, "Soundex", soundexOf(Title)};
 inline const Schema::Column Loan{Table::Albums, "Loan", {Type::Flag, Kind::Flag}};
+// An album's line in a list of every album to choose from, "Title (Artist: Name - ID: 12)"
+// (an empty title or artist adds nothing), compared whatever the case: the list keeps its
+// lines in that order, which an index of its own reads.
+inline QString ListLine()
+{
+    return QStringLiteral("(ifnull(%1, '') || ' (Artist: ' || ifnull(%2, '') || ' - ID: ' || %3 || ')') COLLATE NOCASE")
+        .arg(Title, Artist, ID);
+}
 } // namespace Albums
 
 namespace Tracks {

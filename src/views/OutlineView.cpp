@@ -43,11 +43,10 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
-    m_list.emplace(*this, FollowedList::Lists{.window = this, .tables = {items.table}});
     // The details of the item picked hang on tracks and albums too; they are read again
     // after the list.
     m_detail.emplace(static_cast<Follower::Reader &>(*this), QStringList{items.table, Table::Tracks, Table::Albums});
-    subscribe({.row = &*m_detail, .lists = {&m_list->follower()}});
+    subscribe({.row = &*m_detail});
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());
@@ -186,7 +185,8 @@ void OutlineView::Form_Load()
         PicClip2.setCols(2);
         PicClip2.setRows(1);
         DetailSetOpen = false;
-        const Result<bool> any = hasAnyItem(db(), *m_items);
+        // The load reads the list itself: a view with nothing to list closes.
+        const Result<bool> any = m_list.readOwn([this] { return hasAnyItem(db(), *m_items); });
         if (!any.ok()) {
             TellUnreadable(any.error());
             Unload();
@@ -196,7 +196,7 @@ void OutlineView::Form_Load()
             grp[26]->setPictureUp(PicClip2.graphicCell(0));
             grp[26]->setPictureDown(PicClip2.graphicCell(1));
             grp[26]->setToolTip(QString::fromLatin1(m_texts.allTipLoaded));
-            grp[26]->setValue(true); // builds the tree
+            m_list.readOwn([this] { grp[26]->setValue(true); }); // builds the tree
             if (!isLoaded())
                 return;
             cmdClose->setEnabled(true);
@@ -284,7 +284,7 @@ void OutlineView::followDetail()
 {
     // A list that cannot be read has been told once and shows what it showed, its
     // details included; a window that closed itself shows nothing more.
-    if (!isLoaded() || m_list->isUnreadable() || !(DetailSetOpen || m_detailUnread))
+    if (!isLoaded() || m_list.isUnreadable() || !(DetailSetOpen || m_detailUnread))
         return;
     const PlaceKeeper detail(Grid1, PlaceKeeper::By::Place);
     fillDetail(m_detailItem);

@@ -181,6 +181,6 @@ private:
     bool m_detailUnread = false; // its details could not be read: read again until they can
     bool m_picking = false;      // the user picks: an unreadable pick is told each time
     // The list, read again on each change to its items, its place kept.
-    std::optional<FollowedList> m_list;
+    FollowedList m_list{*this};
     std::optional<Follower> m_detail;
 };

@@ -5,6 +5,7 @@
 #include "platform/db/JetLike.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <sqlite3.h>
@@ -15,13 +16,23 @@ namespace {
 
 std::atomic<int> g_all{0};
 std::atomic<int> g_shared{0};
+std::atomic<int> g_read{0};
 std::atomic<bool> g_aside{false};
 QString g_table;
+
+QString sqlOf(void *statement) { return QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement))); }
+
+// A statement that reads the table.
+bool reads(const QString &sql)
+{
+    return sql.contains(
+        QRegularExpression(QStringLiteral("\\bFROM %1\\b").arg(g_table), QRegularExpression::CaseInsensitiveOption));
+}
 
 // A count of the table's rows, or its rows found and sorted whole, which counts them too.
 bool isCount(void *statement)
 {
-    const QString sql = QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt *>(statement)));
+    const QString sql = sqlOf(statement);
     const QString from = QStringLiteral("FROM ") + g_table;
     return sql.contains(QStringLiteral("count(*) ") + from, Qt::CaseInsensitive)
            || (sql.contains(from, Qt::CaseInsensitive) && sql.contains(QLatin1String("ORDER BY +")));
@@ -29,6 +40,8 @@ bool isCount(void *statement)
 
 int seen(unsigned, void *, void *statement, void *)
 {
+    if (reads(sqlOf(statement)))
+        ++g_read;
     if (isCount(statement)) {
         ++g_all;
         if (QThread::currentThread() != QCoreApplication::instance()->thread())
@@ -39,6 +52,8 @@ int seen(unsigned, void *, void *statement, void *)
 
 int seenShared(unsigned, void *, void *statement, void *)
 {
+    if (reads(sqlOf(statement)))
+        ++g_read;
     if (isCount(statement)) {
         ++g_all;
         ++g_shared;
@@ -58,6 +73,7 @@ TableCounts::TableCounts(const Database &db, const QString &table)
         return registerJetLike(opened);
     });
     m_firstShared = g_shared.load();
+    m_firstRead = g_read.load();
     g_aside = false;
 }
 
@@ -70,5 +86,7 @@ TableCounts::~TableCounts()
 int TableCounts::runs() const { return g_all.load() - m_first; }
 
 int TableCounts::runsOnTheCatalogsConnection() const { return g_shared.load() - m_firstShared; }
+
+int TableCounts::reads() const { return g_read.load() - m_firstRead; }
 
 bool TableCounts::ranOnAnotherThread() { return g_aside.load(); }

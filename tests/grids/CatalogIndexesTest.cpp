@@ -5,6 +5,7 @@
 #include "grids/GridRules.h"
 #include "grids/frmTGrid.h"
 #include "shell/CatalogIndexes.h"
+#include "stores/AlbumStore.h"
 
 #include <QFile>
 #include <QPushButton>
@@ -145,6 +146,8 @@ private slots:
         reads << QStringLiteral("SELECT rowid FROM Albums WHERE Loan = 0 ORDER BY Title, rowid")
               << QStringLiteral("SELECT rowid FROM Albums WHERE Soundex = 'B4' ORDER BY Title, rowid")
               << QStringLiteral("SELECT rowid FROM Tracks WHERE Soundex = 'L1' ORDER BY Title, rowid");
+        // The inlay track chooser's albums, in the order of their lines.
+        reads << QStringLiteral("SELECT rowid FROM Albums ORDER BY %1, rowid").arg(AlbumStore::listed().orderList());
         QStringList sorted;
         for (const QString &sql : std::as_const(reads)) {
             QString plan;
@@ -154,6 +157,20 @@ private slots:
                 sorted << sql + QStringLiteral(": ") + plan;
         }
         QVERIFY2(sorted.isEmpty(), qPrintable(sorted.join(u'\n')));
+    }
+
+    // The index of the albums' lines is several times as large as an index of a number: the
+    // albums are counted along another.
+    void everyAlbumIsCountedAlongANarrowIndex()
+    {
+        Before before;
+        GridFixture p(kRows, [&](GridFixture &f) { startOnOlderCatalog(f, before, false); });
+        QString plan;
+        for (const QVariantList &row :
+             App().CatalogDatabase.query(QStringLiteral("EXPLAIN QUERY PLAN SELECT count(*) FROM Albums")).value().rows)
+            plan += row.last().toString();
+        QVERIFY2(plan.contains(QLatin1String("COVERING INDEX")) && !plan.contains(QLatin1String("AlbumsByLine")),
+                 qPrintable(plan));
     }
 
     void catalogueThatCannotBeWrittenStillOpensAndSorts()

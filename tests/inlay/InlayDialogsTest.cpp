@@ -100,6 +100,29 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmTrkInlay")));
     }
 
+    // The albums stand in the order of their whole lines as they read, whatever the case: a
+    // title or an artist that goes on past another ("Love (Acoustic)", "Ann (Live)") falls
+    // where its line does, and albums of the same title and artist stand by their IDs as
+    // the lines spell them ("ID: 10)" before "ID: 9)").
+    void albumsStandInTheOrderOfTheirWholeLines()
+    {
+        InlayFixture p(
+            QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (9, 'Love', 'Ann'), "
+                           "(10, 'Love', 'Ann'), (11, 'Love (Acoustic)', 'Ann'), (12, 'love', 'Ann (Live)'), "
+                           "(13, 'Love!', 'Ann'), (14, 'Lovely', 'ann'), (15, 'LOVE', 'ANN');"));
+        QStringList albums;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            albums = lines(c->lstAlbums);
+            c->cmdCancel->click();
+        });
+        QVERIFY(!Ask(InlayTracksRequest{}));
+        QCOMPARE(albums, (QStringList{"Love (Acoustic) (Artist: Ann - ID: 11)", "love (Artist: Ann (Live) - ID: 12)",
+                                      "Love (Artist: Ann - ID: 10)", "LOVE (Artist: ANN - ID: 15)",
+                                      "Love (Artist: Ann - ID: 9)", "Love! (Artist: Ann - ID: 13)",
+                                      "Lovely (Artist: ann - ID: 14)"}));
+    }
+
     // A right-to-left title or artist keeps its place in the chooser's lines: the album's
     // line reads title, artist, ID from the left and a track's line, laid out from the left
     // as the list lays it out, its number first. A track's line is the title as stored: it

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DatabaseTestHooks.h"
 #include "platform/db/ProgressPulse.h"
+#include "platform/db/TablesRead.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/Busy.h"
 
@@ -365,6 +366,53 @@ private slots:
         QCOMPARE(db.columnsOf(all).value(), (QStringList{"ID", "Chart"}));
         QVERIFY(db.exec(QStringLiteral("DROP TABLE Albums")));
         QCOMPARE(db.columnsOf(all).error().number, int(DbError::TableNotFound));
+    }
+
+    // The tables a read reads are those the engine names for its statements: a join, a
+    // sub-query and a count of rows each name theirs, a statement run again from the kept
+    // ones names them again, and the engine's own schema and a temporary table are none of
+    // the catalogue's. A read inside another is seen by both.
+    void aReadNamesTheTablesItsStatementsRead_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QStringList>("tables");
+        QTest::newRow("one table") << "SELECT Title FROM Albums" << QStringList{"Albums"};
+        QTest::newRow("a count of rows") << "SELECT count(*) FROM Tracks" << QStringList{"Tracks"};
+        QTest::newRow("a row, no column") << "SELECT 1 FROM Loans LIMIT 1" << QStringList{"Loans"};
+        QTest::newRow("a join") << "SELECT Albums.Title, count(Tracks.ID) FROM Albums JOIN Tracks "
+                                   "ON Tracks.Album = Albums.ID GROUP BY Albums.ID"
+                                << QStringList{"Albums", "Tracks"};
+        QTest::newRow("a sub-query") << "SELECT Category FROM Categories WHERE Category IN "
+                                        "(SELECT PrimaryCategory FROM Artists)"
+                                     << QStringList{"Categories", "Artists"};
+        QTest::newRow("the schema") << "SELECT name FROM sqlite_master" << QStringList{};
+        QTest::newRow("a temporary table") << "SELECT x FROM Passing" << QStringList{};
+        QTest::newRow("no table") << "SELECT 1" << QStringList{};
+    }
+    void aReadNamesTheTablesItsStatementsRead()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QStringList, tables);
+        TestFolder folder;
+        const Database db = Database::open(folder.copyShipped(QStringLiteral("template.mdb"))).value();
+        QVERIFY(db.exec(QStringLiteral("CREATE TEMP TABLE Passing (x)")));
+        for (int run = 0; run < 2; ++run) { // prepared, then taken from the kept statements
+            const TablesRead outer;
+            QStringList inner;
+            {
+                const TablesRead read;
+                QVERIFY(db.query(sql).ok());
+                inner = read.tables();
+            }
+            QStringList seen = outer.tables();
+            inner.sort();
+            seen.sort();
+            tables.sort();
+            QCOMPARE(inner, tables);
+            QCOMPARE(seen, tables);
+        }
+        const TablesRead none;
+        QVERIFY(none.tables().isEmpty()); // a read before it stood is none of its own
     }
 
     void aFailedReadIsNeverNoRow()

@@ -4,6 +4,7 @@
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/db/TablesRead.h"
 #include "platform/forms/Follower.h"
 #include "platform/forms/Form.h"
 
@@ -46,6 +47,34 @@ class CountingWindow : public Form
 {
 public:
     CountingWindow() : Form(QStringLiteral("frmCounting"), Kind::Dialog) {}
+};
+
+// A list read whole as a follower sees it: each read reads the tables given, as the
+// database layer names those of the statements it runs.
+struct List : Window
+{
+    QStringList reads;
+
+    List() { shown = QVariant(); }
+    Result<State> readAgain(const QVariant &id) override
+    {
+        TablesRead::add(reads);
+        return Window::readAgain(id);
+    }
+};
+
+// A window that reads one of its lists itself as it loads, as a grid that closes on a
+// catalogue without rows does.
+class ListsWindow : public Form
+{
+public:
+    explicit ListsWindow(Follower &readByLoad) : Form(QStringLiteral("frmLists"), Kind::Dialog), m_own(readByLoad) {}
+
+protected:
+    void Form_Load() override { m_own.ownRead({QStringLiteral("Albums")}); }
+
+private:
+    Follower &m_own;
 };
 
 CatalogChanges rowOf(const QString &table, qint64 id)
@@ -185,6 +214,76 @@ private slots:
         QVERIFY(follower.reread(qint64(7)) == read);
         QTEST(follower.isGone(), "gone");
         QCOMPARE(w.states, QList<State>{found});
+    }
+
+    // A list follows the tables its reads read: every notice until a read has run to its end
+    // (none has, or it could not be read), then the tables read by any read, its own or
+    // the window's; a read that read none follows none, but what changes everything.
+    void aListFollowsTheTablesItsReadsRead()
+    {
+        List w;
+        Follower list(w, Follower::TablesItReads{});
+        QVERIFY(list.concerns(rowOf(QStringLiteral("Artists"), 1)));
+        w.reads = {QStringLiteral("Albums"), QStringLiteral("Tracks")};
+        w.found = DbError::make(DbError::Locked);
+        QVERIFY(!list.reread({}).ok());
+        QVERIFY(list.concerns(rowOf(QStringLiteral("Artists"), 1))); // could not be read
+        list.follow(rowOf(QStringLiteral("Artists"), 1));            // read again on it
+        QCOMPARE(w.rereads.size(), 2);
+
+        w.found = State::Shown;
+        QVERIFY(list.reread({}).ok());
+        QVERIFY(list.concerns(rowOf(QStringLiteral("Tracks"), 4)));
+        QVERIFY(!list.concerns(rowOf(QStringLiteral("Artists"), 1)));
+        list.follow(rowOf(QStringLiteral("Artists"), 1));
+        QCOMPARE(w.rereads.size(), 3);
+        QCOMPARE(list.tables(), (QStringList{"Albums", "Tracks"}));
+
+        w.reads = {QStringLiteral("Categories")}; // another read: its tables too, and the others still
+        list.follow(rowOf(QStringLiteral("Albums"), 2));
+        list.ownRead({QStringLiteral("Lyrics")}); // the window's own read
+        for (const char *table : {"Albums", "Tracks", "Categories", "Lyrics"})
+            QVERIFY2(list.concerns(rowOf(QString::fromLatin1(table), 1)), table);
+
+        List none;
+        Follower empty(none, Follower::TablesItReads{});
+        QVERIFY(empty.reread({}).ok());
+        QVERIFY(!empty.concerns(rowOf(QStringLiteral("Albums"), 1)));
+        QVERIFY(empty.concerns(everything()));
+    }
+
+    // The window run time reads each list of a window once the window has loaded, unless
+    // its load read it itself, and as the window comes to the front reads again only a list
+    // that could not be read, saying nothing more.
+    void theRunTimeReadsEachListAsItsWindowLoadsAndAgainInFront()
+    {
+        List a, b;
+        Follower first(a, Follower::TablesItReads{});
+        Follower second(b, Follower::TablesItReads{});
+        ListsWindow window(second);
+        window.followList(first);
+        window.followList(second);
+        window.Load();
+        QCOMPARE(a.rereads.size(), 1);
+        QCOMPARE(b.rereads.size(), 0);
+        QVERIFY(!second.concerns(rowOf(QStringLiteral("Tracks"), 1))); // what the load read
+        window.activate();
+        QCOMPARE(a.rereads.size() + b.rereads.size(), 1);
+
+        a.found = DbError::make(DbError::Locked);
+        QVERIFY(!first.reread({}).ok());
+        window.activate();
+        QCOMPARE(a.rereads.size(), 3);
+        QCOMPARE(a.told, QList<int>{DbError::Locked});
+        a.found = State::Shown;
+        window.activate();
+        QVERIFY(!first.isUnreadable());
+        window.activate();
+        QCOMPARE(a.rereads.size(), 4);
+        QCOMPARE(b.rereads.size(), 0);
+        window.unfollowList(first);
+        QCOMPARE(window.followedLists(), QList<Follower *>{&second});
+        window.Unload();
     }
 
     // A window served another record declares what it follows anew: the tables it followed

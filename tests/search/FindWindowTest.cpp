@@ -13,6 +13,7 @@
 #include "search/frmMany.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -373,6 +374,55 @@ private slots:
         QCOMPARE(countsRun, 1);
         QCOMPARE(countsOnTheCatalogsConnection, 0);
         QVERIFY(TableCounts::ranOnAnotherThread());
+    }
+
+    void leavingTheSearchBoxReadsNoWholeList_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<int>("chosen");
+        // The entry typing chose stays (T19000), or the one of the text pasted is chosen.
+        QTest::newRow("a text no entry holds") << QString() << QStringLiteral("T19") << 18999;
+        QTest::newRow("an entry's text pasted") << QStringLiteral("T00005") << QStringLiteral("T00005") << 4;
+    }
+
+    // Leaving the search box with a text that is not the entry chosen looks for the entry of
+    // that text as typing does, through the index, never by reading down the list: it
+    // costs no more reads than typing the text did. An entry of that very text is chosen;
+    // otherwise the entry stays the one typing chose.
+    void leavingTheSearchBoxReadsNoWholeList()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, left);
+        QFETCH(int, chosen);
+        constexpr int kTracks = 20000;
+        SearchFixture p(manyTracks(kTracks));
+        int readsTyping = -1, readsLeaving = -1, index = -2;
+        QString text;
+        bool leftTheBox = false;
+        askWith<frmFind>(FindRequest{FindRequest::List::Tracks}, [&](frmFind *w) {
+            QTRY_VERIFY(!w->lblTotal->text().isEmpty());
+            const TableCounts counts(App().CatalogDatabase, QStringLiteral("Tracks"));
+            QTest::keyClicks(w->cboSearch, QStringLiteral("t19"));
+            readsTyping = counts.reads();
+            if (pasted.isEmpty()) {
+                QTest::keyClick(w->cboSearch, Qt::Key_Delete); // the rest of "T19000" typed over
+            } else {
+                QApplication::clipboard()->setText(pasted);
+                QTest::keyClick(w->cboSearch, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(w->cboSearch, Qt::Key_V, Qt::ControlModifier);
+            }
+            QCOMPARE(w->cboSearch->currentText(), left);
+            QTest::keyClick(w->cboSearch, Qt::Key_Tab);
+            leftTheBox = QApplication::focusWidget() != w->cboSearch;
+            readsLeaving = counts.reads() - readsTyping;
+            text = w->cboSearch->currentText();
+            index = w->cboSearch->currentIndex();
+        });
+        QVERIFY(leftTheBox);
+        QVERIFY2(readsLeaving <= readsTyping, qPrintable(QStringLiteral("%1 > %2").arg(readsLeaving).arg(readsTyping)));
+        QCOMPARE(text, left);
+        QCOMPARE(index, chosen);
     }
 
     void loanModesListTheirAlbums()

@@ -1,4 +1,5 @@
 #include "SampleProgram.h"
+#include "common/FileFaults.h"
 #include "common/ModalDriver.h"
 #include "common/OtherProgram.h"
 #include "common/TestMain.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Database.h"
 #include "platform/forms/Follower.h"
 #include "platform/forms/Forms.h"
-#include "platform/forms/Subscription.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RowListBox.h"
@@ -83,11 +83,12 @@ void showAsTheUserDoes(Form *window)
                 outline->setItemExpanded(i, true);
 }
 
-// The tables each list of the window follows, in the order it declared them.
+// The tables each list of the window follows, in the order it declared them: the tables
+// its reads have read so far.
 QStringList listTables(const Form *window)
 {
     QStringList tables;
-    for (const Follower *list : window->subscription().lists)
+    for (const Follower *list : window->followedLists())
         for (const QString &table : list->tables())
             if (!tables.contains(table))
                 tables << table;
@@ -137,6 +138,37 @@ QString followedOneRow(const Shown &before, const Shown &after)
     return changed ? QString() : QStringLiteral("nothing shown changed");
 }
 
+// A registered window that keeps lists read whole, with the tables they follow once shown as
+// the user does.
+struct ListWindow
+{
+    QString name;
+    QStringList tables;
+    bool dialog = false;
+};
+
+QList<ListWindow> listWindows()
+{
+    const SampleProgram p;
+    WindowRegistry &windows = Forms::runtime().windows();
+    QList<ListWindow> found;
+    for (const QString &name : windows.names()) {
+        // A list follows the tables it has read: those of the rows the user is shown.
+        QPointer<Form> made(windows.factory(name)());
+        made->Load();
+        if (made && made->isLoaded())
+            showAsTheUserDoes(made);
+        const ListWindow window{name, made ? listTables(made) : QStringList(),
+                                made && made->kind() == Form::Kind::Dialog};
+        if (made && made->isLoaded())
+            made->Unload();
+        delete made;
+        if (!window.tables.isEmpty())
+            found << window;
+    }
+    return found;
+}
+
 } // namespace
 
 class ListWindowsFollowTest : public QObject
@@ -151,24 +183,14 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("beside"); // the other tables the window follows
-        const SampleProgram p;
-        WindowRegistry &windows = Forms::runtime().windows();
         QStringList following;
-        for (const QString &name : windows.names()) {
-            // A window may declare what it follows as it loads.
-            QPointer<Form> made(windows.factory(name)());
-            if (made->subscription().lists.isEmpty())
-                made->Load();
-            const QStringList tables = made ? listTables(made) : QStringList();
-            if (made && made->isLoaded())
-                made->Unload();
-            delete made;
-            for (const QString &table : tables) {
-                QStringList beside = tables;
+        for (const ListWindow &window : listWindows()) {
+            for (const QString &table : window.tables) {
+                QStringList beside = window.tables;
                 beside.removeAll(table);
-                QTest::newRow(qPrintable(name + u' ' + table)) << name << table << beside;
-                following << name;
+                QTest::newRow(qPrintable(window.name + u' ' + table)) << window.name << table << beside;
             }
+            following << window.name;
         }
         QVERIFY(following.contains(QStringLiteral("frmAGrid")));
     }
@@ -181,12 +203,11 @@ private slots:
         const QString insert = insertInto(table);
         QVERIFY2(!insert.isEmpty(), qPrintable(QStringLiteral("no row to add to ") + table));
         SampleProgram p;
-        // A table beside it that the sample leaves empty gets its row first: a row added is
+        // Each table beside it gets its row first, whatever the sample holds: a row added is
         // shown only where it meets one (an album counted under its label, both named
         // "Added Elsewhere").
         for (const QString &other : beside)
-            if (App().CatalogDatabase.scalar(QStringLiteral("SELECT count(*) FROM %1").arg(other))->toInt() == 0)
-                QVERIFY(otherConnection(App().CatalogDatabase.path(), insertInto(other).toUtf8().constData()));
+            QVERIFY(otherConnection(App().CatalogDatabase.path(), insertInto(other).toUtf8().constData()));
         Forms::runtime().setModalHook({});
         QString fault = QStringLiteral("not opened");
         const auto follows = [&](Form *w) {
@@ -208,6 +229,48 @@ private slots:
             follows(w);
         }
         QVERIFY2(fault.isEmpty(), qPrintable(window + u' ' + table + QStringLiteral(": ") + fault));
+    }
+
+    // A list that could not be read (another program held the catalogue as a change came) is
+    // read again as its window comes back to the front, whichever window it is, and then
+    // shows what was written meanwhile. A dialog comes to the front once, as it is shown.
+    void everyListWindowReadsAgainInFrontWhatItCouldNotRead_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("table");
+        for (const ListWindow &window : listWindows())
+            if (!window.dialog)
+                QTest::newRow(qPrintable(window.name)) << window.name << window.tables.first();
+    }
+
+    void everyListWindowReadsAgainInFrontWhatItCouldNotRead()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, table);
+        const ShortLockWaits waits(50);
+        SampleProgram p;
+        const QString path = App().CatalogDatabase.path();
+        Form *w = Forms::runtime().get(window);
+        QVERIFY(w);
+        w->Show();
+        showAsTheUserDoes(w);
+        QCoreApplication::processEvents();
+        const Shown before = shown(w);
+        QVERIFY(otherConnection(path, insertInto(table).toUtf8().constData()));
+        {
+            const HeldFile held(path);
+            QVERIFY(held.isHeld());
+            ChangeNotices::instance().announceEverything(path);
+            ChangeNotices::instance().deliverPending();
+            QVERIFY(p.messages.toldUnreadable());
+        }
+        QVERIFY(shown(w) == before); // what it showed stands, and nothing tells it the lock went
+        p.trigger(QStringLiteral("mnuCategories"));
+        QVERIFY(Forms::runtime().activeChild() != w);
+        p.trigger(QStringLiteral("mnuCloseActive"));
+        QCOMPARE(Forms::runtime().activeChild(), w);
+        const QString fault = followedOneRow(before, shown(w));
+        QVERIFY2(fault.isEmpty(), qPrintable(window + QStringLiteral(": ") + fault));
     }
 };
 

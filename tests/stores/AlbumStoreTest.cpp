@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(AlbumStore(c.db).titlesBy(3), Result<QStringList>(QStringList()));
     }
 
-    // Every album, by title whatever its case, then by artist.
-    void listsEveryAlbumByTitleThenArtist()
+    // Every album, in the order of its line whatever the case: by title, then by artist.
+    void listsEveryAlbumInTheOrderOfItsLine()
     {
         Catalogue c(kAlbums
                     + QStringLiteral("INSERT INTO Albums (ID, Title, Artist) VALUES (6, 'Kind Of Blue', "

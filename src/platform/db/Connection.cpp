@@ -3,6 +3,7 @@
 #include "ChangeNotices.h"
 #include "LockWait.h"
 #include "Statement.h"
+#include "TablesRead.h"
 
 #include <sqlite3.h>
 
@@ -49,6 +50,7 @@ QList<std::shared_ptr<Connection>> Connection::allShared()
 Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait)
     : m_db(db), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
 {
+    sqlite3_set_authorizer(m_db, &Connection::onAuthorize, this);
     // Only a shared connection writes; a reader of its own has nothing to tell.
     if (!m_key.isEmpty()) {
         sqlite3_update_hook(m_db, &Connection::onRowChanged, this);
@@ -76,13 +78,18 @@ sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
     sqlite3_stmt *cached = m_statements.value(sql);
     if (cached && !m_inUse.contains(cached)) {
         m_inUse.insert(cached);
+        TablesRead::add(m_tablesRead.value(cached));
         return cached;
     }
     sqlite3_stmt *stmt = nullptr;
     const QByteArray utf8 = sql.toUtf8();
+    QStringList tables;
+    m_preparing = &tables;
     const int rc = sqlite3_prepare_v3(m_db, utf8.constData(), int(utf8.size()), cached ? 0 : SQLITE_PREPARE_PERSISTENT,
                                       &stmt, nullptr);
+    m_preparing = nullptr;
     lockWaitOver(); // reading the schema may wait
+    TablesRead::add(tables);
     if (rc != SQLITE_OK) {
         setSqliteError(rc);
         sqlite3_finalize(stmt);
@@ -101,12 +108,14 @@ sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
             if (m_inUse.contains(*it)) {
                 ++it;
             } else {
+                m_tablesRead.remove(*it);
                 sqlite3_finalize(*it);
                 it = m_statements.erase(it);
             }
         }
     }
     m_statements.insert(sql, stmt);
+    m_tablesRead.insert(stmt, tables);
     m_inUse.insert(stmt);
     return stmt;
 }
@@ -157,6 +166,20 @@ void Connection::onRowChanged(void *self, int op, const char *database, const ch
         return;
     }
     conn->m_changedRows.append({conn->m_lastTable, qint64(rowid)});
+}
+
+int Connection::onAuthorize(void *self, int action, const char *table, const char *, const char *database, const char *)
+{
+    auto *conn = static_cast<Connection *>(self);
+    // A temporary work table, or the engine's own schema, is no table of the catalogue. A
+    // table counted without a column read (count(*)) comes without its database's name.
+    if (action != SQLITE_READ || !conn->m_preparing || !table || (database && strcmp(database, "main") != 0)
+        || sqlite3_strnicmp(table, "sqlite_", 7) == 0)
+        return SQLITE_OK;
+    const QString name = QString::fromUtf8(table);
+    if (!conn->m_preparing->contains(name, Qt::CaseInsensitive))
+        conn->m_preparing->append(name);
+    return SQLITE_OK;
 }
 
 void Connection::onRollback(void *self)

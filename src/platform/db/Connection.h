@@ -96,6 +96,9 @@ private:
     DbError lastError() const { return m_lastError; }
 
     static void onRowChanged(void *self, int op, const char *database, const char *table, long long rowid);
+    // As a statement is prepared, the engine names each table of the catalogue it reads.
+    static int onAuthorize(void *self, int action, const char *table, const char *column, const char *database,
+                           const char *view);
     static void onRollback(void *self);
     void forgetWaitingChanges();
 
@@ -107,6 +110,9 @@ private:
     int m_savepointDepth = 0;
     QHash<QString, sqlite3_stmt *> m_statements;
     QSet<sqlite3_stmt *> m_inUse;
+    // The tables each kept statement reads (TablesRead), and those of the one being prepared.
+    QHash<sqlite3_stmt *, QStringList> m_tablesRead;
+    QStringList *m_preparing = nullptr;
     QStringList m_changedTables; // the tables m_changedRows names by index
     QList<ChangedRow> m_changedRows;
     QSet<int> m_wholeTables;          // too many rows to list, or a statement that gave none

@@ -6,8 +6,9 @@
 #include <QVariant>
 
 // A column the rows are ordered by ("Title", "t.Title" behind its table's alias), and its
-// sense. Always a column: a reader may hide its index behind a unary plus, or test it for
-// NULL, without taking any text apart.
+// sense. Always a column, or an expression of columns in brackets that an index of its own
+// reads (with its collation after them): a reader may hide its index behind a unary plus,
+// or test it for NULL, without taking any text apart.
 struct OrderTerm
 {
     QString column;

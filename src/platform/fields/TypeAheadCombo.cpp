@@ -20,6 +20,11 @@ TypeAheadCombo::TypeAheadCombo(QWidget *parent) : QComboBox(parent)
     // Choosing an entry, with the mouse or an arrow key, closes an open list at once.
     connect(this, &QComboBox::activated, this, [this] { hidePopup(); });
     connect(this, &QComboBox::currentIndexChanged, this, [this] { hidePopup(); });
+    // Leaving the list with a text that is not the entry chosen chooses the entry of that
+    // very text, as the toolkit does; but the toolkit reads down every entry for it, which
+    // in a list of a catalogue's every track is a read of a million rows.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &TypeAheadCombo::chooseEntryOfText);
     // Typing completes to an entry, but the Delete key or a paste can leave blanks around
     // the text: a save takes it without them, as a text field's is taken.
     EntryFields::addSaveRule(this, [this] {
@@ -38,6 +43,34 @@ int TypeAheadCombo::findPrefix(const QString &prefix) const
         if (itemText(i).startsWith(prefix, Qt::CaseInsensitive))
             return i;
     return -1;
+}
+
+int TypeAheadCombo::entryOf(const QString &text) const
+{
+    // A long list is not walked: the entry is sought as typing seeks one, and an entry of
+    // that very text, if there is one, is the first that begins with it. (Of entries that
+    // differ from it in case alone, the first decides.)
+    if (m_findPrefix) {
+        const int found = m_findPrefix(text);
+        return found >= 0 && itemText(found) == text ? found : -1;
+    }
+    for (int i = 0; i < count(); ++i)
+        if (itemText(i) == text)
+            return i;
+    return -1;
+}
+
+void TypeAheadCombo::chooseEntryOfText()
+{
+    const QString text = currentText();
+    if (text.isEmpty() || itemText(currentIndex()) == text)
+        return;
+    const int entry = entryOf(text);
+    if (entry < 0)
+        return;
+    setCurrentIndex(entry);
+    emit activated(entry);
+    emit textActivated(itemText(entry));
 }
 
 void TypeAheadCombo::setEntries(const QStringList &entries)

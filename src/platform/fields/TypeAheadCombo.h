@@ -17,8 +17,9 @@
 // or leaving the list closes it. A list that receives the focus has its whole text
 // selected, however the focus came (Tab, Enter, the window opening or coming back), so the
 // first character typed starts a new choice; only a click places the caret where it lands.
-// The toolkit's own completer and the adding of typed text on Enter are switched off: only
-// this rule acts.
+// Leaving it with the text of an entry other than the one chosen chooses that entry. The
+// toolkit's own completer and the adding of typed text on Enter are switched off: only this
+// rule acts.
 class TypeAheadCombo : public QComboBox
 {
     Q_OBJECT
@@ -60,6 +61,10 @@ protected:
 
 private:
     void complete(QChar typed);
+    // The entry whose text is `text`, case and all; -1 when none is.
+    int entryOf(const QString &text) const;
+    // On leaving: the entry of the text left, when it is not the one chosen.
+    void chooseEntryOfText();
     QHash<QString, qint64> m_keys; // each keyed entry's record, by its name in lower case
     QPointer<QWidget> m_next;
     std::function<int(const QString &)> m_findPrefix;

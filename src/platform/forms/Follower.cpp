@@ -3,10 +3,10 @@
 #include "DataControl.h"
 #include "Forms.h"
 #include "platform/db/ChangeNotices.h"
-
-#include <QScopedValueRollback>
+#include "platform/db/TablesRead.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -27,14 +27,36 @@ bool touchesShown(const CatalogChanges &changes, const QStringList &tables, cons
 
 } // namespace
 
+bool Follower::touches(const CatalogChanges &changes, const QVariant &shown) const
+{
+    if (m_learns && !m_learnt)
+        return true;
+    return touchesShown(changes, m_tables, shown);
+}
+
 bool Follower::concerns(const CatalogChanges &changes) const
 {
-    return !m_tables.isEmpty() && touchesShown(changes, m_tables, m_reader->shownId());
+    return (m_learns || !m_tables.isEmpty()) && touches(changes, m_reader->shownId());
+}
+
+void Follower::learn(const QStringList &tables)
+{
+    for (const QString &table : tables)
+        if (!m_tables.contains(table, Qt::CaseInsensitive))
+            m_tables << table;
+}
+
+void Follower::ownRead(const QStringList &tables)
+{
+    m_read = true;
+    if (m_learns) {
+        learn(tables);
+        m_learnt = true;
+    }
 }
 
 void Follower::follow(const CatalogChanges &changes)
 {
-    const QScopedValueRollback following(m_following, &changes);
     if (m_reader->entering()) {
         m_reader->changedBeside(changes, true);
         return;
@@ -45,12 +67,12 @@ void Follower::follow(const CatalogChanges &changes)
     // another record in its place.
     if (m_unreadable) {
         // Any notice of its tables (or of everything) may mean the lock has gone.
-        if (touchesAny(changes, m_tables))
+        if (touches(changes, {}))
             (void)reread(m_retryId);
         return;
     }
     const QVariant shown = m_gone ? m_goneId : m_reader->shownId();
-    const bool readAgain = changes.everything || (!m_gone && touchesShown(changes, m_tables, shown));
+    const bool readAgain = changes.everything || (!m_gone && touches(changes, shown));
     if (readAgain)
         (void)reread(shown);
     else if (shown.isValid() && !m_gone)
@@ -63,8 +85,16 @@ Result<Follower::State> Follower::reread(const QVariant &id, Telling telling)
     // record on show while it is read, so that what hangs on it is read for it, whole.
     m_gone = false;
     m_rereading = true;
+    std::optional<TablesRead> reading;
+    if (m_learns)
+        reading.emplace();
     const Result<State> state = m_reader->readAgain(id);
     m_rereading = false;
+    m_read = true;
+    if (reading) {
+        learn(reading->tables());
+        m_learnt = m_learnt || state.ok();
+    }
     if (!state) {
         const bool wasReadable = !m_unreadable;
         m_unreadable = true;

@@ -61,14 +61,23 @@ public:
     };
 
     // Follows the rows of `tables` the reader shows: a record's one table, its rows named
-    // by their ID, or the tables a list is read from.
+    // by their ID.
     Follower(Reader &reader, QStringList tables) : m_reader(&reader), m_tables(std::move(tables)) {}
+    // Follows the tables a list read whole is read from, as its reads read them
+    // (TablesRead): never a list of them kept apart from the query that reads them. Until a
+    // read has run to its end, every notice concerns it (it has not been read yet, or could
+    // not be); a read that read no table (nothing chosen to list yet) follows none.
+    struct TablesItReads
+    {};
+    Follower(Reader &reader, TablesItReads) : m_reader(&reader), m_learns(true) {}
 
     const QStringList &tables() const { return m_tables; }
-    // The notice being followed while the reader reads again on it; none for a read the
-    // window asked for itself. A reader that reads part of what it shows only when that
-    // part changed looks here.
-    const CatalogChanges *noticeFollowed() const { return m_following; }
+    // What the window read for the list itself, outside a reread (as it loads, or as the
+    // user chooses whose rows it shows): the tables it read are followed from now on too,
+    // and the list has been read.
+    void ownRead(const QStringList &tables);
+    // Whether it has been read at all (a reread, or the window's own read).
+    bool hasRead() const { return m_read; }
     // Whether a notice touches what is shown: the row on show, or with none shown any row
     // of the tables followed.
     bool concerns(const CatalogChanges &changes) const;
@@ -97,12 +106,19 @@ public:
     static Result<State> readAgainFrom(DataControl *data, const QVariant &id);
 
 private:
+    // Whether a notice touches the tables followed (with none learnt yet: every notice), or
+    // the row on show where one is.
+    bool touches(const CatalogChanges &changes, const QVariant &shown) const;
+    void learn(const QStringList &tables);
+
     Reader *m_reader;
     QStringList m_tables;
+    bool m_learns = false; // the tables are those its reads read
+    bool m_learnt = false; // a read has run to its end: the tables are known
+    bool m_read = false;
     bool m_gone = false;
     bool m_unreadable = false;
     QVariant m_goneId;  // the record that went, while the window shows none
     QVariant m_retryId; // the record to read again once the catalogue can be read
     bool m_rereading = false;
-    const CatalogChanges *m_following = nullptr;
 };

@@ -183,9 +183,28 @@ void Form::Load()
     m_loading = false;
     if (!m_loaded)
         return;
+    readLists();
+    if (!m_loaded)
+        return; // a list found nothing left to show, and the window closed
     if (m_windowMenus != WindowMenus::None)
         MainWindowPort::current().showWindowMenus(true);
     afterLoad();
+}
+
+void Form::followList(Follower &list)
+{
+    if (!m_lists.contains(&list))
+        m_lists << &list;
+}
+
+void Form::unfollowList(Follower &list) { m_lists.removeAll(&list); }
+
+void Form::readLists()
+{
+    const QList<Follower *> lists = m_lists;
+    for (Follower *list : lists)
+        if (m_loaded && m_lists.contains(list) && !list->hasRead())
+            (void)list->reread({}); // one that cannot be read is told there, once
 }
 
 void Form::prepareControls()
@@ -475,6 +494,14 @@ void Form::activate()
     QPointer<Form> self(this);
     if (m_windowMenus != WindowMenus::None)
         MainWindowPort::current().showWindowMenus(true);
+    // Brought to the front, a window reads again only the lists it could not read: the
+    // others follow the notices.
+    const QList<Follower *> lists = m_lists;
+    for (Follower *list : lists)
+        if (self && m_loaded && m_lists.contains(list))
+            list->retry(Follower::Telling::OnChange);
+    if (!self || !m_loaded)
+        return;
     Form_Activate();
     QMdiArea *area = Forms::runtime().mdiArea();
     if (self && m_sub && area && m_sub == area->activeSubWindow())
@@ -499,16 +526,17 @@ bool Form::followChanges(const CatalogChanges &changes)
     if (!m_loaded || m_loading || m_closed || m_unloading)
         return false;
     const Subscription followed = m_subscription; // a follower may declare the window anew
+    const QList<Follower *> lists = m_lists;
     const auto concerns = [&changes](const Follower *follower) { return follower->concerns(changes); };
     const bool concerned = changes.everything
                            || std::any_of(followed.tables.begin(), followed.tables.end(),
                                           [&changes](const QString &table) { return changes.touches(table); })
                            || (followed.row && concerns(followed.row))
-                           || std::any_of(followed.lists.begin(), followed.lists.end(), concerns);
+                           || std::any_of(lists.begin(), lists.end(), concerns);
     if (!concerned)
         return false;
     ++m_noticesFollowed;
-    for (Follower *list : followed.lists)
+    for (Follower *list : lists)
         list->follow(changes);
     if (followed.row)
         followed.row->follow(changes);

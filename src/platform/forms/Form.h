@@ -2,6 +2,7 @@
 
 #include "Subscription.h"
 
+#include <QList>
 #include <QPointer>
 #include <QStringList>
 #include <QVariant>
@@ -111,6 +112,14 @@ public:
     // What the window follows from now on, in place of what it followed before.
     void subscribe(Subscription subscription) { m_subscription = std::move(subscription); }
     const Subscription &subscription() const { return m_subscription; }
+    // A list the window shows read whole, declared once for the window's life (as a member
+    // of it: FollowedList declares itself). The run time follows every list of every window
+    // alike: it reads the list once the window has loaded (unless its load read it), again
+    // on each notice that touches it (the lists in the order declared, before the record),
+    // and, while it could not be read, each time the window comes to the front.
+    void followList(Follower &list);
+    void unfollowList(Follower &list);
+    const QList<Follower *> &followedLists() const { return m_lists; }
 
     // Called by the run time.
     void activate();
@@ -177,6 +186,10 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
+    // Reads the lists not read yet, once the window has loaded.
+    void readLists();
+
     Subscription m_subscription;
+    QList<Follower *> m_lists;
     int m_noticesFollowed = 0;
 };

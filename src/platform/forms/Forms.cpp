@@ -5,6 +5,8 @@
 #include "Keyboard.h"
 #include "MainWindowPort.h"
 
+#include <algorithm>
+
 Forms &Forms::runtime()
 {
     static Forms forms;
@@ -38,6 +40,12 @@ void Forms::setMainWindow(QWidget *main, QMdiArea *area)
     WaitOncePerAction();
     Keyboard::install();
     m_order.setArea(area);
+}
+
+bool Forms::windowsOpenBesides(const Form *asking) const
+{
+    const QList<Form *> &loaded = m_windows.loaded();
+    return std::any_of(loaded.begin(), loaded.end(), [asking](const Form *f) { return f != asking; });
 }
 
 void Forms::formLoaded(Form *form)

@@ -14,7 +14,7 @@ class Form;
 class QWidget;
 
 // The window run time: the main window and its area, and the three parts that serve the
-// windows in it: the registry (windows and commands by name), the activation order (which
+// windows in it: the registry (windows by name), the activation order (which
 // window is in front, and which comes next) and the notice routing (what the catalogue's
 // notices reach). The everyday questions of windows (a window by name, the one in front)
 // are answered here in one step.
@@ -43,6 +43,9 @@ public:
     QList<Form *> loadedForms() const { return m_windows.loaded(); }
     // Loaded windows with the main window counted as one.
     int count() const { return int(m_windows.loaded().size()) + (m_main ? 1 : 0); }
+    // Whether a window is loaded besides the main window and the one asking (none: any
+    // window at all): one that may hold the catalogue it shows.
+    bool windowsOpenBesides(const Form *asking = nullptr) const;
     Form *activeChild() const { return m_order.activeChild(); }
 
     // A window's state told to the main window (MainWindowPort::showWindowState). Only the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,8 +10,8 @@ class Follower;
 // What a window follows of the catalogue open now (or of another file the program keeps
 // open, the quiz), declared in one piece: a later declaration (a window served another
 // record) replaces the one before whole. A notice reaches the window only when it is for
-// that file and touches one of the tables, the row on show or a list's tables (or
-// everything changed: another file opened in its place, say).
+// that file and touches one of the tables, the row on show or one of the lists the window
+// declared (Form::followList), or everything changed (another file opened in its place, say).
 struct Subscription
 {
     // The file followed, as the part that opens it answers it now; none: the catalogue the
@@ -23,7 +22,4 @@ struct Subscription
     // The one record the window shows: its table and the ID on show come from its
     // follower, which reads it again on each notice that touches it (none: no record).
     Follower *row = nullptr;
-    // Lists read whole, each read again (in this order, before the record) when a notice
-    // touches its tables, so that the window finds them up to date.
-    QList<Follower *> lists = {};
 };

@@ -42,15 +42,6 @@ Form *WindowRegistry::create(const QString &name)
     return f && f->isLoaded() ? f : nullptr;
 }
 
-bool WindowRegistry::runCommand(const QString &name) const
-{
-    auto it = m_commands.find(name);
-    if (it == m_commands.end() || !it->second)
-        return false;
-    it->second();
-    return true;
-}
-
 void WindowRegistry::added(Form *form)
 {
     if (!m_loaded.contains(form))

@@ -10,8 +10,7 @@
 class Form;
 
 // The loaded windows of the program by name: a single-instance window is found by its
-// name, and a window is created from its registered factory when first needed. Commands
-// of other parts that stand on the main window's menus are kept here by handler name too.
+// name, and a window is created from its registered factory when first needed.
 class WindowRegistry
 {
 public:
@@ -34,11 +33,6 @@ public:
     // A new, loaded instance of a window that is created anew on every request.
     Form *create(const QString &name);
 
-    // Commands of other parts that stand on the main window's menus, by handler name
-    // ("mnuShowGraph_Click"); running one that is not registered does nothing.
-    void registerCommand(const QString &name, std::function<void()> command) { m_commands[name] = std::move(command); }
-    bool runCommand(const QString &name) const;
-
     const QList<Form *> &loaded() const { return m_loaded; }
     void added(Form *form);
     void removed(Form *form) { m_loaded.removeAll(form); }
@@ -46,5 +40,4 @@ public:
 private:
     QList<Form *> m_loaded;
     std::map<QString, Factory> m_factories;
-    std::map<QString, std::function<void()>> m_commands;
 };

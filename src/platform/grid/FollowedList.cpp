@@ -5,9 +5,15 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/MessageService.h"
 
-FollowedList::FollowedList(RowsReader &rows, Lists lists)
-    : m_rows(rows), m_lists(std::move(lists)), m_follower(*this, m_lists.tables)
-{}
+#include <algorithm>
+
+FollowedList::FollowedList(Form &window, RowsReader &rows, Shows shows)
+    : m_window(window), m_rows(rows), m_shows(std::move(shows)), m_follower(*this, Follower::TablesItReads{})
+{
+    m_window.followList(m_follower);
+}
+
+FollowedList::~FollowedList() { m_window.unfollowList(m_follower); }
 
 Outcome FollowedList::follow()
 {
@@ -19,17 +25,20 @@ Outcome FollowedList::follow()
 Result<Follower::State> FollowedList::readAgain(const QVariant &)
 {
     QList<PlaceKeeper> listPlaces, rowListPlaces;
-    for (const QListWidget *list : m_lists.lists)
-        listPlaces << PlaceKeeper(list);
-    for (const RowListBox *list : m_lists.rowLists)
-        rowListPlaces << PlaceKeeper(list);
+    for (QListWidget *const *list : std::as_const(m_shows.lists))
+        listPlaces << PlaceKeeper(*list);
+    for (RowListBox *const *list : std::as_const(m_shows.rowLists))
+        rowListPlaces << PlaceKeeper(*list);
+    QList<FlexGrid *> grids;
+    for (FlexGrid *const *grid : std::as_const(m_shows.grids))
+        grids << *grid;
     const std::function<void()> putBack = m_rows.keepPlace();
     Outcome read;
-    PlaceKeeper::refillInPlace(m_lists.grids, [this, &read] { read = m_rows.readRows(); });
-    for (qsizetype i = 0; i < m_lists.lists.size(); ++i)
-        listPlaces[i].restore(m_lists.lists[i]);
-    for (qsizetype i = 0; i < m_lists.rowLists.size(); ++i)
-        rowListPlaces[i].restore(m_lists.rowLists[i]);
+    PlaceKeeper::refillInPlace(grids, [this, &read] { read = m_rows.readRows(); });
+    for (qsizetype i = 0; i < m_shows.lists.size(); ++i)
+        listPlaces[i].restore(*m_shows.lists[i]);
+    for (qsizetype i = 0; i < m_shows.rowLists.size(); ++i)
+        rowListPlaces[i].restore(*m_shows.rowLists[i]);
     if (!read)
         return read.error();
     if (putBack)
@@ -40,8 +49,13 @@ Result<Follower::State> FollowedList::readAgain(const QVariant &)
 void FollowedList::showState(Follower::State state)
 {
     const bool readable = state != Follower::State::Unreadable;
-    if (m_lists.captionNote)
-        m_lists.window->setCaptionNote(readable ? QString() : UnreadableNote());
+    if (m_shows.captionNote) {
+        // The caption says so while any list of the window cannot be read.
+        const QList<Follower *> &lists = m_window.followedLists();
+        const bool anyUnreadable = std::any_of(lists.begin(), lists.end(),
+                                               [](const Follower *list) { return list->isUnreadable(); });
+        m_window.setCaptionNote(anyUnreadable ? UnreadableNote() : QString());
+    }
     m_rows.offerRows(readable);
     if (readable)
         m_rows.rowsCounted();

@@ -1,24 +1,39 @@
 #pragma once
 
+#include "platform/db/TablesRead.h"
 #include "platform/forms/Follower.h"
 
 #include <QList>
-#include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 class FlexGrid;
 class Form;
 class QListWidget;
 class RowListBox;
 
+// Where a followed list's rows are shown: the window's members that hold the grids and lists
+// they fill (each put back on its record as they are read again; the controls are made
+// after the list is declared), and whether the caption says so while a list of the window
+// cannot be read.
+struct FollowedListShows
+{
+    QList<FlexGrid **> grids = {};
+    QList<QListWidget **> lists = {};
+    QList<RowListBox **> rowLists = {}; // lists of a whole table, read as they come into view
+    bool captionNote = false;
+};
+
 // One way for a window to follow the grids and lists it shows while other windows (or
 // other programs) write to the catalogue: the reports it runs, a selection dialog's
 // categories, the albums and tracks an inlay is chosen from, a grid's rows. The window
-// names the tables its rows come from and its grids and lists, reads their rows and writes
-// their count (RowsReader), and puts the follower in its subscription; on each notice
-// that touches those tables the rows are read again, each grid and list back on its record
-// (or place), scrolled and chosen as before, and the count written again. A catalogue that
+// declares the list once, as a member of its own: how it reads and shows the rows
+// (RowsReader), and the grids and lists they fill. The list follows the tables its reads
+// read (TablesRead), whatever the store's query joins or counts; the window run time reads it
+// as the window loads, again on each notice that touches those tables, each grid and list
+// back on its record (or place), scrolled and chosen as before, the count written again,
+// and, while it cannot be read, each time the window comes to the front. A catalogue that
 // cannot be read is told once, as the window finds it cannot read, the caption may say so,
 // and it is read again on each notice until it can be; the rows shown before stand
 // meanwhile, and what acts on them stays off.
@@ -43,38 +58,46 @@ public:
         virtual std::function<void()> keepPlace() { return {}; }
     };
 
-    struct Lists
-    {
-        Form *window;
-        QStringList tables = {};
-        QList<FlexGrid *> grids = {};
-        QList<QListWidget *> lists = {};
-        QList<RowListBox *> rowLists = {}; // lists of a whole table, read as they come into view
-        bool captionNote = false;
-    };
+    using Shows = FollowedListShows;
 
-    FollowedList(RowsReader &rows, Lists lists);
+    FollowedList(Form &window, RowsReader &rows, Shows shows = {});
+    // The list of a window that reads its rows itself.
+    template<class Window>
+    explicit FollowedList(Window &window, Shows shows = {})
+        : FollowedList(static_cast<Form &>(window), static_cast<RowsReader &>(window), std::move(shows))
+    {}
+    ~FollowedList() override;
     FollowedList(const FollowedList &) = delete;
     FollowedList &operator=(const FollowedList &) = delete;
 
     // Reads the rows again now, in place; told once when they cannot be read.
     Outcome follow();
-    // Reads them again only while they could not be read: as the window comes to the front.
-    void readAgain()
+    // Rows the window reads for the list itself rather than through readRows: as it loads,
+    // where it decides from them whether it opens at all (a grid or view on a catalogue
+    // without rows closes), or as the user chooses whose rows it shows. The list follows
+    // the tables they were read from as well, and is not read a second time as the window
+    // loads. What `read` answers.
+    template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
     {
-        if (isUnreadable())
-            (void)follow();
+        const TablesRead reading;
+        if constexpr (std::is_void_v<std::invoke_result_t<Read &>>) {
+            read();
+            m_follower.ownRead(reading.tables());
+        } else {
+            auto answer = read();
+            m_follower.ownRead(reading.tables());
+            return answer;
+        }
     }
     bool isUnreadable() const { return m_follower.isUnreadable(); }
-    // What the window puts in its subscription.
-    Follower &follower() { return m_follower; }
 
 private:
     Result<Follower::State> readAgain(const QVariant &id) override;
     void showState(Follower::State state) override;
     void tellUnreadable(const DbError &error) override;
 
+    Form &m_window;
     RowsReader &m_rows;
-    Lists m_lists;
+    Shows m_shows;
     Follower m_follower;
 };

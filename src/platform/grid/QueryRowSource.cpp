@@ -164,18 +164,44 @@ Outcome QueryRowSource::openPaged(const RecordSource &source, const QueryRowSour
 Outcome QueryRowSource::openWhole(const QString &sql)
 {
     m_ids.reset();
-    const Result<Rows> r = m_db.query(sql, m_query.params);
-    if (!r.ok())
-        return r.error();
-    m_whole.reserve(size_t(r->rows.size()));
-    for (const QVariantList &row : r->rows)
-        m_whole.push_back(shownRow(row, 0));
+    WholeRows whole;
+    Statement st(m_db.connection(), sql);
+    whole.columns = st.columnCount();
+    if (st.bind(m_query.params)) {
+        while (st.step()) {
+            for (int col = 0; col < whole.columns; ++col) {
+                const bool date = size_t(col) < m_isDate.size() && m_isDate[size_t(col)];
+                const Statement::Type type = st.type(col);
+                // Text and whole numbers show as the engine gives them; other values (and
+                // dates) as their cells show them.
+                if (!date
+                    && (type == Statement::Type::Text || type == Statement::Type::Integer
+                        || type == Statement::Type::Blob))
+                    whole.text += st.utf8(col);
+                else if (type != Statement::Type::Null)
+                    whole.text += gridCellText(st.value(col), date).toUtf8();
+                whole.ends.push_back(whole.text.size());
+            }
+        }
+    }
+    if (st.hasError())
+        return st.error();
+    m_whole = std::move(whole);
     return {};
 }
 
-int QueryRowSource::rowCount() const { return m_ids ? m_ids->count() : int(m_whole.size()); }
+QString QueryRowSource::WholeRows::cell(int row, int col) const
+{
+    if (col >= columns)
+        return QString();
+    const size_t at = size_t(row) * size_t(columns) + size_t(col);
+    const qsizetype start = at == 0 ? 0 : ends[at - 1];
+    return start == ends[at] ? QString() : QString::fromUtf8(text.constData() + start, ends[at] - start);
+}
 
-int QueryRowSource::rowsAtHand() const { return m_ids ? m_ids->countAtHand() : int(m_whole.size()); }
+int QueryRowSource::rowCount() const { return m_ids ? m_ids->count() : m_whole.rows(); }
+
+int QueryRowSource::rowsAtHand() const { return m_ids ? m_ids->countAtHand() : m_whole.rows(); }
 
 void QueryRowSource::whenCounted(QObject *context, const std::function<void()> &counted)
 {
@@ -250,7 +276,7 @@ QString QueryRowSource::cell(int row, int col)
     if (!hasRow(row) || col < 0)
         return QString();
     if (!m_ids)
-        return m_whole[size_t(row)].value(col);
+        return m_whole.cell(row, col);
     const int within = row % kPageRows;
     const std::vector<QStringList> &rows = page(row / kPageRows, within);
     return size_t(within) < rows.size() ? rows[size_t(within)].value(col) : QString();

@@ -125,7 +125,21 @@ private:
 
     std::unordered_map<int, std::vector<QStringList>> m_pages;
     std::list<int> m_pageUse; // most recent first
-    std::vector<QStringList> m_whole;
+
+    // The rows of a statement read whole, each cell as it shows, in one run of UTF-8 text:
+    // a cell becomes a string only when it is shown. A pick of tens of thousands of rows
+    // shows a screen of them; a string and a list made for every cell and row would cost
+    // more than the engine's own read, and freeing them as much again.
+    struct WholeRows
+    {
+        QByteArray text;             // the cells' texts one after the other, row by row
+        std::vector<qsizetype> ends; // where each cell's text ends in it
+        int columns = 0;
+
+        int rows() const { return columns > 0 ? int(ends.size() / size_t(columns)) : 0; }
+        QString cell(int row, int col) const;
+    };
+    WholeRows m_whole;
 
     struct Matches
     {

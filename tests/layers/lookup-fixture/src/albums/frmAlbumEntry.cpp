@@ -13,5 +13,4 @@ void frmAlbumEntry::cmdTracks_Click()
     if (Form *open = Forms::runtime().find(QStringLiteral("frmTracksEntry")))
         open->Unload();
     Forms::runtime() .get (name)->Show(); /* a comment after it */
-    Forms::runtime().windows().registerCommand(QStringLiteral("mnuAlbums_Click"), openAlbumEntry);
 }
