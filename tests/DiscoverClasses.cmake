@@ -1,6 +1,7 @@
 # Run after each build of a test executable: asks it for the classes it registers
 # (--list-classes) and writes one CTest test per class, so that the executable is the only
-# list of its classes.
+# list of its classes. A class registered to run each function apart is listed as
+# Class:function, one test per function, and run so (--class Class:function).
 #   cmake -DEXE=... -DSUITE=... -DOUT=... -DWORKDIR=... [-DWRAPPER=...] -P DiscoverClasses.cmake
 execute_process(COMMAND ${EXE} --list-classes
                 OUTPUT_VARIABLE listed ERROR_VARIABLE errors RESULT_VARIABLE rc)

@@ -1,7 +1,10 @@
 #include "OtherProgram.h"
 
+#include "FileLayer.h"
+
+#include "platform/db/DatabaseTestHooks.h"
+
 #include <QFile>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -38,24 +41,41 @@ void HeldFile::release()
     m_other = nullptr;
 }
 
-BriefWriteLock::BriefWriteLock(const QString &path, int ms)
+BriefWriteLock::BriefWriteLock(const QString &path) : m_waitsBefore(DatabaseTestHooks::lockWaitCount())
 {
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        sqlite3_close_v2(m_other);
-        m_other = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_other, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        letGo();
         return;
     }
-    m_held = sqlite3_exec(m_other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    m_letGo.reset(QThread::create([other = m_other, ms] {
-        QThread::msleep(ms);
-        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(other);
-    }));
-    m_letGo->start();
+    // The program's wait for a lock sleeps through the file layer between its tries: at its
+    // first sleep the program has met this lock, which goes, and its next try finds the file
+    // free. The lock waits of the program are counted, so a sleep of anything else does not
+    // count as the program meeting it.
+    FileLayer::install();
+    m_watching = true;
+    FileLayer::setSleepHook([this] {
+        if (m_other && DatabaseTestHooks::lockWaitCount() > m_waitsBefore) {
+            m_met = true;
+            letGo();
+        }
+    });
 }
 
-BriefWriteLock::~BriefWriteLock()
+void BriefWriteLock::release()
 {
-    if (m_letGo)
-        m_letGo->wait();
+    if (m_watching) {
+        m_watching = false;
+        FileLayer::setSleepHook({});
+    }
+    letGo();
+}
+
+void BriefWriteLock::letGo()
+{
+    if (!m_other)
+        return;
+    sqlite3_exec(m_other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(m_other);
+    m_other = nullptr;
 }

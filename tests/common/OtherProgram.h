@@ -2,9 +2,6 @@
 
 #include <QString>
 
-#include <memory>
-
-class QThread;
 struct sqlite3;
 
 // Runs SQL on a connection of its own, as another program on the same file would.
@@ -31,21 +28,29 @@ private:
 };
 
 // Another program holding the write lock of a file (BEGIN IMMEDIATE: others may still read
-// it) from now for `ms` milliseconds, then letting go on a thread of its own: a write of
-// this program that waits for a lock as it should is held up until then, never refused.
+// it) until a write of this program meets it and waits for it, and letting go then: the
+// write that waits for a lock as it should goes on, never refused. Its lifetime is never a
+// time, so that on a slow machine the write still meets the lock: it is held until the
+// program has been seen to wait for it, or until the test lets go (release, or its end).
 class BriefWriteLock
 {
 public:
-    BriefWriteLock(const QString &path, int ms);
-    ~BriefWriteLock(); // waits until it has let go
+    explicit BriefWriteLock(const QString &path);
+    ~BriefWriteLock() { release(); }
     BriefWriteLock(const BriefWriteLock &) = delete;
     BriefWriteLock &operator=(const BriefWriteLock &) = delete;
 
-    // False when the lock could not be taken.
-    bool isHeld() const { return m_held; }
+    // False when the lock could not be taken, or once it has gone.
+    bool isHeld() const { return m_other != nullptr; }
+    // Whether the program met the lock and waited for it (and the lock went then).
+    bool wasMet() const { return m_met; }
+    void release();
 
 private:
+    void letGo();
+
     sqlite3 *m_other = nullptr;
-    bool m_held = false;
-    std::unique_ptr<QThread> m_letGo;
+    int m_waitsBefore = 0;
+    bool m_met = false;
+    bool m_watching = false;
 };

@@ -209,9 +209,9 @@ private slots:
             QCOMPARE(shownText(w->findChild<QWidget *>(removal.field)), removal.shown);
     }
 
-    // Another program holds the write lock of the catalogue a moment as Yes is answered
-    // (or, without a question, as Delete is pressed): the delete waits for it, as every
-    // write does, and deletes the record.
+    // Another program holds the write lock of the catalogue from the moment Yes is
+    // answered (or, without a question, Delete is pressed) until the delete meets it: the
+    // delete waits for it, as every write does, and deletes the record.
     void aDeleteWaitsForAnotherProgramsWriteLock_data()
     {
         QTest::addColumn<Removal>("removal");
@@ -233,7 +233,7 @@ private slots:
             removal.choose(w);
         std::optional<BriefWriteLock> other;
         const auto lock = [&] {
-            other.emplace(App().CatalogDatabase.path(), 300);
+            other.emplace(App().CatalogDatabase.path());
             QVERIFY(other->isHeld());
         };
         if (removal.asked.isEmpty()) {
@@ -248,6 +248,7 @@ private slots:
         Keys::alt('D');
         p.messages.whileShown = {};
         QCOMPARE(p.messages.texts(), removal.asked.isEmpty() ? QStringList() : QStringList{removal.asked});
+        QVERIFY(other && other->wasMet()); // the delete waited for the lock, and did not pass it by
         QCOMPARE(App().CatalogDatabase.scalar(left)->toInt(), 0);
     }
 };

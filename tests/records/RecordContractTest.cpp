@@ -15,7 +15,6 @@
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/WindowRegistry.h"
 #include "records/RecordWindow.h"
-#include "stores/Schema.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -239,9 +238,9 @@ private slots:
     }
 
     // A new record typed and saved by the keys is stored once and shown, and the focus
-    // ends on a command. Another program holding the write lock of the file a moment as
-    // Save is pressed (as a second copy of the program saving does) holds the save up, as
-    // every write is, never refuses it because it read before it wrote.
+    // ends on a command. Another program holding the write lock of the file as Save is
+    // pressed, until the save has met it (as a second copy of the program saving does),
+    // holds the save up, as every write is, never refuses it because it read before it wrote.
     void aSavedAddIsStoredAndShown_data()
     {
         QTest::addColumn<RecordFace>("face");
@@ -262,11 +261,12 @@ private slots:
             face.typeNew();
             std::optional<BriefWriteLock> other;
             if (locked) {
-                other.emplace(o.records().path(), 300);
+                other.emplace(o.records().path());
                 QVERIFY(other->isHeld());
             }
             Keys::alt(face.save);
             QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
+            QVERIFY(!other || other->wasMet()); // the save waited for the lock, and did not pass it by
             QVERIFY(!o.w->isEntering());
             QCOMPARE(o.count(), before + 1);
             QVERIFY(o.w->showsRecord());
@@ -276,7 +276,8 @@ private slots:
     }
 
     // Every field takes as many characters as it is meant to and no more, typed into the
-    // real box: a text of its length, a number of its figures, a date through its mask; a
+    // real box: a text of its length (a box that stores in a column, as many as the layout
+    // describes that column to take), a number of its figures, a date through its mask; a
     // box of several lines any text.
     void everyFieldTakesItsLengthAndNoMore_data() { addTypingFaces(); }
     void everyFieldTakesItsLengthAndNoMore()
@@ -356,36 +357,6 @@ private slots:
             QVERIFY2(o.program.messages.shown.isEmpty(), qPrintable(o.program.messages.texts().join(u'|')));
             QVERIFY(o.w->isAdding());
             QCOMPARE(o.count(), before);
-        });
-    }
-
-    // A box that stores what is typed in a column takes as many characters as the layout
-    // describes that column to take, and no more.
-    void everyBoxTakesWhatItsColumnIsDescribedToTake_data()
-    {
-        QTest::addColumn<RecordFace>("face");
-        for (const RecordFace &face : RecordFaces::all())
-            if (std::any_of(face.fields.begin(), face.fields.end(), [](const TypedField &f) { return f.column; }))
-                QTest::newRow(qPrintable(face.name)) << face;
-    }
-    void everyBoxTakesWhatItsColumnIsDescribedToTake()
-    {
-        QFETCH(RecordFace, face);
-        for (TypedField &field : face.fields) {
-            if (!field.column)
-                continue;
-            const Schema::Column *column = Schema::column(*field.table, *field.column);
-            QVERIFY2(column && column->length > 0, qPrintable(field.name));
-            const QChar key = field.keys.at(0);
-            field.keys = QString(column->length + 3, key);
-            field.holds = QString(column->length, key);
-        }
-        Opened o(face, true);
-        o.run([&] {
-            o.typeEveryField([&](QWidget *box, const TypedField &field) {
-                if (field.column)
-                    QCOMPARE(typedText(box), field.holds);
-            });
         });
     }
 
@@ -702,5 +673,5 @@ private slots:
     }
 };
 
-SONDRILLA_TEST(RecordContractTest)
+SONDRILLA_TEST_EACH_FUNCTION(RecordContractTest)
 #include "RecordContractTest.moc"

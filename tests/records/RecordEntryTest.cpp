@@ -25,11 +25,23 @@ QString endName(End end)
     return {};
 }
 
+// Every telling by its name: a switch without a default, so that one the entry gains and
+// this leaves out does not build (-Wswitch).
 QString toldName(Told::What what)
 {
-    const char *names[] = {"CannotRead",      "SaveFailed", "GoneAtSave", "ChangedAtSave",
-                           "OwnerGoneAtSave", "Cancelled",  "Closed"};
-    return QString::fromLatin1(names[what]);
+    switch (what) {
+    case Told::CannotRead: return QStringLiteral("CannotRead");
+    case Told::SaveFailed: return QStringLiteral("SaveFailed");
+    case Told::GoneAtSave: return QStringLiteral("GoneAtSave");
+    case Told::ChangedAtSave: return QStringLiteral("ChangedAtSave");
+    case Told::OwnerGoneAtSave: return QStringLiteral("OwnerGoneAtSave");
+    case Told::Cancelled: return QStringLiteral("Cancelled");
+    case Told::Closed: return QStringLiteral("Closed");
+    case Told::DeleteFailed: return QStringLiteral("DeleteFailed");
+    case Told::GoneAtDelete: return QStringLiteral("GoneAtDelete");
+    case Told::ChangedAtDelete: return QStringLiteral("ChangedAtDelete");
+    }
+    return QStringLiteral("telling %1").arg(int(what));
 }
 
 // The fields both programs changed, each with what the other stored there.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "stores/Schema.h"
 
 #include <QList>
 #include <QString>
@@ -20,23 +21,20 @@ struct TypedField
     QString name;
     QString keys;
     QString holds;
-    // The column the box stores what is typed in, whose description says how much it takes
-    // (none: a box whose limit is its kind's).
-    const QString *table = nullptr;
-    const QString *column = nullptr;
-
-    TypedField storedIn(const QString &inTable, const QString &inColumn) const
-    {
-        TypedField field = *this;
-        field.table = &inTable, field.column = &inColumn;
-        return field;
-    }
 };
 
-// A box that takes `length` characters: typed more, it holds that many.
+// A box that takes `length` characters: typed more, it holds that many. For a box that
+// stores in a column, write `storing` instead, or say beside this why its limit is not the
+// column's.
 inline TypedField upTo(const char *name, int length, QChar key = u'x')
 {
     return {QString::fromLatin1(name), QString(length + 3, key), QString(length, key)};
+}
+// A box that stores what is typed in `column`: it takes as many characters as the column is
+// described to take, and no more.
+inline TypedField storing(const char *name, const Schema::Column &column, QChar key = u'x')
+{
+    return upTo(name, column.length, key);
 }
 // A box that takes any length: a long text typed, it holds all of it.
 inline TypedField anyLength(const char *name)

@@ -1,6 +1,8 @@
 #include "common/TestMain.h"
 #include "shell/SampleProgram.h"
 
+#include "mainwindow/CommandTable.h"
+#include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
@@ -13,19 +15,105 @@
 
 namespace {
 
-const QStringList kWindowItems{"mnuCascade",       "mnuTileH",       "mnuTileV",    "mnuArrangeIcons",
-                               "mnuCloseSep",      "mnuCloseActive", "mnuCloseAll", "mnuCloseAllDisplayed",
-                               "mnuShowToolbarSep"};
+using C = RecordCommands;
+using Commands = RecordCommands::Commands;
+
+// What the main window offers of the commands while a window is in front: whether the Data
+// menu is on the bar; the record commands whose items it shows there (the others hidden);
+// and the commands that are on, their items and their toolbar buttons alike (greyed and
+// off otherwise).
+struct Offers
+{
+    bool dataMenu = true;
+    Commands shown = {};
+    Commands on = {};
+};
+
+// The items of the menus, by what the program knows them by: the window an item opens, or
+// the handler it runs.
+const MenuTable::Item &opening(const char *window)
+{
+    for (const MenuTable::Menu &menu : MenuTable::kMenus)
+        for (const MenuTable::Item &item : menu.items)
+            if (item.opens.window && qstrcmp(item.opens.window, window) == 0)
+                return item;
+    qFatal("no menu item opens %s", window);
+}
+const MenuTable::Item &running(void (frmMain::*handler)())
+{
+    for (const MenuTable::Menu &menu : MenuTable::kMenus)
+        for (const MenuTable::Item &item : menu.items)
+            if (item.handler == handler)
+                return item;
+    qFatal("no menu item runs that handler");
+}
+
+// Each command as the user meets it: its item on the menus hidden, greyed or on, where it
+// can be seen (the record commands' items only on a Data menu shown), and its button off or
+// on; a line for each, named by its item or button.
+QStringList described(bool dataMenu, Commands shown, Commands itemsOn, Commands buttonsOn)
+{
+    QStringList lines{QLatin1String(dataMenu ? "Data menu shown" : "Data menu hidden")};
+    for (const CommandTable::Row &row : CommandTable::kRows) {
+        const MenuTable::Item *item = MenuTable::itemSending(row.command);
+        QString line = QString::fromLatin1(item ? item->name : row.button);
+        const bool comesAndGoes = CommandTable::kRecordCommands.testFlag(row.command);
+        if (item && (dataMenu || !comesAndGoes))
+            line += comesAndGoes && !shown.testFlag(row.command) ? QStringLiteral(" hidden")
+                    : itemsOn.testFlag(row.command)              ? QStringLiteral(" on")
+                                                                 : QStringLiteral(" greyed");
+        if (row.button)
+            line += buttonsOn.testFlag(row.command) ? QStringLiteral(", button on") : QStringLiteral(", button off");
+        lines << line;
+    }
+    return lines;
+}
+QStringList described(const Offers &offers) { return described(offers.dataMenu, offers.shown, offers.on, offers.on); }
 
 // The sample program, read through the main window's menus and toolbar.
 struct Live : SampleProgram
 {
-    int windowItemsShown() const
+    QAction *action(const MenuTable::Item &item) const { return main()->menuItem(QString::fromLatin1(item.name)); }
+    void trigger(const MenuTable::Item &item) const { action(item)->trigger(); }
+
+    // The Window menu's items that stand while a window is open, those shown now.
+    QStringList windowItemsShown(bool all = false) const
     {
-        int n = 0;
-        for (const QString &name : kWindowItems)
-            n += item(name)->isVisible();
-        return n;
+        QStringList shown;
+        for (const MenuTable::Item &item : MenuTable::kWindow)
+            if ((item.flags & MenuTable::WithWindows) && (all || action(item)->isVisible()))
+                shown << QString::fromLatin1(item.name);
+        return shown;
+    }
+    QStringList allWindowItems() const { return windowItemsShown(true); }
+
+    // What the main window offers of each command now, described as the offers expected
+    // are; a separator that stands apart from its command's item, or a button that differs
+    // between the toolbar's four variants, is said.
+    QStringList offered() const
+    {
+        Commands shown, itemsOn, buttonsOn;
+        QStringList apart;
+        for (const CommandTable::Row &row : CommandTable::kRows) {
+            if (const MenuTable::Item *item = MenuTable::itemSending(row.command)) {
+                const QAction *a = action(*item);
+                shown.setFlag(row.command, a->isVisible());
+                itemsOn.setFlag(row.command, a->isEnabled());
+                if (row.separator != MenuItem::None && dataShown()
+                    && action(*MenuTable::itemOf(row.separator))->isVisible() != a->isVisible())
+                    apart << QStringLiteral("separator of ") + QLatin1String(item->name) + QStringLiteral(" apart");
+            }
+            if (row.button) {
+                QList<bool> variants;
+                for (int v = 0; v < 4; ++v)
+                    variants << main()->toolbar(v)->isButtonEnabled(
+                        main()->toolbar(v)->indexOf(QString::fromLatin1(row.button)));
+                buttonsOn.setFlag(row.command, variants.first());
+                if (variants.count(variants.first()) != variants.size())
+                    apart << QLatin1String(row.button) + QStringLiteral(" differs between the toolbars");
+            }
+        }
+        return described(dataShown(), shown, itemsOn, buttonsOn) + apart;
     }
     QString activeName() const
     {
@@ -36,6 +124,9 @@ struct Live : SampleProgram
 
 } // namespace
 
+Q_DECLARE_METATYPE(Offers)
+Q_DECLARE_METATYPE(const MenuTable::Item *)
+
 class LiveWindowsTest : public QObject
 {
     Q_OBJECT
@@ -45,222 +136,96 @@ private slots:
     // Print and the record buttons follow it while it is active and go off when it closes.
     void eachWindowSetsTheMenusAndButtons_data()
     {
-        QTest::addColumn<QString>("menuItem");
+        QTest::addColumn<const MenuTable::Item *>("item");
         QTest::addColumn<QString>("window");
-        QTest::addColumn<QString>("menu");    // the Data menu's items, "" when it is hidden
-        QTest::addColumn<QString>("sSP");     // Select, Sort, Print
-        QTest::addColumn<QString>("buttons"); // 6, 8-13, 15-18, 20-22
-        // Buttons:                                                    6 8-13  15-18 20-22
-        QTest::newRow("albums") << "mnuAlbums"
-                                << "frmAlbumEntry"
-                                << "oooosohoffsoo"
-                                << "fff"
-                                << QStringLiteral("f"
-                                                  "ofoffo"
-                                                  "oooo"
-                                                  "ofo");
-        QTest::newRow("artists") << "mnuArtists"
-                                 << "frmArtists"
-                                 << "oooosoooffsoo"
-                                 << "fff"
-                                 << QStringLiteral("f"
-                                                   "ooofff"
-                                                   "oooo"
-                                                   "ofo");
-        QTest::newRow("loans") << "mnuLoans"
-                               << "frmLoans"
-                               << "oooosoooffsoh"
-                               << "fff"
-                               << QStringLiteral("f"
-                                                 "ooofff"
-                                                 "oooo"
-                                                 "off");
-        QTest::newRow("quiz editor") << "mnuQuizMaker"
-                                     << "frmQuizMaker"
-                                     << "oooosohoffhhh"
-                                     << "fff"
-                                     << QStringLiteral("f"
-                                                       "ofofff"
-                                                       "oooo"
-                                                       "fff");
+        QTest::addColumn<Offers>("offers");
+        const auto row = [](const char *name, const MenuTable::Item &item, const char *window, const Offers &offers) {
+            QTest::newRow(name) << &item << QString::fromLatin1(window) << offers;
+        };
+        const Commands moves = C::Moves;
+        const Commands entry = C::Add | C::Confirm | C::Cancel;
+        row("albums", *MenuTable::itemOf(MenuItem::Albums), "frmAlbumEntry",
+            {.shown = moves | entry | C::Delete | C::Find | C::Like,
+             .on = moves | C::Add | C::Delete | C::Notes | C::Find | C::Like});
+        row("artists", *MenuTable::itemOf(MenuItem::Artists), "frmArtists",
+            {.shown = moves | entry | C::Edit | C::Delete | C::Find | C::Like,
+             .on = moves | C::Add | C::Edit | C::Delete | C::Find | C::Like});
+        row("loans", *MenuTable::itemOf(MenuItem::Loans), "frmLoans",
+            {.shown = moves | entry | C::Edit | C::Delete | C::Find,
+             .on = moves | C::Add | C::Edit | C::Delete | C::Find});
+        row("quiz editor", running(&frmMain::mnuQuizMaker_Click), "frmQuizMaker",
+            {.shown = moves | entry | C::Delete, .on = moves | C::Add | C::Delete});
         // The track window opens on the first album with no track chosen.
-        QTest::newRow("tracks") << "mnuTracks"
-                                << "frmTracksEntry"
-                                << "hhhhhohhffsoo"
-                                << "fff"
-                                << QStringLiteral("f"
-                                                  "offfff"
-                                                  "ffff"
-                                                  "ofo");
+        row("tracks", *MenuTable::itemOf(MenuItem::Tracks), "frmTracksEntry",
+            {.shown = entry | C::Find | C::Like, .on = C::Add | C::Find | C::Like});
         // The lists show no entry chosen when they open: nothing to delete yet.
-        QTest::newRow("categories") << "mnuCategories"
-                                    << "frmCategory"
-                                    << "hhhhhohhffhhh"
-                                    << "fff"
-                                    << QStringLiteral("f"
-                                                      "offfff"
-                                                      "ffff"
-                                                      "fff");
-        QTest::newRow("mediums") << "mnuMediums"
-                                 << "frmMedium"
-                                 << "hhhhhohhffhhh"
-                                 << "fff"
-                                 << QStringLiteral("f"
-                                                   "offfff"
-                                                   "ffff"
-                                                   "fff");
-        QTest::newRow("album grid") << "mnuAlbumGrid"
-                                    << "frmAGrid"
-                                    << "hhhhhhhhhhhhh"
-                                    << "oof"
-                                    << QStringLiteral("f"
-                                                      "ffffff"
-                                                      "ffff"
-                                                      "fof");
-        QTest::newRow("artist grid") << "mnuArtistGrid"
-                                     << "frmArtistGrid"
-                                     << "hhhhhhhhhhhhh"
-                                     << "oof"
-                                     << QStringLiteral("f"
-                                                       "ffffff"
-                                                       "ffff"
-                                                       "fof");
-        QTest::newRow("track grid") << "mnuTrackGrid"
-                                    << "frmTGrid"
-                                    << "hhhhhhhhhhhhh"
-                                    << "oof"
-                                    << QStringLiteral("f"
-                                                      "ffffff"
-                                                      "ffff"
-                                                      "fof");
-        QTest::newRow("custom grid") << "mnuCustomGrid"
-                                     << "frmCustomGrid"
-                                     << "hhhhhhhhhhhhh"
-                                     << "fof"
-                                     << QStringLiteral("f"
-                                                       "ffffff"
-                                                       "ffff"
-                                                       "fff");
-        QTest::newRow("tape inlay") << "mnuInlayMaker"
-                                    << "frmInlay"
-                                    << ""
-                                    << "ffo"
-                                    << QStringLiteral("o"
-                                                      "ffffff"
-                                                      "ffff"
-                                                      "fff");
-        QTest::newRow("CD inlay") << "mnuCDInlay"
-                                  << "frmCDInlay"
-                                  << ""
-                                  << "ffo"
-                                  << QStringLiteral("o"
-                                                    "ffffff"
-                                                    "ffff"
-                                                    "fff");
+        row("categories", *MenuTable::itemOf(MenuItem::Categories), "frmCategory", {.shown = entry, .on = C::Add});
+        row("mediums", *MenuTable::itemOf(MenuItem::Mediums), "frmMedium", {.shown = entry, .on = C::Add});
+        row("album grid", opening("frmAGrid"), "frmAGrid", {.on = C::Select | C::Sort});
+        row("artist grid", opening("frmArtistGrid"), "frmArtistGrid", {.on = C::Select | C::Sort});
+        row("track grid", opening("frmTGrid"), "frmTGrid", {.on = C::Select | C::Sort});
+        row("custom grid", opening("frmCustomGrid"), "frmCustomGrid", {.on = C::Sort});
+        row("tape inlay", opening("frmInlay"), "frmInlay", {.dataMenu = false, .on = C::Print});
+        row("CD inlay", opening("frmCDInlay"), "frmCDInlay", {.dataMenu = false, .on = C::Print});
         // Windows the dispatch does not know change nothing.
-        QTest::newRow("album view") << "mnuViewAlbums"
-                                    << "frmAlbumView"
-                                    << ""
-                                    << "fff"
-                                    << QStringLiteral("f"
-                                                      "ffffff"
-                                                      "ffff"
-                                                      "fff");
-        QTest::newRow("quiz") << "mnuStartQuiz"
-                              << "frmQuiz"
-                              << ""
-                              << "fff"
-                              << QStringLiteral("f"
-                                                "ffffff"
-                                                "ffff"
-                                                "fff");
-        QTest::newRow("calculator") << "mnuCalculator"
-                                    << "frmCalculator"
-                                    << ""
-                                    << "fff"
-                                    << QStringLiteral("f"
-                                                      "ffffff"
-                                                      "ffff"
-                                                      "fff");
+        row("album view", opening("frmAlbumView"), "frmAlbumView", {.dataMenu = false});
+        row("quiz", running(&frmMain::mnuStartQuiz_Click), "frmQuiz", {.dataMenu = false});
+        row("calculator", opening("frmCalculator"), "frmCalculator", {.dataMenu = false});
     }
 
     void eachWindowSetsTheMenusAndButtons()
     {
-        QFETCH(QString, menuItem);
+        QFETCH(const MenuTable::Item *, item);
         QFETCH(QString, window);
-        QFETCH(QString, menu);
-        QFETCH(QString, sSP);
-        QFETCH(QString, buttons);
+        QFETCH(Offers, offers);
         Live p;
-        p.trigger(menuItem);
+        p.trigger(*item);
         QCoreApplication::processEvents();
         QCOMPARE(p.messages.texts(), QStringList());
         QCOMPARE(p.modals, QStringList());
         QCOMPARE(p.activeName(), window);
-        QCOMPARE(p.dataShown(), !menu.isEmpty());
-        if (!menu.isEmpty())
-            QCOMPARE(p.dataMenu(), menu);
-        QCOMPARE(p.selectSortPrint(), sSP);
-        QCOMPARE(p.allButtons(), buttons);
-        QCOMPARE(p.windowItemsShown(), kWindowItems.size());
+        QCOMPARE(p.offered(), described(offers));
+        QCOMPARE(p.windowItemsShown(), p.allWindowItems());
 
         // Closed from the Window menu: the Data menu goes, and nothing stays usable.
-        p.trigger(QStringLiteral("mnuCloseActive"));
+        p.trigger(running(&frmMain::mnuCloseActive_Click));
         QCoreApplication::processEvents();
         QCOMPARE(Forms::runtime().count(), 1);
-        QVERIFY(!p.dataShown());
-        QCOMPARE(p.selectSortPrint(), QStringLiteral("fff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f"
-                                                "ffffff"
-                                                "ffff"
-                                                "fff"));
-        QCOMPARE(p.windowItemsShown(), 0);
+        QCOMPARE(p.offered(), described({.dataMenu = false}));
+        QCOMPARE(p.windowItemsShown(), QStringList());
     }
 
     // The album window through a whole add: the state calls it makes reach the menus and
     // buttons; a grid opened over it and closed again hands them back.
     void albumWindowStatesAndAGridOverIt()
     {
+        const Offers browsing{.shown = C::Moves | C::Add | C::Confirm | C::Cancel | C::Delete | C::Find | C::Like,
+                              .on = C::Moves | C::Add | C::Delete | C::Notes | C::Find | C::Like};
+        Offers adding = browsing;
+        adding.on = C::Confirm | C::Cancel;
+        const MenuTable::Item &albums = *MenuTable::itemOf(MenuItem::Albums);
         Live p;
-        p.trigger(QStringLiteral("mnuAlbums"));
-        QVERIFY(!p.item(QStringLiteral("mnuAlbums"))->isEnabled());
-        p.trigger(QStringLiteral("mnuAdd"));
-        QCOMPARE(p.dataMenu(), QStringLiteral("ffffsfhfoosff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f"
-                                                "fffoof"
-                                                "ffff"
-                                                "fff"));
+        p.trigger(albums);
+        QVERIFY(!p.action(albums)->isEnabled());
+        p.trigger(*MenuTable::itemSending(C::Add));
+        QCOMPARE(p.offered(), described(adding));
         p.messages.answer(Vb::OK);
-        p.trigger(QStringLiteral("mnuCancel"));
+        p.trigger(*MenuTable::itemSending(C::Cancel));
         QCOMPARE(p.messages.texts(), QStringList{"Album has NOT been added!"});
-        QCOMPARE(p.dataMenu(), QStringLiteral("oooosohoffsoo"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f"
-                                                "ofoffo"
-                                                "oooo"
-                                                "ofo"));
+        QCOMPARE(p.offered(), described(browsing));
 
         p.main()->MainToolbar_ButtonClick(QStringLiteral("AlbumGrid"));
         QCOMPARE(p.activeName(), QStringLiteral("frmAGrid"));
-        QCOMPARE(p.dataMenu(), QStringLiteral("hhhhhhhhhhhhh"));
-        QCOMPARE(p.selectSortPrint(), QStringLiteral("oof"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f"
-                                                "ffffff"
-                                                "ffff"
-                                                "fof"));
+        QCOMPARE(p.offered(), described({.on = C::Select | C::Sort}));
 
-        p.trigger(QStringLiteral("mnuCloseActive"));
+        const MenuTable::Item &closeActive = running(&frmMain::mnuCloseActive_Click);
+        p.trigger(closeActive);
         QCOMPARE(p.activeName(), QStringLiteral("frmAlbumEntry"));
-        QVERIFY(p.dataShown());
-        QCOMPARE(p.dataMenu(), QStringLiteral("oooosohoffsoo"));
-        QCOMPARE(p.selectSortPrint(), QStringLiteral("fff"));
-        QCOMPARE(p.allButtons(), QStringLiteral("f"
-                                                "ofoffo"
-                                                "oooo"
-                                                "ofo"));
-        QCOMPARE(p.windowItemsShown(), kWindowItems.size());
+        QCOMPARE(p.offered(), described(browsing));
+        QCOMPARE(p.windowItemsShown(), p.allWindowItems());
 
-        p.trigger(QStringLiteral("mnuCloseActive"));
-        QVERIFY(p.item(QStringLiteral("mnuAlbums"))->isEnabled());
+        p.trigger(closeActive);
+        QVERIFY(p.action(albums)->isEnabled());
         QVERIFY(!p.dataShown());
     }
 
@@ -268,7 +233,7 @@ private slots:
     void recordButtonsReachTheActiveWindow()
     {
         Live p;
-        p.trigger(QStringLiteral("mnuAlbums"));
+        p.trigger(*MenuTable::itemOf(MenuItem::Albums));
         Form *album = Forms::runtime().find(QStringLiteral("frmAlbumEntry"));
         QVERIFY(album);
         auto id = [album] { return album->findChild<QLabel *>(QStringLiteral("lblID"))->text(); };
@@ -297,17 +262,17 @@ private slots:
     void calendarAndReportsLeaveTheWindowMenuAlone()
     {
         Live p;
-        p.trigger(QStringLiteral("mnuCalendar"));
+        p.trigger(opening("frmDate"));
         QCOMPARE(p.activeName(), QStringLiteral("frmDate"));
-        QCOMPARE(p.windowItemsShown(), 0);
-        p.trigger(QStringLiteral("mnuViewReports"));
+        QCOMPARE(p.windowItemsShown(), QStringList());
+        p.trigger(opening("frmReports"));
         QCOMPARE(p.activeName(), QStringLiteral("frmReports"));
-        QCOMPARE(p.windowItemsShown(), 0);
-        p.trigger(QStringLiteral("mnuCalculator"));
-        QCOMPARE(p.windowItemsShown(), kWindowItems.size());
-        p.trigger(QStringLiteral("mnuCalendar")); // brought forward: the items stay shown
+        QCOMPARE(p.windowItemsShown(), QStringList());
+        p.trigger(opening("frmCalculator"));
+        QCOMPARE(p.windowItemsShown(), p.allWindowItems());
+        p.trigger(opening("frmDate")); // brought forward: the items stay shown
         QCOMPARE(p.activeName(), QStringLiteral("frmDate"));
-        QCOMPARE(p.windowItemsShown(), kWindowItems.size());
+        QCOMPARE(p.windowItemsShown(), p.allWindowItems());
     }
 };
 

@@ -11,6 +11,7 @@
 
 #include "platform/forms/Forms.h"
 #include "records/RecordWindow.h"
+#include "stores/Tables.h"
 
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -81,7 +82,8 @@ inline RecordFace musiciansFace(const QString &name, const QString &catalog,
         .afterEntry = QStringLiteral("cmdAdd"),
         .goneSql = goneSql,
         .mainMenus = false,
-        .fields = {upTo("txtMusician", 38), upTo("txtInstrument", 38)},
+        .fields = {storing("txtMusician", Column::Musicians::Name),
+                   storing("txtInstrument", Column::Musicians::Instrument)},
         .chooseIn = QStringLiteral("Grid1"),
         .chooseRow = 1,
     };

@@ -86,6 +86,6 @@ SONDRILLA_RECORD_FACE(
            })),
            // The dates take a whole date through their mask, completed as the focus moves on
            // by itself.
-           {upTo("txtBorrower", 18).storedIn(Table::Loans, Column::Loans::Borrower),
+           {storing("txtBorrower", Column::Loans::Borrower),
             {QStringLiteral("txtOutDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
             {QStringLiteral("txtBackDate"), QStringLiteral("01042000"), QStringLiteral("01/04/2000")}}))

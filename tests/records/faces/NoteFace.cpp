@@ -66,4 +66,4 @@ SONDRILLA_RECORD_FACE(
                     .stored = QStringLiteral("Raised in East St. Louis."),
                 },
         }),
-        {upTo("txtTitle", 30).storedIn(Table::ArtistNotes, Column::Notes::Title), anyLength("txtNote")}))
+        {storing("txtTitle", Column::Notes::Title), anyLength("txtNote")}))

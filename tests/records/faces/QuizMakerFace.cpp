@@ -51,8 +51,6 @@ SONDRILLA_RECORD_FACE(
         .moves = true,
         // Another quiz file may be opened, made or destroyed.
         .offeredUnreadable = {QStringLiteral("cmdOpen"), QStringLiteral("cmdNew"), QStringLiteral("cmdDestroy")},
-        .fields = {anyLength("txtQuestion"), upTo("txtAns1", 40).storedIn(QuizTable::Quiz, QuizCol::Answer1),
-                   upTo("txtAns2", 40).storedIn(QuizTable::Quiz, QuizCol::Answer2),
-                   upTo("txtAns3", 40).storedIn(QuizTable::Quiz, QuizCol::Answer3),
-                   upTo("txtAns4", 40).storedIn(QuizTable::Quiz, QuizCol::Answer4)},
+        .fields = {anyLength("txtQuestion"), storing("txtAns1", QuizCol::Answer1), storing("txtAns2", QuizCol::Answer2),
+                   storing("txtAns3", QuizCol::Answer3), storing("txtAns4", QuizCol::Answer4)},
     })

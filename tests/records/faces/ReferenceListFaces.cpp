@@ -45,12 +45,12 @@ RecordFace referenceList(const char *name, const char *menuItem, const char *for
 
 } // namespace
 
-SONDRILLA_RECORD_FACE(
-    Categories, choosing(typing(referenceList(
-                                    "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
-                                    [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
-                                {upTo("txtCategory", 20).storedIn(Table::Categories, Column::Categories::Category)}),
-                         "List1", 0))
+SONDRILLA_RECORD_FACE(Categories,
+                      choosing(typing(referenceList(
+                                          "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
+                                          [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
+                                      {storing("txtCategory", Column::Categories::Category)}),
+                               "List1", 0))
 
 SONDRILLA_RECORD_FACE(Media, choosing(typing(referenceList(
                                                  "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
@@ -60,6 +60,6 @@ SONDRILLA_RECORD_FACE(Media, choosing(typing(referenceList(
                                                      Keys::type(QStringLiteral("DAT"));
                                                  },
                                                  "Medium has NOT been added!"),
-                                             {upTo("txtMedium", 20).storedIn(Table::Medium, Column::Medium::Medium),
-                                              upTo("txtCode", 5).storedIn(Table::Medium, Column::Medium::Code)}),
+                                             {storing("txtMedium", Column::Medium::Medium),
+                                              storing("txtCode", Column::Medium::Code)}),
                                       "Grid1", 1))
