@@ -85,7 +85,7 @@ private:
     // The rows as stored now, in place: the row chosen stays chosen while it is stored.
     Result<Follower::State> readRows();
     std::optional<QVariant> shownKey() const override;
-    Result<Follower::State> rereadRecord(const QVariant &) override { return readRows(); }
+    Result<Follower::State> readRecord(const QVariant &) override { return readRows(); }
     void forgetChosen();
     void clearHighlight();
     // The row chosen before a click that chose none, chosen again (none when none was).

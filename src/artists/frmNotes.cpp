@@ -93,7 +93,7 @@ frmNotes::frmNotes()
          .answered =
              [this](Answer answer) {
                  if (answer == Answer::No && !FillNotesList())
-                     readAgain();
+                     reread(shownId(), Follower::Telling::Always);
              }});
 }
 
@@ -237,7 +237,7 @@ Result<bool> frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id);
 }
 
-Result<Follower::State> frmNotes::rereadNotes(const QVariant &owner)
+Result<Follower::State> frmNotes::readNotes(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
         return Follower::State::Empty;
@@ -268,7 +268,7 @@ bool frmNotes::showNote(const QVariant &rowId)
 {
     const Result<bool> found = Data1->findEqual(Column::Rowid, rowId);
     if (!found.ok())
-        readAgain();
+        reread(shownId(), Follower::Telling::Always);
     return found.value_or(false);
 }
 
@@ -307,7 +307,7 @@ bool frmNotes::findTitle(const QString &title)
     for (const DataControl::Compare compare : {DataControl::Compare::Exact, DataControl::Compare::CaseBlind}) {
         const Result<bool> found = Data1->findEqual(Col::Title, title, compare);
         if (!found.ok()) {
-            readAgain();
+            reread(shownId(), Follower::Telling::Always);
             return false;
         }
         if (*found)

@@ -75,7 +75,7 @@ private:
     Shown shownOwner();
     // The owner's notes read again as stored, on the note shown while it is there (on the
     // first when `owner` is invalid); an owner gone shows none.
-    Result<Follower::State> rereadNotes(const QVariant &owner);
+    Result<Follower::State> readNotes(const QVariant &owner);
     // The note on show as stored when it was read; none when none is shown.
     std::optional<NoteStore::Shown> shownNote();
     // Whether the owner's row is still stored (an album, an artist, a loan).
@@ -93,7 +93,7 @@ private:
     // The owner's key: an invalid value when there is none.
     QVariant ownerKey() const { return m_ownerRecord.key; }
     std::optional<QVariant> shownKey() const override { return ownerKey(); }
-    Result<Follower::State> rereadRecord(const QVariant &shownOwner) override { return rereadNotes(shownOwner); }
+    Result<Follower::State> readRecord(const QVariant &shownOwner) override { return readNotes(shownOwner); }
 
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;

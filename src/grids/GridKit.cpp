@@ -80,7 +80,7 @@ void LayoutPair::orderBy(const QList<SortField> &order) const
     week->setGridQuery(week->gridQuery().orderedBy(order));
 }
 
-Outcome LayoutPair::requery() const
+Outcome LayoutPair::refresh() const
 {
     // Told by the caller: leaveWhenEmpty on opening, tellIfUnreadable after a change or a
     // new order. Both layouts are read all the same, so that neither keeps old rows.
@@ -89,7 +89,7 @@ Outcome LayoutPair::requery() const
     return dateRead ? weekRead : dateRead;
 }
 
-Result<bool> LayoutPair::requeryWithRows(const Criteria &criteria) const
+Result<bool> LayoutPair::refreshWithRows(const Criteria &criteria) const
 {
     const Result<bool> shown = date->RefreshUnlessEmpty(date->gridQuery().with(criteria));
     if (!shown.ok() || !*shown)
@@ -114,11 +114,11 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-Outcome LayoutPair::reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const
+Outcome LayoutPair::readRows(const std::function<Outcome()> &refresh, const std::function<void()> &show) const
 {
     date->setDatabaseName(App().CatalogPathAndName);
     week->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = requery();
+    const Outcome read = refresh();
     show();
     return read;
 }

@@ -74,18 +74,18 @@ struct LayoutPair
     void orderBy(const QList<SortField> &order) const;
     // Both layouts read again over the queries they hold, refreshed; the week layout takes
     // over the date layout's row ids. The first failure, untold.
-    Outcome requery() const;
+    Outcome refresh() const;
     // The same for a new selection, only when it finds rows: false, with nothing changed,
     // when it finds none, the engine's error when it cannot be read. Both layouts take its
     // condition when it does.
-    Result<bool> requeryWithRows(const Criteria &criteria) const;
+    Result<bool> refreshWithRows(const Criteria &criteria) const;
     // Shows the layout's control and hides the other's, then lays out the shown layout's
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
-    // Both layouts read again by `requery` from the catalogue the windows show now, and laid
-    // out by `show`.
-    Outcome reread(const std::function<Outcome()> &requery, const std::function<void()> &show) const;
+    // Both layouts read by `refresh` from the catalogue the windows show now, and laid out
+    // by `show`.
+    Outcome readRows(const std::function<Outcome()> &refresh, const std::function<void()> &show) const;
 };
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.

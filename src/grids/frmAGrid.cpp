@@ -127,7 +127,7 @@ void frmAGrid::Form_Load()
     layouts().take(AlbumGrid::query(false), AlbumGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = m_albums.readOwn([this] { return requery(); });
+    const Outcome read = m_albums.readOwn([this] { return refresh(); });
     if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Albums."),
                                 wait))
         return;
@@ -140,10 +140,10 @@ GridKit::LayoutPair frmAGrid::layouts() const { return {datDate, datWeek}; }
 
 Outcome frmAGrid::readRows()
 {
-    return layouts().reread([this] { return requery(); }, [this] { showLayout(); });
+    return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
 }
 
-Outcome frmAGrid::requery() { return layouts().requery(); }
+Outcome frmAGrid::refresh() { return layouts().refresh(); }
 
 QString frmAGrid::WhereText() const { return datDate->gridQuery().whereText(); }
 
@@ -195,7 +195,7 @@ SearchColumn frmAGrid::searchColumn(const QString &item) const
 
 void frmAGrid::SelectRecords()
 {
-    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().requeryWithRows(criteria); };
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().refreshWithRows(criteria); };
     if (GridKit::chooseSelection(Ask(AlbumSelectionRequest{}), narrowTo))
         showRows(true);
 }
@@ -207,7 +207,7 @@ void frmAGrid::SortRecords()
     if (!order)
         return;
     layouts().orderBy(*order);
-    GridKit::tellIfUnreadable(requery());
+    GridKit::tellIfUnreadable(refresh());
     showRows(false);
 }
 

@@ -90,7 +90,7 @@ private:
     // The frames by GridShowsChartWeek, then the column set-up of the layout shown first.
     void showLayout();
     GridKit::LayoutPair layouts() const;
-    Outcome requery();
+    Outcome refresh();
     // Both layouts shown afresh once a selection (recounted) or a sort has queried them.
     void showRows(bool recount);
     void showCount();

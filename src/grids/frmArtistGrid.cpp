@@ -45,7 +45,7 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
 Outcome frmArtistGrid::readRows()
 {
     Data1->setDatabaseName(App().CatalogPathAndName);
-    return requery();
+    return refresh();
 }
 
 void frmArtistGrid::Form_Load()
@@ -57,14 +57,14 @@ void frmArtistGrid::Form_Load()
     CenterForm(this);
     Data1->setGridQuery(ArtistGrid::query());
     Data1->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = m_rows.readOwn([this] { return requery(); });
+    const Outcome read = m_rows.readOwn([this] { return refresh(); });
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records for Artists."), wait))
         return;
     showCount();
     cmdSort->setFocus(Qt::OtherFocusReason);
 }
 
-Outcome frmArtistGrid::requery()
+Outcome frmArtistGrid::refresh()
 {
     const Outcome read = Data1->Refresh(); // told by the caller
     FormatGrid();
@@ -97,7 +97,7 @@ void frmArtistGrid::SortRecords()
     if (const auto order = GridKit::chooseOrder(SortRequest::Grid::Artists, ArtistGrid::sortKeys(),
                                                 Data1->gridQuery().order)) {
         Data1->setGridQuery(Data1->gridQuery().orderedBy(*order));
-        GridKit::tellIfUnreadable(requery());
+        GridKit::tellIfUnreadable(refresh());
     }
 }
 

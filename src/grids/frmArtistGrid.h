@@ -41,7 +41,7 @@ protected:
 
 private:
     void FormatGrid();
-    Outcome requery();
+    Outcome refresh();
     void showCount();
     // The rows read again from the catalogue the windows show now, and counted.
     Outcome readRows() override;

@@ -56,7 +56,7 @@ void frmTGrid::Form_Load()
     layouts().take(TrackGrid::query(false), TrackGrid::query(true));
     datDate->setDatabaseName(App().CatalogPathAndName);
     datWeek->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = m_rows.readOwn([this] { return requery(); });
+    const Outcome read = m_rows.readOwn([this] { return refresh(); });
     if (GridKit::leaveWhenEmpty(this, *datDate, read, QStringLiteral("The database holds no records for Tracks."),
                                 wait))
         return;
@@ -68,10 +68,10 @@ GridKit::LayoutPair frmTGrid::layouts() const { return {datDate, datWeek}; }
 
 Outcome frmTGrid::readRows()
 {
-    return layouts().reread([this] { return requery(); }, [this] { showLayout(); });
+    return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
 }
 
-Outcome frmTGrid::requery() { return layouts().requery(); }
+Outcome frmTGrid::refresh() { return layouts().refresh(); }
 
 QVariantList frmTGrid::WhereParams() const { return datDate->gridQuery().criteria.params; }
 
@@ -102,7 +102,7 @@ SearchColumn frmTGrid::searchColumn(const QString &item) const
 
 void frmTGrid::SelectRecords()
 {
-    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().requeryWithRows(criteria); };
+    const auto narrowTo = [this](const GridKit::Criteria &criteria) { return layouts().refreshWithRows(criteria); };
     if (!GridKit::chooseSelection(Ask(TrackSelectionRequest{}), narrowTo))
         return;
     showLayout();
@@ -116,7 +116,7 @@ void frmTGrid::SortRecords()
     if (!order)
         return;
     layouts().orderBy(*order);
-    GridKit::tellIfUnreadable(requery());
+    GridKit::tellIfUnreadable(refresh());
     showLayout();
 }
 

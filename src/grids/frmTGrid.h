@@ -48,7 +48,7 @@ private:
     void FormatWeekGrid();
     void showLayout();
     GridKit::LayoutPair layouts() const;
-    Outcome requery();
+    Outcome refresh();
     void showCount();
     Outcome readRows() override;
     void rowsCounted() override { showCount(); }

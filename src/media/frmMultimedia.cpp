@@ -131,7 +131,7 @@ void frmMultimedia::follow(const MediaKind &kind)
     subscribe({.row = &*m_follower});
 }
 
-Result<Follower::State> frmMultimedia::readAgain(const QVariant &id)
+Result<Follower::State> frmMultimedia::readFollowed(const QVariant &id)
 {
     // The record's name and path as stored now; with no record served there is nothing
     // to read again.

@@ -50,7 +50,7 @@ private:
     // offered once it is gone.
     void follow(const MediaKind &kind);
     // The record served, as its follower reads it again and shows it.
-    Result<Follower::State> readAgain(const QVariant &id) override;
+    Result<Follower::State> readFollowed(const QVariant &id) override;
     void showState(Follower::State state) override;
     void tellUnreadable(const DbError &) override {} // said where it is read
     QVariant shownId() const override { return m_recordId; }

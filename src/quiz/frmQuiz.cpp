@@ -336,7 +336,7 @@ void frmQuiz::showQuizFile()
         setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
 }
 
-Result<Follower::State> frmQuiz::readAgain(const QVariant &)
+Result<Follower::State> frmQuiz::readFollowed(const QVariant &)
 {
     showQuizFile();
     return Follower::State::Shown;

@@ -101,7 +101,7 @@ private:
     // The quiz file followed: its name in the caption, unless a game still runs on the file
     // before.
     void showQuizFile();
-    Result<Follower::State> readAgain(const QVariant &) override;
+    Result<Follower::State> readFollowed(const QVariant &) override;
     void showState(Follower::State) override {}
     void tellUnreadable(const DbError &) override {}
 

@@ -87,7 +87,7 @@ private:
     // says the whole quiz changed) is bound and shown from its first question: an empty
     // one shows no question, no star and a total of 0.
     Result<Follower::State> shownNow();
-    Result<Follower::State> rereadRecord(const QVariant &) override { return shownNow(); }
+    Result<Follower::State> readRecord(const QVariant &) override { return shownNow(); }
     std::optional<QString> recordsFile() const override;
     Shown shownQuiz();
 

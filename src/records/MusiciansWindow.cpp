@@ -166,7 +166,7 @@ void MusiciansWindow::serveRecord(std::optional<qint64> record)
     if (isEntering() || shownState() == Follower::State::Shown || !record)
         return;
     m_record = served;
-    showAgain(m_record);
+    reread(m_record);
 }
 
 Result<Follower::State> MusiciansWindow::readRecord()

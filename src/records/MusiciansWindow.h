@@ -121,7 +121,7 @@ private:
     // The heading and the list as stored: the state shown, or the engine's error.
     Result<Follower::State> readRecord();
     std::optional<QVariant> shownKey() const override { return m_record; }
-    Result<Follower::State> rereadRecord(const QVariant &) override { return readRecord(); }
+    Result<Follower::State> readRecord(const QVariant &) override { return readRecord(); }
     void showGone();
     // Delete is on while browsing, for the entry a click on the list shows in the boxes.
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,

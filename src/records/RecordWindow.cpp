@@ -51,7 +51,7 @@ void RecordWindow::declareShown(Shown shown)
         (void)m_shown->open(); // told and shown there
 }
 
-Result<Follower::State> RecordWindow::rereadRecord(const QVariant &id) { return Follower::readAgainFrom(data(), id); }
+Result<Follower::State> RecordWindow::readRecord(const QVariant &id) { return Follower::readFrom(data(), id); }
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
@@ -104,22 +104,16 @@ void RecordWindow::afterMove()
         m_shown->follower().moved(); // a gone window showing a record again applies its state
 }
 
-void RecordWindow::showAgain(const QVariant &id)
+void RecordWindow::reread(const QVariant &id, Follower::Telling telling)
 {
     if (m_shown)
-        m_shown->showAgain(id);
-}
-
-void RecordWindow::readAgain(Follower::Telling telling)
-{
-    if (m_shown)
-        m_shown->readAgain(telling);
+        m_shown->reread(id, telling);
 }
 
 Follower::State RecordWindow::shownStateNow()
 {
     if (showsRecord())
-        showAgain(shownId());
+        reread(shownId());
     return shownState();
 }
 
@@ -148,7 +142,7 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
     if (!loaded.ok())
         tellUnreadable(loaded.error());
     else
-        showAgain(shownId());
+        reread(shownId());
 }
 
 bool RecordWindow::seek(const QVariant &id) { return m_shown && m_shown->seek(id); }
@@ -394,7 +388,7 @@ void RecordWindow::move(Outcome (DataControl::*step)())
     // A move that could not read is told once: by the record shown again on the way, if
     // that could not read what hangs on it, else here.
     if (const Outcome moved = (data()->*step)(); !moved && !follower.isUnreadable())
-        readAgain(Follower::Telling::Always);
+        reread(shownId(), Follower::Telling::Always);
 }
 
 void RecordWindow::carryOut(Command command)
@@ -554,7 +548,7 @@ Result<QList<FieldClash>> RecordWindow::showStoredInEntry(StoredNow why)
                                                    : DataControl::TypedAgainst::Seen;
     QList<FieldClash> alsoChanged;
     for (DataControl *source : std::as_const(m_boundIn)) {
-        const Result<QList<DataControl::StoredOver>> both = source->readAgainUnderEntry(against);
+        const Result<QList<DataControl::StoredOver>> both = source->rereadUnderEntry(against);
         if (!both)
             return both.error();
         for (const DataControl::StoredOver &field : *both)
@@ -610,12 +604,12 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
         ChangeNotices::instance().deliverPending();
         const bool followed = noticesFollowed() != told;
         if (!followed)
-            readAgain(Follower::Telling::OnChange);
+            reread(shownId(), Follower::Telling::OnChange);
         const bool shown = followed && show.isValid() && shownId() == show && shownState() == Follower::State::Shown;
         if (!shown && !seek(show) && !data())
-            showAgain(show);
+            reread(show);
     } else {
-        showAgain(show);
+        reread(show);
     }
     setControls([this, end] { return focusAfterEntry(end); });
 }
@@ -663,7 +657,7 @@ void RecordWindow::deleted(bool removedShown)
     // One gone by this window's own hand leaves the first record left on show, not a gone
     // one; the notice of the delete then finds the window past it.
     if (removedShown)
-        showAgain({});
+        reread({});
 }
 
 std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
@@ -704,7 +698,7 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
                Vb::Exclamation | Vb::OKOnly);
     // What was to be deleted is not what is stored now: the window shows what is.
     if ((gone || changed) && showsRecord())
-        showAgain(shownId());
+        reread(shownId());
 }
 
 // ---- life cycle --------------------------------------------------------------------------

@@ -207,9 +207,11 @@ protected:
     // A move was made by the window itself (a list clicked, a search): a window whose
     // record was gone shows one again.
     void afterMove();
-    // Shows the record with that ID again as the catalogue holds it now (the first record
-    // when the ID is invalid): one gone shows as gone, one that cannot be read is told.
-    void showAgain(const QVariant &id);
+    // Rereads the record with that ID (the first when the ID is invalid) and shows it as the
+    // catalogue holds it now: one gone shows as gone, one that cannot be read is told as
+    // `telling` says. A read of the window's own beside the record that failed rereads the
+    // record shown, told always: still unreadable, the window shows that it cannot read.
+    void reread(const QVariant &id, Follower::Telling telling = Follower::Telling::OnChange);
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
     Follower::State shownStateNow() override;
@@ -321,7 +323,7 @@ protected:
     std::optional<QVariant> shownKey() const override { return std::nullopt; }
     // The record with that ID read again as the catalogue holds it now (the first when
     // invalid), and what the window shows: by default the data control's rows read again.
-    Result<Follower::State> rereadRecord(const QVariant &id) override;
+    Result<Follower::State> readRecord(const QVariant &id) override;
     // The file the records are kept in, where not the catalogue the windows show.
     std::optional<QString> recordsFile() const override { return std::nullopt; }
     // The key the notes of the record shown hang on (by default its ID), and the name the
@@ -334,9 +336,6 @@ protected:
     virtual bool chooseOwner() { return true; }
     // Whether the record is being read again (after a change or an entry), not moved to.
     bool rereading() const;
-    // A read of the window's own beside the record failed: the record is read again with
-    // it, and when it still cannot be, the window shows that it cannot read and says so.
-    void readAgain(Follower::Telling telling = Follower::Telling::Always);
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
     QWidget *focusAfterEntry(EntryEnd end);

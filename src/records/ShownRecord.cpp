@@ -19,21 +19,21 @@ ShownRecord::ShownRecord(Side &side, Declaration declaration) : m_side(side), m_
             // A reread reads what hangs on the record itself, once it knows the state.
             if (m_follower->isRereading() || !m_declared.data->recordset().hasCurrent())
                 return;
-            if (!showRelated())
-                readAgain(Follower::Telling::Always);
+            if (!readRelated())
+                reread(id(), Follower::Telling::Always);
         });
 }
 
 ShownRecord::~ShownRecord() = default;
 
-Result<Follower::State> ShownRecord::readAgain(const QVariant &shownId)
+Result<Follower::State> ShownRecord::readFollowed(const QVariant &shownId)
 {
-    const Result<Follower::State> now = m_side.rereadRecord(shownId);
+    const Result<Follower::State> now = m_side.readRecord(shownId);
     if (!now || *now != Follower::State::Shown || m_side.isEntering())
         return now;
     // What hangs on it is read with it: one that cannot be read makes the whole window one
     // that cannot read.
-    if (const Outcome related = showRelated(); !related)
+    if (const Outcome related = readRelated(); !related)
         return related.error();
     return now;
 }
@@ -68,13 +68,13 @@ bool ShownRecord::readBeside(const CatalogChanges &changes, bool entering)
         if (beside.key ? !key || !changes.touches(beside.table, *key) : !changes.touches(beside.table))
             continue;
         if (!beside.read) {
-            readAgain(Follower::Telling::OnChange); // what cannot be read is told there
+            reread(id(), Follower::Telling::OnChange); // what cannot be read is told there
             return false;
         }
         // Browsing, what cannot be read is never shown as read: the record is read again,
         // and the window says it cannot read when it still cannot.
         if (const Outcome read = beside.read(); !read && !entering) {
-            readAgain(Follower::Telling::OnChange);
+            reread(id(), Follower::Telling::OnChange);
             return false;
         }
     }
@@ -150,14 +150,9 @@ bool ShownRecord::seek(const QVariant &shownId)
     return m_follower->reread(shownId) == Follower::State::Shown;
 }
 
-void ShownRecord::showAgain(const QVariant &shownId)
+void ShownRecord::reread(const QVariant &shownId, Follower::Telling telling)
 {
-    (void)m_follower->reread(shownId); // a failure is told and shown by the follower
-}
-
-void ShownRecord::readAgain(Follower::Telling telling)
-{
-    (void)m_follower->reread(id(), telling); // a failure is told and shown by the follower
+    (void)m_follower->reread(shownId, telling); // a failure is told and shown by the follower
 }
 
 ColumnValues ShownRecord::identityOnShow() const
@@ -232,7 +227,7 @@ void ShownRecord::readIdentity(bool ownWrite)
     m_identitySeen.reset();
 }
 
-Outcome ShownRecord::showRelated()
+Outcome ShownRecord::readRelated()
 {
     if (const Outcome related = m_side.readRelated(); !related)
         return related;
@@ -248,7 +243,7 @@ void ShownRecord::fillNotes(bool shown)
         return;
     }
     if (!m_notes->fill())
-        readAgain(Follower::Telling::OnChange);
+        reread(id(), Follower::Telling::OnChange);
 }
 
 Outcome ShownRecord::fillNotesNow() { return m_notes ? m_notes->fill() : Outcome(); }

@@ -41,7 +41,7 @@ public:
         // Where no data control holds the record: its ID (none: the data control's row's).
         virtual std::optional<QVariant> shownKey() const = 0;
         // The record with that ID read again as the catalogue holds it now, and what it shows.
-        virtual Result<Follower::State> rereadRecord(const QVariant &id) = 0;
+        virtual Result<Follower::State> readRecord(const QVariant &id) = 0;
         // What the window shows beside the record just shown; the engine's error when it
         // could not be read.
         virtual Outcome readRelated() = 0;
@@ -86,7 +86,7 @@ public:
     // read beside it (its changes reach what the window shows beside the record; the
     // notes and the lists an entry chooses from follow their own tables). Where no data
     // control holds the record, the window gives its ID (Side::shownKey) and reads it again
-    // itself (Side::rereadRecord).
+    // itself (Side::readRecord).
     struct Declaration
     {
         QString table;
@@ -148,10 +148,9 @@ public:
     QStringList besideTables() const;
     // Moves to the record with that ID: true when it is shown.
     bool seek(const QVariant &id);
-    // Reads the record with that ID again (the first when invalid); a failure is told and
-    // shown by the follower.
-    void showAgain(const QVariant &id);
-    void readAgain(Follower::Telling telling);
+    // Rereads the record with that ID (the first when invalid); a failure is told (as
+    // `telling` says) and shown by the follower.
+    void reread(const QVariant &id, Follower::Telling telling = Follower::Telling::OnChange);
 
     // What says which record is shown (the declared identity's columns with their values),
     // held from the row on show as an entry begins; empty when nothing is held.
@@ -170,7 +169,7 @@ public:
     void followIdentity(const CatalogChanges &changes);
 
     // What hangs on the record just shown, read: the window's own and the notes.
-    Outcome showRelated();
+    Outcome readRelated();
     void fillNotes(bool shown);
     Outcome fillNotesNow();
     void clearNotes();
@@ -178,7 +177,7 @@ public:
 
 private:
     // The record as its follower reads it again and shows it.
-    Result<Follower::State> readAgain(const QVariant &shownId) override;
+    Result<Follower::State> readFollowed(const QVariant &shownId) override;
     void showState(Follower::State state) override;
     void tellUnreadable(const DbError &error) override;
     bool entering() const override;

@@ -56,7 +56,7 @@ private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
     Result<Follower::State> readLyrics();
     std::optional<QVariant> shownKey() const override { return m_lyrics ? LyricsTrackID : QVariant(); }
-    Result<Follower::State> rereadRecord(const QVariant &) override { return readLyrics(); }
+    Result<Follower::State> readRecord(const QVariant &) override { return readLyrics(); }
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
     Result<bool> readTitle();

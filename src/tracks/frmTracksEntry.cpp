@@ -382,7 +382,7 @@ Result<bool> frmTracksEntry::startEntry(Mode mode)
     // The track goes to the album as the heading shows it, read now: the row under the
     // window may be older than the heading, which followed another program's change made
     // during an earlier entry. An album gone meanwhile is found by Save.
-    if (const Result<bool> heading = refreshHeading(); !heading.ok())
+    if (const Result<bool> heading = readHeading(); !heading.ok())
         return heading.error();
     // The form starts empty (the artist text keeps its own, hidden under the list); the
     // chart boxes stay shut until a chart position is typed.
@@ -471,7 +471,7 @@ Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)
     // every write as the lists do.
     if (why == StoredNow::Followed)
         return QList<FieldClash>();
-    const Result<bool> heading = refreshHeading();
+    const Result<bool> heading = readHeading();
     if (!heading.ok())
         return heading.error();
     if (!*heading)
@@ -512,7 +512,7 @@ void frmTracksEntry::Soundex()
 
 Outcome frmTracksEntry::readRelated()
 {
-    if (const Result<bool> heading = refreshHeading(); !heading.ok())
+    if (const Result<bool> heading = readHeading(); !heading.ok())
         return heading.error();
     // Read again after a change, the grid keeps its place and the form its track; a move
     // to another album lists its tracks from the first.
@@ -525,7 +525,7 @@ Outcome frmTracksEntry::readRelated()
     return listTracks();
 }
 
-Result<bool> frmTracksEntry::refreshHeading()
+Result<bool> frmTracksEntry::readHeading()
 {
     // Gone: false, and the heading stays until the album is shown as gone.
     const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
@@ -556,7 +556,7 @@ void frmTracksEntry::ResetGrid()
 void frmTracksEntry::FillGrid()
 {
     if (!listTracks())
-        readAgain();
+        reread(shownId(), Follower::Telling::Always);
 }
 
 Outcome frmTracksEntry::listTracks()
@@ -660,12 +660,12 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-Result<Follower::State> frmTracksEntry::rereadAlbum(const QVariant &id)
+Result<Follower::State> frmTracksEntry::readAlbum(const QVariant &id)
 {
     // Read as at loading, from the catalogue open now (another may stand in the old one's
     // place): the album of the same ID, or the first when none was shown. Its heading and
     // tracks are read beside it (readRelated).
-    const Result<Follower::State> state = Follower::readAgainFrom(Data1, id);
+    const Result<Follower::State> state = Follower::readFrom(Data1, id);
     if (state && *state != Follower::State::Shown)
         showNoAlbum();
     return state;
@@ -675,7 +675,7 @@ Outcome frmTracksEntry::headingNow()
 {
     // What cannot be read is never shown as gone: the window reads again (browsing), or
     // keeps what it shows and Save finds out (entering).
-    const Result<bool> heading = refreshHeading();
+    const Result<bool> heading = readHeading();
     if (!heading.ok())
         return heading.error();
     if (!*heading)

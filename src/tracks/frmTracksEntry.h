@@ -137,14 +137,14 @@ private:
     void backToTrackInForm(int before);
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
-    Result<bool> refreshHeading();
+    Result<bool> readHeading();
     // The heading as stored now; an album gone meanwhile shows as none.
     Outcome headingNow();
     // A track of the album as stored, in the form's fields.
     void showTrack(const TrackStore::Track &stored);
     void showTracks(const QList<TrackStore::Listed> &tracks);
-    Result<Follower::State> rereadAlbum(const QVariant &id);
-    Result<Follower::State> rereadRecord(const QVariant &id) override { return rereadAlbum(id); }
+    Result<Follower::State> readAlbum(const QVariant &id);
+    Result<Follower::State> readRecord(const QVariant &id) override { return readAlbum(id); }
     Outcome listTracks();
     void showNoAlbum();
     // The album's tracks as stored now, in place; the track in the form as stored now (none

@@ -148,7 +148,7 @@ private:
     void followDetail();
     // The details follow the tables they hang on, read again after the list: a detail that
     // cannot be read is told and read again by the window itself.
-    Result<Follower::State> readAgain(const QVariant &) override
+    Result<Follower::State> readFollowed(const QVariant &) override
     {
         followDetail();
         return Follower::State::Shown;

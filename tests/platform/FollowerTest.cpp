@@ -28,7 +28,7 @@ struct Window : Follower::Reader
     int lists = 0;
     int related = 0;
 
-    Result<State> readAgain(const QVariant &id) override
+    Result<State> readFollowed(const QVariant &id) override
     {
         rereads << id;
         return found;
@@ -56,10 +56,10 @@ struct List : Window
     QStringList reads;
 
     List() { shown = QVariant(); }
-    Result<State> readAgain(const QVariant &id) override
+    Result<State> readFollowed(const QVariant &id) override
     {
         TablesRead::add(reads);
-        return Window::readAgain(id);
+        return Window::readFollowed(id);
     }
 };
 

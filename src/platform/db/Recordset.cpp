@@ -162,7 +162,7 @@ Outcome Recordset::setBookmark(const QVariant &bookmark)
     return d->cursor->toBookmark(bookmark);
 }
 
-Outcome Recordset::requery()
+Outcome Recordset::refresh()
 {
     if (!isOpen())
         return DbError::make(DbError::ObjectNotSet);

@@ -73,7 +73,7 @@ public:
     Outcome setBookmark(const QVariant &bookmark);
 
     // Reads the rows again and moves to the first.
-    Outcome requery();
+    Outcome refresh();
 
 private:
     // To the end row (toEnd) or one row on or back, in `direction` (1 or -1).

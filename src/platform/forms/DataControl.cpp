@@ -275,7 +275,7 @@ ColumnValues DataControl::changedAsShown() const
     return shown;
 }
 
-Result<QList<DataControl::StoredOver>> DataControl::readAgainUnderEntry(TypedAgainst against)
+Result<QList<DataControl::StoredOver>> DataControl::rereadUnderEntry(TypedAgainst against)
 {
     if (!m_rs.isOpen())
         return DbError::make(DbError::ObjectNotSet);

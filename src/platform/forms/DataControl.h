@@ -102,7 +102,7 @@ public:
     // the user changed whose stored value changed too, against what they showed; the
     // engine's error when the row cannot be read (RecordDeleted when it has gone), nothing
     // then changed.
-    Result<QList<StoredOver>> readAgainUnderEntry(TypedAgainst against);
+    Result<QList<StoredOver>> rereadUnderEntry(TypedAgainst against);
     // The entry is over, stored or dropped: nothing pending, the current row shown.
     void endEntry();
     // An add or edit is under way: begun, and neither written nor ended.

@@ -72,8 +72,8 @@ void Follower::follow(const CatalogChanges &changes)
         return;
     }
     const QVariant shown = m_gone ? m_goneId : m_reader->shownId();
-    const bool readAgain = changes.everything || (!m_gone && touches(changes, shown));
-    if (readAgain)
+    const bool touched = changes.everything || (!m_gone && touches(changes, shown));
+    if (touched)
         (void)reread(shown);
     else if (shown.isValid() && !m_gone)
         m_reader->changedBeside(changes, false);
@@ -88,7 +88,7 @@ Result<Follower::State> Follower::reread(const QVariant &id, Telling telling)
     std::optional<TablesRead> reading;
     if (m_learns)
         reading.emplace();
-    const Result<State> state = m_reader->readAgain(id);
+    const Result<State> state = m_reader->readFollowed(id);
     m_rereading = false;
     m_read = true;
     if (reading) {
@@ -132,7 +132,7 @@ bool Follower::moved()
     return true;
 }
 
-Result<Follower::State> Follower::readAgainFrom(DataControl *data, const QVariant &id)
+Result<Follower::State> Follower::readFrom(DataControl *data, const QVariant &id)
 {
     data->setDatabaseName(Forms::runtime().notices().followedFile());
     if (const Outcome opened = data->Refresh(); !opened)

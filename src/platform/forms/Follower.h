@@ -40,7 +40,7 @@ public:
         virtual ~Reader() = default;
         // Reads the record with that ID again (the first when the ID is invalid; a list:
         // the whole list); the engine's error when the catalogue could not be read.
-        virtual Result<State> readAgain(const QVariant &id) = 0;
+        virtual Result<State> readFollowed(const QVariant &id) = 0;
         // Shows a state: what acts on the record or list on or off, and what hangs on it
         // shown or cleared.
         virtual void showState(State state) = 0;
@@ -103,7 +103,7 @@ public:
     // place), and moved back to the row with the ID; a row gone leaves the bound fields
     // empty and the record set standing where the row stood, so that Next and Previous go
     // to its neighbours.
-    static Result<State> readAgainFrom(DataControl *data, const QVariant &id);
+    static Result<State> readFrom(DataControl *data, const QVariant &id);
 
 private:
     // Whether a notice touches the tables followed (with none learnt yet: every notice), or

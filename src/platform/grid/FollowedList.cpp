@@ -22,7 +22,7 @@ Outcome FollowedList::follow()
     return {};
 }
 
-Result<Follower::State> FollowedList::readAgain(const QVariant &)
+Result<Follower::State> FollowedList::readFollowed(const QVariant &)
 {
     QList<PlaceKeeper> listPlaces, rowListPlaces;
     for (QListWidget *const *list : std::as_const(m_shows.lists))

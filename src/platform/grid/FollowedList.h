@@ -92,7 +92,7 @@ public:
     bool isUnreadable() const { return m_follower.isUnreadable(); }
 
 private:
-    Result<Follower::State> readAgain(const QVariant &id) override;
+    Result<Follower::State> readFollowed(const QVariant &id) override;
     void showState(Follower::State state) override;
     void tellUnreadable(const DbError &error) override;
 

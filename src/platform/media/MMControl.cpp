@@ -40,7 +40,7 @@ MMControl::MMControl(QWidget *parent) : QWidget(parent)
     m_timer->setObjectName(QStringLiteral("statusTimer"));
     connect(m_timer, &QTimer::timeout, this, &MMControl::raiseStatusUpdate);
     setUpdateInterval(m_updateInterval);
-    refreshButtons();
+    showButtonStates();
 }
 
 MMControl::~MMControl() { close(); }
@@ -72,7 +72,7 @@ void MMControl::setCommand(const QString &command)
         act(Button(i));
     else
         m_error = MciError::UnrecognizedCommand;
-    refreshButtons();
+    showButtonStates();
 }
 
 void MMControl::open()
@@ -85,7 +85,7 @@ void MMControl::open()
     }
     m_device = std::move(device);
     m_timeFormat = m_device->defaultTimeFormat();
-    m_device->setModeListener([this] { refreshButtons(); });
+    m_device->setModeListener([this] { showButtonStates(); });
 }
 
 void MMControl::close()
@@ -126,10 +126,10 @@ void MMControl::buttonClicked(Button which)
     default: break;
     }
     act(which);
-    refreshButtons();
+    showButtonStates();
 }
 
-void MMControl::refreshButtons()
+void MMControl::showButtonStates()
 {
     const int m = mode();
     const bool ready = m_device && m != MciMode::NotReady && m != MciMode::Open;
@@ -176,7 +176,7 @@ bool MMControl::raiseStatusUpdate()
 {
     if (m_updateInterval <= 0)
         return false;
-    refreshButtons();
+    showButtonStates();
     emit StatusUpdate();
     return true;
 }

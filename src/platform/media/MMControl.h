@@ -69,7 +69,8 @@ private:
     void close();
     void act(Button which);
     void buttonClicked(Button which);
-    void refreshButtons();
+    // Each button on or off for the device and its mode now.
+    void showButtonStates();
     qint64 inTimeFormat(qint64 ms) const;
 
     QString m_deviceType;
