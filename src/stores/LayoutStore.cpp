@@ -9,7 +9,7 @@
 
 int LayoutParts::since() const
 {
-    int since = Schema::Current;
+    int since = Schema::current();
     for (const Schema::Table *table : tables)
         since = std::min(since, table->since);
     for (const Column &c : columns)

@@ -8,73 +8,6 @@
 
 namespace {
 
-using Schema::Index;
-namespace A = ::Column::Albums;
-namespace T = ::Column::Tracks;
-namespace Ar = ::Column::Artists;
-namespace L = ::Column::Loans;
-namespace N = ::Column::Notes;
-namespace M = ::Column::Musicians;
-
-using Schema::Built;
-const Index kCatalogIndexes[] = {
-    // The one uniqueness the engine keeps: a second artist of the same name is refused.
-    {"ArtistsByName", &::Table::Artists, {&Ar::Artist}, true},
-    // Lookups the program makes by code: sound-alike searches, an album's tracks, the
-    // owners of notes, musicians and lyrics, an album's loan, an artist's albums.
-    {"AlbumsBySoundex", &::Table::Albums, {&A::Soundex}},
-    {"AlbumsByArtistID", &::Table::Albums, {&A::ArtistID}},
-    {"TracksByAlbum", &::Table::Tracks, {&T::Album}},
-    {"TracksBySoundex", &::Table::Tracks, {&T::Soundex}},
-    {"ArtistsBySoundex", &::Table::Artists, {&Ar::Soundex}},
-    {"AlbumNotesByAlbum", &::Table::AlbumNotes, {&N::AlbumID}},
-    {"ArtistNotesByArtist", &::Table::ArtistNotes, {&N::ArtistID}},
-    {"LoanNotesByLoan", &::Table::LoanNotes, {&N::LoanID}},
-    {"AlbumMusiciansByAlbum", &::Table::AlbumMusicians, {&M::AlbumID}},
-    {"AlbumMusiciansBySoundex", &::Table::AlbumMusicians, {&M::Soundex}},
-    {"TrackMusiciansByTrack", &::Table::TrackMusicians, {&M::TrackID}},
-    {"TrackMusiciansBySoundex", &::Table::TrackMusicians, {&M::Soundex}},
-    {"LyricsByTrack", &::Table::Lyrics, {&::Column::Lyrics::Track}},
-    {"LoansByAlbum", &::Table::Loans, {&L::Album}},
-    // The outline views and searches by title, by a track's artist (in the custom grid's
-    // order) and by musician.
-    {"AlbumsByTitle", &::Table::Albums, {&A::Title}},
-    {"TracksByTitle", &::Table::Tracks, {&T::Title}},
-    {"TracksByArtist", &::Table::Tracks, {&T::Artist, &T::AlbumTitle, &T::Title}},
-    {"TrackMusiciansByName", &::Table::TrackMusicians, {&M::Name}},
-    // Every sort a grid offers starts from its own index, so its first screen is read in
-    // order without sorting the table; the sound-alike lists and the loan lists are read in
-    // title order within their code or loan state.
-    {"AlbumsByArtist", &::Table::Albums, {&A::Artist}, false, Built::AtOpen},
-    {"AlbumsByCategory", &::Table::Albums, {&A::Category}, false, Built::AtOpen},
-    {"AlbumsByChart", &::Table::Albums, {&A::Chart}, false, Built::AtOpen},
-    {"AlbumsByChartDate", &::Table::Albums, {&A::ChartDate}, false, Built::AtOpen},
-    {"AlbumsByMedium", &::Table::Albums, {&A::Medium}, false, Built::AtOpen},
-    {"AlbumsByRating", &::Table::Albums, {&A::Rating}, false, Built::AtOpen},
-    {"AlbumsByReplacementCost", &::Table::Albums, {&A::ReplacementCost}, false, Built::AtOpen},
-    {"AlbumsByYearReleased", &::Table::Albums, {&A::YearReleased}, false, Built::AtOpen},
-    {"AlbumsByLoanTitle", &::Table::Albums, {&A::Loan, &A::Title}, false, Built::AtOpen},
-    {"AlbumsBySoundexTitle", &::Table::Albums, {&A::Soundex, &A::Title}, false, Built::AtOpen},
-    {"TracksByTrackArtist", &::Table::Tracks, {&T::Artist}, false, Built::AtOpen},
-    {"TracksByChart", &::Table::Tracks, {&T::Chart}, false, Built::AtOpen},
-    {"TracksByChartDate", &::Table::Tracks, {&T::ChartDate}, false, Built::AtOpen},
-    {"TracksByAlbumTitle", &::Table::Tracks, {&T::AlbumTitle}, false, Built::AtOpen},
-    {"TracksByRecordedAs", &::Table::Tracks, {&T::RecordedAs}, false, Built::AtOpen},
-    {"TracksByMusicBy", &::Table::Tracks, {&T::MusicBy}, false, Built::AtOpen},
-    {"TracksByLyricsBy", &::Table::Tracks, {&T::LyricsBy}, false, Built::AtOpen},
-    {"TracksBySoundexTitle", &::Table::Tracks, {&T::Soundex, &T::Title}, false, Built::AtOpen},
-    // The inlay track chooser lists every album in the order of its line, a screen at a time.
-    // The ID after the line orders nothing (the line holds it) but keeps the index from
-    // looking the narrowest of the table's to the engine, which counts the rows along the
-    // narrowest: the line's index is several times as large as a number's.
-    {"AlbumsByLine", &::Table::Albums, {&A::ID}, false, Built::AtOpen, &A::ListLine},
-};
-
-// The game opens the question table through this index by name and seeks on it.
-const Index kQuizIndexes[] = {
-    {"ID", &QuizTable::Quiz, {&QuizCol::ID}},
-};
-
 // A name as SQL may take it bare, or quoted where it is also a word of the language.
 QString quoted(const char *name)
 {
@@ -110,7 +43,7 @@ Column::Column(std::span<const Table *const> in, const char *named, const Descri
 const Listed<Table> &tables(File file) { return tablesOf(file); }
 std::span<const Index> indexes(File file)
 {
-    return file == File::Catalog ? std::span<const Index>(kCatalogIndexes) : std::span<const Index>(kQuizIndexes);
+    return file == File::Catalog ? std::span<const Index>(::Index::Catalog) : std::span<const Index>(::Index::Quiz);
 }
 const Listed<Table> &catalog() { return tables(File::Catalog); }
 std::span<const Index> catalogIndexes() { return indexes(File::Catalog); }
@@ -169,6 +102,21 @@ int sinceOf(const Index &index)
         if (c)
             since = std::max(since, c->since);
     return since;
+}
+
+int current()
+{
+    int latest = First;
+    for (const File file : {File::Catalog, File::Quiz}) {
+        for (const Table &table : tables(file)) {
+            latest = std::max(latest, table.since);
+            for (const Column &column : table.columns)
+                latest = std::max(latest, column.since);
+        }
+        for (const Index &index : indexes(file))
+            latest = std::max(latest, sinceOf(index));
+    }
+    return latest;
 }
 
 QString createTable(const Table &t, int layout)

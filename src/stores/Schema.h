@@ -18,12 +18,9 @@
 // indexes made as a file opens are listed in it.
 namespace Schema {
 
-// The layouts, oldest first. A file records none: its layout is known by what it has.
-enum Layout : int {
-    First = 1,
-    Charts = 2, // the chart fields of albums and tracks, and the musician view's work table
-    Current = Charts,
-};
+// The first layout. Those after it are named where the tables, columns and indexes they
+// brought are described (Tables.h); a file records none: its layout is known by what it has.
+inline constexpr int First = 1;
 
 // What a value of the column is, beyond how the engine keeps it.
 enum class Kind {
@@ -190,10 +187,12 @@ QStringList keyOf(const Index &);
 QList<QStringList> orderedReads(const QString &table);
 // The layout an index came in: the latest of its table's and its columns'.
 int sinceOf(const Index &);
+// The current layout: the latest that a table, column or index is described as coming in.
+int current();
 
 // The statements that make what the description says. A table made at an earlier layout
 // lacks the columns that came after it.
-QString createTable(const Table &, int layout = Current);
+QString createTable(const Table &, int layout = current());
 QString addColumn(const Table &, const Column &);
 QString createIndex(const Index &);
 

@@ -10,6 +10,13 @@
 // catalogue lacks of them. Every file is made with the tables in this order; a column that
 // came after the first layout names the layout it came in.
 
+namespace Schema {
+// The layouts after the first, oldest first.
+enum Layout : int {
+    Charts = 2, // the chart fields of albums and tracks, and the musician view's work table
+};
+} // namespace Schema
+
 namespace Table {
 inline const Schema::Table Albums{Schema::File::Catalog, "Albums"};
 inline const Schema::Table Tracks{Schema::File::Catalog, "Tracks"};
@@ -222,3 +229,72 @@ inline const Schema::Column Correct{QuizTable::Scores, "Correct", {Type::Integer
 inline const Schema::Column Award{QuizTable::Scores, "Award", {Type::Plain, Kind::Text}};
 inline const Schema::Column Date{QuizTable::Scores, "Date", {Type::Plain, Kind::Date}};
 } // namespace ScoreCol
+
+// The indexes of each file, its tables' and columns' beside them: the engine keeps them
+// with the file, or the program makes them as the file opens (`Built::AtOpen`).
+namespace Index {
+namespace A = ::Column::Albums;
+namespace T = ::Column::Tracks;
+namespace Ar = ::Column::Artists;
+namespace L = ::Column::Loans;
+namespace N = ::Column::Notes;
+namespace M = ::Column::Musicians;
+
+inline const Schema::Index Catalog[] = {
+    // The one uniqueness the engine keeps: a second artist of the same name is refused.
+    {"ArtistsByName", &::Table::Artists, {&Ar::Artist}, true},
+    // Lookups the program makes by code: sound-alike searches, an album's tracks, the
+    // owners of notes, musicians and lyrics, an album's loan, an artist's albums.
+    {"AlbumsBySoundex", &::Table::Albums, {&A::Soundex}},
+    {"AlbumsByArtistID", &::Table::Albums, {&A::ArtistID}},
+    {"TracksByAlbum", &::Table::Tracks, {&T::Album}},
+    {"TracksBySoundex", &::Table::Tracks, {&T::Soundex}},
+    {"ArtistsBySoundex", &::Table::Artists, {&Ar::Soundex}},
+    {"AlbumNotesByAlbum", &::Table::AlbumNotes, {&N::AlbumID}},
+    {"ArtistNotesByArtist", &::Table::ArtistNotes, {&N::ArtistID}},
+    {"LoanNotesByLoan", &::Table::LoanNotes, {&N::LoanID}},
+    {"AlbumMusiciansByAlbum", &::Table::AlbumMusicians, {&M::AlbumID}},
+    {"AlbumMusiciansBySoundex", &::Table::AlbumMusicians, {&M::Soundex}},
+    {"TrackMusiciansByTrack", &::Table::TrackMusicians, {&M::TrackID}},
+    {"TrackMusiciansBySoundex", &::Table::TrackMusicians, {&M::Soundex}},
+    {"LyricsByTrack", &::Table::Lyrics, {&::Column::Lyrics::Track}},
+    {"LoansByAlbum", &::Table::Loans, {&L::Album}},
+    // The outline views and searches by title, by a track's artist (in the custom grid's
+    // order) and by musician.
+    {"AlbumsByTitle", &::Table::Albums, {&A::Title}},
+    {"TracksByTitle", &::Table::Tracks, {&T::Title}},
+    {"TracksByArtist", &::Table::Tracks, {&T::Artist, &T::AlbumTitle, &T::Title}},
+    {"TrackMusiciansByName", &::Table::TrackMusicians, {&M::Name}},
+    // Every sort a grid offers starts from its own index, so its first screen is read in
+    // order without sorting the table; the sound-alike lists and the loan lists are read in
+    // title order within their code or loan state.
+    {"AlbumsByArtist", &::Table::Albums, {&A::Artist}, false, Schema::Built::AtOpen},
+    {"AlbumsByCategory", &::Table::Albums, {&A::Category}, false, Schema::Built::AtOpen},
+    {"AlbumsByChart", &::Table::Albums, {&A::Chart}, false, Schema::Built::AtOpen},
+    {"AlbumsByChartDate", &::Table::Albums, {&A::ChartDate}, false, Schema::Built::AtOpen},
+    {"AlbumsByMedium", &::Table::Albums, {&A::Medium}, false, Schema::Built::AtOpen},
+    {"AlbumsByRating", &::Table::Albums, {&A::Rating}, false, Schema::Built::AtOpen},
+    {"AlbumsByReplacementCost", &::Table::Albums, {&A::ReplacementCost}, false, Schema::Built::AtOpen},
+    {"AlbumsByYearReleased", &::Table::Albums, {&A::YearReleased}, false, Schema::Built::AtOpen},
+    {"AlbumsByLoanTitle", &::Table::Albums, {&A::Loan, &A::Title}, false, Schema::Built::AtOpen},
+    {"AlbumsBySoundexTitle", &::Table::Albums, {&A::Soundex, &A::Title}, false, Schema::Built::AtOpen},
+    {"TracksByTrackArtist", &::Table::Tracks, {&T::Artist}, false, Schema::Built::AtOpen},
+    {"TracksByChart", &::Table::Tracks, {&T::Chart}, false, Schema::Built::AtOpen},
+    {"TracksByChartDate", &::Table::Tracks, {&T::ChartDate}, false, Schema::Built::AtOpen},
+    {"TracksByAlbumTitle", &::Table::Tracks, {&T::AlbumTitle}, false, Schema::Built::AtOpen},
+    {"TracksByRecordedAs", &::Table::Tracks, {&T::RecordedAs}, false, Schema::Built::AtOpen},
+    {"TracksByMusicBy", &::Table::Tracks, {&T::MusicBy}, false, Schema::Built::AtOpen},
+    {"TracksByLyricsBy", &::Table::Tracks, {&T::LyricsBy}, false, Schema::Built::AtOpen},
+    {"TracksBySoundexTitle", &::Table::Tracks, {&T::Soundex, &T::Title}, false, Schema::Built::AtOpen},
+    // The inlay track chooser lists every album in the order of its line, a screen at a time.
+    // The ID after the line orders nothing (the line holds it) but keeps the index from
+    // looking the narrowest of the table's to the engine, which counts the rows along the
+    // narrowest: the line's index is several times as large as a number's.
+    {"AlbumsByLine", &::Table::Albums, {&A::ID}, false, Schema::Built::AtOpen, &A::ListLine},
+};
+
+// The game opens the question table through this index by name and seeks on it.
+inline const Schema::Index Quiz[] = {
+    {"ID", &QuizTable::Quiz, {&QuizCol::ID}},
+};
+} // namespace Index

@@ -286,7 +286,7 @@ private slots:
         QTest::newRow("no report list at all") << 0 << "DROP TABLE Reports;"
                                                << "";
         QTest::newRow("a field, a table and an index every catalogue has") << 0 << kLacking << "";
-        for (int layout = Schema::First; layout < Schema::Current; ++layout)
+        for (int layout = Schema::First; layout < Schema::current(); ++layout)
             QTest::addRow("layout %d made from the description", layout) << layout << ""
                                                                          << "";
     }
