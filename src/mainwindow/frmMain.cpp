@@ -39,6 +39,9 @@
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
+
+#include <memory>
+
 namespace {
 frmMain *g_main = nullptr;
 }
@@ -157,8 +160,11 @@ void frmMain::buildMenus()
 void frmMain::addButtonSets(QMenu *toolbar)
 {
     for (const auto &set : ToolbarButtons::sets()) {
+        // The set's item is the one its toggle turns: held as made, never looked up by name.
+        auto item = std::make_shared<QAction *>();
         QAction *a = addItem(toolbar, set.item, QString::fromLatin1(set.caption),
-                             [this, set] { toggleButtonSet(set.item, set.buttons); });
+                             [this, item, buttons = set.buttons] { toggleButtonSet(*item, buttons); });
+        *item = a;
         a->setCheckable(true);
         a->setChecked(true);
         a->setVisible(set.offered);
@@ -654,9 +660,8 @@ void frmMain::mnuCustomize_Click() { m_toolbars.customize(); }
 
 void frmMain::RefreshToolbarLayout() { m_toolbars.relayout(); }
 
-void frmMain::toggleButtonSet(const char *item, const QList<int> &buttons)
+void frmMain::toggleButtonSet(QAction *a, const QList<int> &buttons)
 {
-    QAction *a = menuItem(QString::fromLatin1(item));
     const bool show = !a->isChecked();
     m_toolbars.setButtonsVisible(buttons, show);
     a->setChecked(show);

@@ -174,7 +174,7 @@ private:
     // Toolbar and window state.
     void setButton(const char *key, bool enabled);
     void alignToolbar(int align, MenuItem item, const char *word);
-    void toggleButtonSet(const char *item, const QList<int> &buttons);
+    void toggleButtonSet(QAction *item, const QList<int> &buttons);
     void RefreshToolbarLayout();
     // The Window menu's arrangement items shown or hidden.
     void showArrangement(bool visible);
