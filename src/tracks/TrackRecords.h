@@ -9,8 +9,8 @@
 #include <vector>
 
 // The track records as the track windows show them, without a window: the texts of stored
-// values and the grid rows (a track in the form is shown by its fields' table). What is read and written is the store's
-// (TrackStore).
+// values and the grid rows (a track in the form is shown by its fields' table). What is
+// read and written is the store's (TrackStore).
 namespace TrackRecords {
 
 // A count label: empty for none, else a blank, the number and the word (" 1 Track",

@@ -471,11 +471,8 @@ Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)
     // every write as the lists do.
     if (why == StoredNow::Followed)
         return QList<FieldClash>();
-    const Result<bool> heading = readHeading();
-    if (!heading.ok())
+    if (const Outcome heading = headingNow(); !heading)
         return heading.error();
-    if (!*heading)
-        showNoAlbum();
     return QList<FieldClash>();
 }
 
@@ -551,12 +548,6 @@ void frmTracksEntry::ResetGrid()
                          {left, left, centred, centred, centred, left}, 450);
     m_currentRow = 0;
     lblTracks->clear();
-}
-
-void frmTracksEntry::FillGrid()
-{
-    if (!listTracks())
-        reread(shownId(), Follower::Telling::Always);
 }
 
 Outcome frmTracksEntry::listTracks()

@@ -79,8 +79,6 @@ public:
     // Find and Like look for another album, by its title or by a track's.
     void FindRecord() override;
     void Soundex() override;
-    // The album's tracks listed afresh; a list that cannot be read is said so.
-    void FillGrid();
 
     // The track in the form, by its ID, for the windows opened on it (its lyrics, its
     // musicians); none when no stored track is in the form.
