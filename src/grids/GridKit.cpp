@@ -34,10 +34,12 @@ bool chooseSelection(const std::optional<Criteria> &asked,
     return true;
 }
 
-std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<SortKey> &keys,
-                                            const QList<SortField> &current)
+std::optional<QList<SortField>> chooseOrder(const QList<SortKey> &keys, const QList<SortField> &current)
 {
-    const std::optional<SortChoice> chosen = Ask(SortRequest{grid});
+    SortRequest offered;
+    for (const SortKey &key : keys)
+        offered.keys << key.key;
+    const std::optional<SortChoice> chosen = Ask(offered);
     if (!chosen)
         return std::nullopt;
     return orderByFor(keys, chosen->key, chosen->ascending, current);

@@ -42,8 +42,7 @@ bool chooseSelection(const std::optional<Criteria> &asked,
 
 // The sort dialog for the grid: the order of the key chosen (a key the grid does not have
 // keeps `current`); nothing when cancelled.
-std::optional<QList<SortField>> chooseOrder(SortRequest::Grid grid, const QList<SortKey> &keys,
-                                            const QList<SortField> &current);
+std::optional<QList<SortField>> chooseOrder(const QList<SortKey> &keys, const QList<SortField> &current);
 
 // The end of a load that found no row, or a catalogue that could not be read: the message
 // (the wait text still shown; the engine's words for an unreadable catalogue, never the

@@ -202,8 +202,7 @@ void frmAGrid::SelectRecords()
 
 void frmAGrid::SortRecords()
 {
-    const auto order = GridKit::chooseOrder(SortRequest::Grid::Albums, AlbumGrid::sortKeys(),
-                                            datDate->gridQuery().order);
+    const auto order = GridKit::chooseOrder(AlbumGrid::sortKeys(), datDate->gridQuery().order);
     if (!order)
         return;
     layouts().orderBy(*order);

@@ -94,8 +94,7 @@ void frmArtistGrid::SelectRecords()
 
 void frmArtistGrid::SortRecords()
 {
-    if (const auto order = GridKit::chooseOrder(SortRequest::Grid::Artists, ArtistGrid::sortKeys(),
-                                                Data1->gridQuery().order)) {
+    if (const auto order = GridKit::chooseOrder(ArtistGrid::sortKeys(), Data1->gridQuery().order)) {
         Data1->setGridQuery(Data1->gridQuery().orderedBy(*order));
         GridKit::tellIfUnreadable(refresh());
     }

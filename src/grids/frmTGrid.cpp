@@ -111,8 +111,7 @@ void frmTGrid::SelectRecords()
 
 void frmTGrid::SortRecords()
 {
-    const auto order = GridKit::chooseOrder(SortRequest::Grid::Tracks, TrackGrid::sortKeys(),
-                                            datDate->gridQuery().order);
+    const auto order = GridKit::chooseOrder(TrackGrid::sortKeys(), datDate->gridQuery().order);
     if (!order)
         return;
     layouts().orderBy(*order);

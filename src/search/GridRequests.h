@@ -17,11 +17,11 @@ struct SortChoice
     bool ascending = true;
 };
 
-// The sort dialog, for one grid's keys.
+// The sort dialog, offering the keys of the grid that asks (its rows say which they are).
 struct SortRequest
 {
     static constexpr const char *kWindow = "frmSort";
-    enum class Grid { Albums, Artists, Tracks } grid;
+    QStringList keys;
     using Answer = SortChoice;
 };
 

@@ -41,28 +41,10 @@ frmSort::frmSort() : AnsweringDialog(QString::fromLatin1(kName))
     setFirstFocus(cboSort1);
 }
 
-QStringList frmSort::keysFor(SortRequest::Grid grid)
-{
-    switch (grid) {
-    case SortRequest::Grid::Albums:
-        return {QStringLiteral("Album"),          QStringLiteral("Artist"),     QStringLiteral("Category"),
-                QStringLiteral("Chart Position"), QStringLiteral("Chart Date"), QStringLiteral("ID"),
-                QStringLiteral("Medium"),         QStringLiteral("Rating"),     QStringLiteral("Replacement Cost"),
-                QStringLiteral("Year Released")};
-    case SortRequest::Grid::Artists:
-        return {QStringLiteral("AKA"), QStringLiteral("Artist"), QStringLiteral("Category"),
-                QStringLiteral("Definition"), QStringLiteral("Role")};
-    case SortRequest::Grid::Tracks:
-        return {QStringLiteral("Artist"), QStringLiteral("Chart Position"), QStringLiteral("Chart Date"),
-                QStringLiteral("Title")};
-    }
-    return {};
-}
-
 void frmSort::serve(const SortRequest &request)
 {
     if (!isLoaded())
-        m_grid = request.grid;
+        m_keys = request.keys;
 }
 
 std::optional<SortChoice> frmSort::answer() const { return SortChoice{cboSort1->currentText(), optAsc1->isChecked()}; }
@@ -70,6 +52,6 @@ std::optional<SortChoice> frmSort::answer() const { return SortChoice{cboSort1->
 void frmSort::Form_Load()
 {
     CenterForm(this);
-    cboSort1->setEntries(keysFor(m_grid));
+    cboSort1->setEntries(m_keys);
     SearchControls::selectFirst(cboSort1);
 }

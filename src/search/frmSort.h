@@ -26,10 +26,7 @@ public:
 
     static constexpr const char *kName = SortRequest::kWindow;
 
-    // The keys each grid is offered.
-    static QStringList keysFor(SortRequest::Grid grid);
-
-    // The grid, taken as the window loads; a window already loaded keeps the grid it loaded
+    // The keys, taken as the window loads; a window already loaded keeps the keys it loaded
     // with.
     void serve(const SortRequest &request) override;
     // cboSort1's text and whether optAsc1 is chosen.
@@ -39,5 +36,5 @@ protected:
     void Form_Load() override;
 
 private:
-    SortRequest::Grid m_grid = SortRequest::Grid::Albums;
+    QStringList m_keys;
 };

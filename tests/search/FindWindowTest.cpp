@@ -420,6 +420,7 @@ private slots:
             index = w->cboSearch->currentIndex();
         });
         QVERIFY(leftTheBox);
+        QVERIFY(readsTyping > 0); // the reads of the list are seen at all
         QVERIFY2(readsLeaving <= readsTyping, qPrintable(QStringLiteral("%1 > %2").arg(readsLeaving).arg(readsTyping)));
         QCOMPARE(text, left);
         QCOMPARE(index, chosen);

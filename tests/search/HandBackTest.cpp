@@ -16,7 +16,7 @@ Form *showModal(SearchFixture &p, const QString &dialog, const SearchFixture::Sc
     if (dialog == QLatin1String(frmSoundex::kName))
         return p.showModalFor<Form>(SoundexRequest{SoundexRequest::Of::Artists}, script);
     if (dialog == QLatin1String(SortRequest::kWindow))
-        return p.showModalFor<Form>(SortRequest{SortRequest::Grid::Albums}, script);
+        return p.showModalFor<Form>(SortRequest{{QStringLiteral("Album"), QStringLiteral("Artist")}}, script);
     if (dialog == QLatin1String(GridSearchRequest::kWindow))
         return p.showModalFor<Form>(GridSearchRequest{}, script);
     if (dialog == QLatin1String(AlbumSelectionRequest::kWindow))

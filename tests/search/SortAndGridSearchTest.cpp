@@ -1,5 +1,4 @@
 #include "SearchFixture.h"
-#include "common/InOrder.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -8,36 +7,42 @@
 
 #include <QRadioButton>
 
-Q_DECLARE_METATYPE(SortRequest::Grid)
+namespace {
+
+// The album grid's keys, as the album grid offers them.
+const QStringList kAlbumKeys{"Album", "Artist", "Category", "Chart Position",   "Chart Date",
+                             "ID",    "Medium", "Rating",   "Replacement Cost", "Year Released"};
+
+} // namespace
 
 class SortAndGridSearchTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The keys the opening grid offers, listed in their alphabetical order whatever order
+    // they came in, the first chosen.
     void sortKeysFollowTheOpener_data()
     {
-        QTest::addColumn<SortRequest::Grid>("grid");
-        QTest::addColumn<QStringList>("keys");
-        QTest::newRow("Albums") << SortRequest::Grid::Albums
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("Albums") << kAlbumKeys
                                 << QStringList{"Album", "Artist", "Category", "Chart Date",       "Chart Position",
                                                "ID",    "Medium", "Rating",   "Replacement Cost", "Year Released"};
-        QTest::newRow("Artists") << SortRequest::Grid::Artists
-                                 << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
-        QTest::newRow("Tracks") << SortRequest::Grid::Tracks
+        QTest::newRow("Tracks") << QStringList{"Title", "Chart Position", "Artist", "Chart Date"}
                                 << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
+        QTest::newRow("none") << QStringList() << QStringList();
     }
 
     void sortKeysFollowTheOpener()
     {
-        QFETCH(SortRequest::Grid, grid);
-        QFETCH(QStringList, keys);
+        QFETCH(QStringList, offered);
+        QFETCH(QStringList, listed);
         SearchFixture p;
-        auto *d = p.showModalFor<frmSort>(SortRequest{grid}, [](frmSort *w) { w->cmdOK->click(); });
+        auto *d = p.showModalFor<frmSort>(SortRequest{offered}, [](frmSort *w) { w->cmdOK->click(); });
         QVERIFY(d && d->isLoaded());
-        // The grid's keys, in the list's order, whatever key a grid adds beside them.
-        QVERIFY2(firstOutOfOrder(keys, entries(d->cboSort1)).isEmpty(), qPrintable(entries(d->cboSort1).join(u',')));
-        QCOMPARE(d->cboSort1->currentText(), keys.value(0)); // an empty key when there is none
+        QCOMPARE(entries(d->cboSort1), listed);
+        QCOMPARE(d->cboSort1->currentText(), listed.value(0)); // an empty key when there is none
         QVERIFY(d->optAsc1->isChecked());
         QCOMPARE(d->cmdCancel->text(), QStringLiteral("&Cancel"));
         d->Unload();
@@ -46,7 +51,7 @@ private slots:
     void sortHandsBackKeyAndDirection()
     {
         SearchFixture p;
-        auto *d = p.showModalFor<frmSort>(SortRequest{SortRequest::Grid::Albums}, [](frmSort *w) {
+        auto *d = p.showModalFor<frmSort>(SortRequest{kAlbumKeys}, [](frmSort *w) {
             QTest::keyClick(w->cboSort1, Qt::Key_F2);
             QTest::keyClicks(w->cboSort1, QStringLiteral("c"));
             QCOMPARE(w->cboSort1->currentText(), QStringLiteral("Category"));
