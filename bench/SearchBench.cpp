@@ -61,17 +61,14 @@ void findOpen(benchmark::State &state, FindRequest::List list)
     reportMemory(state, [list] { return openFind(list); });
 }
 
-// What the window shows: the first screen of names, and the count in its label once it
-// has come.
+// What the window shows by its first screen: the first screen of names. Its count comes
+// after that screen (sondrilla_list_bench times it apart), so it is no part of the open.
 void findOpenMinimum(benchmark::State &state, const char *columns, const char *table, const char *name)
 {
-    Plain count(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table)));
     Plain screen(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3 LIMIT 40")
                      .arg(QLatin1String(columns), QLatin1String(table), QLatin1String(name)));
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(count.first());
+    for (auto _ : state)
         benchmark::DoNotOptimize(screen.run());
-    }
 }
 
 void FindTracksOpen_ours(benchmark::State &state) { findOpen(state, FindRequest::List::Tracks); }
@@ -274,20 +271,18 @@ void SoundexLove_sqlite(benchmark::State &state)
     PlainLazyList list(QStringLiteral("Tracks t"), QStringLiteral(" LEFT JOIN Albums a ON a.ID = t.Album"),
                        QStringLiteral("t.Soundex = ?"), QStringLiteral("t.Title, t.rowid"),
                        QStringLiteral("t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album"),
-                       QStringLiteral("t.rowid"));
+                       QStringLiteral("t.rowid"), false);
     for (auto _ : state)
         benchmark::DoNotOptimize(list.open(code));
 }
+// The list's first screen; its count comes after it, as the find window's does.
 void SoundexLove_minimum(benchmark::State &state)
 {
     const QByteArray code = SoundexCode(QStringLiteral("Love")).toUtf8();
-    Plain count("SELECT count(*) FROM Tracks WHERE Soundex = ?");
     Plain screen("SELECT t.Title, t.Artist, a.Title, a.Artist, t.RecordedAs, t.Album FROM Tracks t "
                  "LEFT JOIN Albums a ON a.ID = t.Album WHERE t.Soundex = ? ORDER BY t.Title LIMIT 40");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(count.bind(1, code).first());
+    for (auto _ : state)
         benchmark::DoNotOptimize(screen.bind(1, code).run());
-    }
 }
 
 } // namespace

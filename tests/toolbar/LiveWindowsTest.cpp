@@ -85,7 +85,14 @@ struct Live : SampleProgram
                 shown << QString::fromLatin1(item.name);
         return shown;
     }
-    QStringList allWindowItems() const { return windowItemsShown(true); }
+    // Never empty, so that "all shown" and "none shown" tell one from the other.
+    QStringList allWindowItems() const
+    {
+        const QStringList all = windowItemsShown(true);
+        if (all.isEmpty())
+            qFatal("the Window menu has no item shown only while a window is open");
+        return all;
+    }
 
     // What the main window offers of each command now, described as the offers expected
     // are; a separator that stands apart from its command's item, or a button that differs
