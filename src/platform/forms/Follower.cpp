@@ -99,7 +99,6 @@ Result<Follower::State> Follower::reread(const QVariant &id, Telling telling)
         const bool wasReadable = !m_unreadable;
         m_unreadable = true;
         m_retryId = id;
-        m_gone = false;
         m_goneId.clear();
         if (wasReadable || telling == Telling::Always)
             m_reader->tellUnreadable(state.error());

@@ -4,6 +4,7 @@
 #include "platform/forms/Follower.h"
 
 #include <QList>
+#include <QScopeGuard>
 
 #include <functional>
 #include <type_traits>
@@ -80,14 +81,9 @@ public:
     template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
     {
         const TablesRead reading;
-        if constexpr (std::is_void_v<std::invoke_result_t<Read &>>) {
-            read();
-            m_follower.ownRead(reading.tables());
-        } else {
-            auto answer = read();
-            m_follower.ownRead(reading.tables());
-            return answer;
-        }
+        // Once the read is over, whatever it answers: the guard goes before `reading` does.
+        const auto readOver = qScopeGuard([this, &reading] { m_follower.ownRead(reading.tables()); });
+        return read();
     }
     bool isUnreadable() const { return m_follower.isUnreadable(); }
 

@@ -119,11 +119,12 @@ int QtVideoDevice::window(QWidget *target)
         return MciError::NotOpen;
     if (!target)
         return MciError::UnrecognizedCommand;
-    // The view is the target's own, gone with it; one left in another target is put away.
-    if (m_view && m_view->parentWidget() != target)
-        m_view->hide();
-    if (!m_view || m_view->parentWidget() != target)
+    // One view, the target's own and gone with it: asked to show in another, it moves there
+    // rather than leave a hidden one behind in each target it was shown in.
+    if (!m_view)
         m_view = new QVideoWidget(target);
+    else if (m_view->parentWidget() != target)
+        m_view->setParent(target);
     m_view->setGeometry(target->rect());
     m_view->show();
     m_player->setVideoOutput(m_view);
