@@ -7,26 +7,25 @@
 
 #include <QStringList>
 
-#include <algorithm>
-
 void TellIfOlderLayout(const Database &db, const QString &path)
 {
     const Result<LayoutParts> missing = LayoutStore(db).missing();
     if (!missing)
         return;
-    LayoutParts places = *missing; // the tables and fields
+    // The indexes the opening makes itself are no lack: it has made them, or works without.
+    LayoutParts told = *missing;
+    told.indexes.removeIf([](const Schema::Index *index) { return index->built != Schema::Built::WithTable; });
+    if (told.isEmpty())
+        return;
+    LayoutParts places = told; // the tables and fields
     places.indexes.clear();
     LayoutParts indexes;
-    for (const Schema::Index *index : missing->indexes)
-        if (index->built == Schema::Built::WithTable)
-            indexes.indexes << index;
-    if (places.isEmpty() && indexes.isEmpty())
-        return;
+    indexes.indexes = told.indexes;
     QStringList lines;
     // Only what later layouts brought is an earlier version's doing.
-    const int since = std::min(places.since(), indexes.since());
-    lines << (since > Schema::First ? QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:")
-                                    : QStringLiteral("This Catalog lacks part of what every SONDRILLA Catalog holds:"))
+    lines << (told.since() > Schema::First
+                  ? QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:")
+                  : QStringLiteral("This Catalog lacks part of what every SONDRILLA Catalog holds:"))
           << path << QString();
     if (!places.isEmpty()) {
         const bool one = places.tables.size() + places.columns.size() == 1;

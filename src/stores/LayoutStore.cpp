@@ -155,15 +155,17 @@ Outcome LayoutStore::fillSoundex() const
 
 Outcome LayoutStore::create(Schema::File file) const
 {
+    // What a file lacks of the layout is made as Update Database makes it: here, all of it.
+    LayoutParts whole;
+    for (const Schema::Table &table : Schema::tables(file))
+        whole.tables << &table;
+    for (const Schema::Index &index : Schema::indexes(file))
+        if (index.built == Schema::Built::WithTable)
+            whole.indexes << &index;
     Transaction transaction(m_db);
     if (const Outcome opened = transaction.opened(); !opened)
         return opened;
-    for (const Schema::Table &table : Schema::tables(file))
-        if (const Outcome made = StoreRows::run(m_db, Schema::createTable(table)); !made)
-            return made;
-    for (const Schema::Index &index : Schema::indexes(file))
-        if (index.built == Schema::Built::WithTable)
-            if (const Outcome made = addIndex(index); !made)
-                return made;
+    if (const Outcome made = add(whole); !made)
+        return made;
     return transaction.commit();
 }

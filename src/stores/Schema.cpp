@@ -47,8 +47,6 @@ std::span<const Index> indexes(File file)
 }
 const Listed<Table> &catalog() { return tables(File::Catalog); }
 std::span<const Index> catalogIndexes() { return indexes(File::Catalog); }
-const Listed<Table> &quiz() { return tables(File::Quiz); }
-std::span<const Index> quizIndexes() { return indexes(File::Quiz); }
 
 const Table *table(const QString &name)
 {

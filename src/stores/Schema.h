@@ -170,8 +170,6 @@ struct Index
 
 const Listed<Table> &catalog();
 std::span<const Index> catalogIndexes();
-const Listed<Table> &quiz();
-std::span<const Index> quizIndexes();
 const Listed<Table> &tables(File);
 std::span<const Index> indexes(File);
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-// A file made from the description alone, with the indexes built as it opens or not.
-QStringList describedLayout(const TestFolder &folder, const QString &name, Schema::File file, bool withOpenIndexes)
+// A file made from the description alone, the indexes built as it opens included.
+QStringList describedLayout(const TestFolder &folder, const QString &name, Schema::File file)
 {
     const QString path = folder.file(name);
     const Database db = Database::create(path).value();
@@ -25,9 +25,8 @@ QStringList describedLayout(const TestFolder &folder, const QString &name, Schem
         if (!db.exec(Schema::createTable(table)))
             return {QStringLiteral("could not make ") + table};
     for (const Schema::Index &index : Schema::indexes(file))
-        if (withOpenIndexes || index.built == Schema::Built::WithTable)
-            if (!db.exec(Schema::createIndex(index)))
-                return {QStringLiteral("could not make ") + QLatin1String(index.name)};
+        if (!db.exec(Schema::createIndex(index)))
+            return {QStringLiteral("could not make ") + QLatin1String(index.name)};
     return layoutOf(path);
 }
 
@@ -121,7 +120,7 @@ private slots:
         const QString path = folder.copyShipped(file);
         QVERIFY(!path.isEmpty());
         QCOMPARE(layoutOf(path), describedLayout(folder, QStringLiteral("described.db"),
-                                                 quiz ? Schema::File::Quiz : Schema::File::Catalog, true));
+                                                 quiz ? Schema::File::Quiz : Schema::File::Catalog));
         // Files in users' program folders are never made again: Update Database finds that
         // they lack nothing.
         if (!quiz)
