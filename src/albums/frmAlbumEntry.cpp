@@ -42,7 +42,7 @@ constexpr RecordFields::Layout kLayout{.column = {225, 375}, .secondColumn = {21
 // The fields in the order Tab takes them, by the form's rows, with the buttons that stand
 // among them. Enter follows the form's columns instead through the people and the purchase,
 // and the chart position goes on to the chart boxes shown (EntryFields::ChartBoxes). The
-// artist is shown as recorded now (readRelated); Save stores the name chosen with its ID.
+// artist is shown as recorded now (readArtist); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
     Row::value<&W::lblID>({"Reference", 585}, {1575, 900}, &Col::ID, Kind::Number, " Currently Displayed Album's ID "),
     Row::list<&W::txtCategory, &W::cboCats>({"Category", 705}, {1500, 2415}, &Col::Category,
@@ -133,11 +133,14 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     // The album shown is its row, the album its title and artist say; its artist's name and
     // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown({.table = Table::Albums,
-                  .beside = {{Table::Artists, [this] { return Data1->recordset().value(Col::ArtistID).toLongLong(); },
-                              [this] { return readRelated(); }}},
                   .data = Data1,
                   .identity = AlbumStore::identity(),
-                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes}});
+                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, txtTitle}});
+    showBeside([this] { return readArtist(); }, [this](const QString &name) { showArtist(name); },
+               Showing::Row{Table::Artists, [this]() -> std::optional<qint64> {
+                                const QVariant artist = Data1->value(Col::ArtistID);
+                                return artist.isNull() ? std::nullopt : std::optional(artist.toLongLong());
+                            }});
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
     declareFields(this, kFields,
@@ -157,18 +160,21 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     // The album the question named, with everything on it, all or nothing: one deleted while
     // the question was open is no longer recorded, and one another program renamed, gave
     // another artist or put in its place is not deleted, nor what hangs on it.
-    declareDelete(
-        {.question =
-             [this](const AskedRecord &) { return AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text()); },
-         .remove =
-             [](const AskedRecord &asked) {
-                 return toldAs(DeleteAlbumAsShown(App().CatalogDatabase, asked.id, asked.shown));
-             }});
+    declareDelete(this, Deletion<frmAlbumEntry>{.question = &frmAlbumEntry::deleteQuestion,
+                                                .remove = &frmAlbumEntry::removeAlbum});
 }
 
 frmAlbumEntry::~frmAlbumEntry() = default;
 
-QString frmAlbumEntry::notesOwnerName() const { return txtTitle->text(); }
+QString frmAlbumEntry::deleteQuestion(const AskedRecord &) const
+{
+    return AlbumRules::deleteQuestion(txtTitle->text(), txtArtist->text());
+}
+
+RecordWindow::Removed frmAlbumEntry::removeAlbum(const AskedRecord &asked)
+{
+    return toldAs(DeleteAlbumAsShown(App().CatalogDatabase, asked.id, asked.shown));
+}
 
 void frmAlbumEntry::makeButtons()
 {
@@ -224,19 +230,34 @@ void frmAlbumEntry::setChartDisplay(bool week) { m_chart->showDisplay(week); }
 
 // ---- the album shown -----------------------------------------------------------------
 
-Outcome frmAlbumEntry::readRelated()
+Result<QString> frmAlbumEntry::readArtist() const
 {
-    // The artist's current name, through the album's link; an album whose artist is gone
-    // shows its own copy of the name. A name that cannot be read now is no answer: the box
-    // keeps what it showed, and the window says it cannot read.
-    const auto &row = Data1->recordset();
+    // A name that cannot be read now is no answer: the box keeps what it showed, and the
+    // window says it cannot read.
+    if (!Data1->hasRow())
+        return QString();
     const Lookup<AlbumStore::Heading> heading =
-        AlbumStore(App().CatalogDatabase).heading(row.value(Col::ID).toLongLong());
+        AlbumStore(App().CatalogDatabase).heading(Data1->value(Col::ID).toLongLong());
     if (!heading)
         return heading.error();
-    txtArtist->setText(*heading ? (*heading)->artist.toString() : row.text(Col::Artist));
+    return *heading ? (*heading)->artist.toString() : Data1->text(Col::Artist);
+}
+
+bool frmAlbumEntry::choseAnotherArtist() const
+{
+    return isEntering() && TrimBlanks(cboArtist->currentText()) != TrimBlanks(txtArtist->text());
+}
+
+void frmAlbumEntry::showArtist(const QString &name)
+{
+    // An artist chosen keeps, until the user is told at Save, the name it was chosen over;
+    // one left as shown follows the artist as stored now.
+    if (choseAnotherArtist())
+        return;
+    txtArtist->setText(name);
     txtArtist->home(false); // a long name shows from its first character
-    return {};
+    if (isEditing())
+        cboArtist->selectMatching(name);
 }
 
 void frmAlbumEntry::stateApplied()
@@ -289,22 +310,21 @@ Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 Result<QList<FieldClash>> frmAlbumEntry::showStoredInEntry(StoredNow why)
 {
     // The artist is the window's own field: its box keeps the name shown before another was
-    // chosen, its list what was chosen since.
+    // chosen, its list what was chosen since. Followed, the artist's own read shows it.
     const QString began = txtArtist->text();
-    const bool chosen = TrimBlanks(cboArtist->currentText()) != TrimBlanks(began);
+    const bool chosen = choseAnotherArtist();
     Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    if (!alsoChanged)
+    if (!alsoChanged || why == StoredNow::Followed)
         return alsoChanged;
-    // An artist chosen keeps, until the user is told, the name it was chosen over.
-    if (chosen && why == StoredNow::Followed)
-        return alsoChanged;
-    if (const Outcome read = readRelated(); !read)
-        return read.error();
-    const QString now = txtArtist->text();
+    const Result<QString> now = readArtist();
+    if (!now)
+        return now.error();
+    txtArtist->setText(*now);
+    txtArtist->home(false);
     if (!chosen)
-        cboArtist->selectMatching(now);
-    else if (now != began && TrimBlanks(cboArtist->currentText()) != TrimBlanks(now))
-        alsoChanged->append({QStringLiteral("Artist"), now});
+        cboArtist->selectMatching(*now);
+    else if (*now != began && TrimBlanks(cboArtist->currentText()) != TrimBlanks(*now))
+        alsoChanged->append({QStringLiteral("Artist"), *now});
     return alsoChanged;
 }
 

@@ -100,12 +100,18 @@ protected:
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
 
-    Outcome readRelated() override;
     void stateApplied() override;
-    QString notesOwnerName() const override;
 
 private:
     void makeButtons();
+    // The artist's current name, through the album's link; an album whose artist is gone
+    // shows its own copy of the name, and none is shown without an album.
+    Result<QString> readArtist() const;
+    void showArtist(const QString &name);
+    // During an entry, another artist than the one shown was chosen.
+    bool choseAnotherArtist() const;
+    QString deleteQuestion(const AskedRecord &) const;
+    Removed removeAlbum(const AskedRecord &asked);
     void setChartDisplay(bool week);
     void cmdTracks_Click();
 

@@ -30,7 +30,6 @@ constexpr Row kFields[] = {
 
 frmAlbumMusicians::frmAlbumMusicians()
     : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Album,
-                              .headingTables = {Table::Artists},
                               .caption = QStringLiteral(" Musicians (on Album)"),
                               .helpContextId = 0,
                               .labels = {{"Album", {1065, 225, 435, 195}},
@@ -49,7 +48,7 @@ frmAlbumMusicians::frmAlbumMusicians()
     declareEntries(this, kFields);
 }
 
-Result<bool> frmAlbumMusicians::readHeading(qint64 albumId)
+Lookup<QStringList> frmAlbumMusicians::readHeading(qint64 albumId) const
 {
     // The artist by the album's link, as the album window shows it; the album's own copy
     // of the name where the artist is gone.
@@ -57,8 +56,6 @@ Result<bool> frmAlbumMusicians::readHeading(qint64 albumId)
     if (!heading)
         return heading.error();
     if (!*heading)
-        return false;
-    lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
-    lblArtist->setText(TrimBlanks((*heading)->artist.toString()));
-    return true;
+        return std::optional<QStringList>();
+    return std::optional(QStringList{TrimBlanks((*heading)->title.toString()), TrimBlanks((*heading)->artist.toString())});
 }

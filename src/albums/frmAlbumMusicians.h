@@ -15,5 +15,5 @@ public:
     void serve(const AlbumMusiciansRequest &request) override { serveRecord(request.album); }
 
 protected:
-    Result<bool> readHeading(qint64 albumId) override;
+    Lookup<QStringList> readHeading(qint64 albumId) const override;
 };

@@ -11,14 +11,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-namespace {
-
-// The list is the window's one record, read whole: it names no row of its table (no row
-// id is 0), so that a change to any of its rows reads it again as a change beside it.
-const QVariant kWholeList = qint64(0);
-
-} // namespace
-
 ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLeft, int closeTop)
     : RecordWindow(QString::fromLatin1(name),
                    {.name = QString::fromLatin1(texts.what),
@@ -43,23 +35,24 @@ ReferenceList::ReferenceList(const char *name, const Texts &texts, int buttonLef
     // on a refusal: the list goes on showing what is stored (a catalogue that cannot be
     // written may not be readable either, so it is not read again). Either answer leaves
     // no row chosen: Delete waits for the next click.
-    declareDelete<std::function<Outcome()>>(
-        {.asked = [this] { return m_chosen ? std::optional(removeChosen()) : std::nullopt; },
-         .question = [this](const std::function<Outcome()> &) { return ListRules::deleteQuestion(chosenName()); },
-         .remove = [](const std::function<Outcome()> &removeAsked) { return removeAsked(); },
-         .answered = [this](Answer) { forgetChosen(); },
-         .when = [this] { return deletable(); },
-         .removesShown = false});
+    declareDelete(this, Deletion<ReferenceList, Remove>{.asked = &ReferenceList::rowAsked,
+                                                        .question = &ReferenceList::deleteQuestion,
+                                                        .remove = &ReferenceList::removeAsked,
+                                                        .answered = &ReferenceList::deleteAnswered,
+                                                        .when = &ReferenceList::deletable,
+                                                        .removesShown = false});
 }
 
-// Any change to the table, browsing or adding, reads the rows again, so that rows that
-// cannot be read are said so; an entry being typed stays.
-RecordWindow::Shown ReferenceList::shownRows(const QString &table)
+std::optional<ReferenceList::Remove> ReferenceList::rowAsked() const
 {
-    return {.table = table, .beside = {{table, {}, {}, When::Always}}};
+    return m_chosen ? std::optional(removeChosen()) : std::nullopt;
 }
 
-std::optional<QVariant> ReferenceList::shownKey() const { return kWholeList; }
+QString ReferenceList::deleteQuestion(const Remove &) const { return ListRules::deleteQuestion(chosenName()); }
+
+RecordWindow::Removed ReferenceList::removeAsked(const Remove &remove) { return remove(); }
+
+void ReferenceList::deleteAnswered(Answer) { forgetChosen(); }
 
 RecordWindow::ControlGroups ReferenceList::listControls() const
 {
@@ -77,12 +70,16 @@ RecordCommands::State ReferenceList::recordState() const
     return state;
 }
 
-Result<Follower::State> ReferenceList::readRows()
+Result<RecordState> ReferenceList::readRecord(const QVariant &)
 {
+    // Any change to the table, browsing or adding, reads the rows again, so that rows that
+    // cannot be read are said so; an entry being typed stays.
+    const Result<QList<Listed>> rows = readRows();
+    if (!rows)
+        return rows.error(); // what is shown stays, and the window says it cannot read
     const PlaceKeeper place = m_list ? PlaceKeeper(m_list) : PlaceKeeper(m_grid);
-    if (const Outcome filled = m_fill(); !filled)
-        return filled.error(); // what is shown stays, and the window says it cannot read
-    // Rows never read before have no place to keep: they stand as the fill put them. The
+    showRows(*rows);
+    // Rows never read before have no place to keep: they stand as they were shown. The
     // row chosen that has gone meanwhile is chosen no more: Delete goes off with it.
     if (m_listed && !(m_list ? place.restore(m_list) : place.restore(m_grid)))
         m_chosen = false;
@@ -91,7 +88,14 @@ Result<Follower::State> ReferenceList::readRows()
     // before, which is chosen no more.
     if (!m_chosen)
         clearHighlight();
-    return Follower::State::Shown;
+    return RecordState::Shown;
+}
+
+Result<QList<FieldClash>> ReferenceList::showStoredInEntry(StoredNow)
+{
+    if (const Result<RecordState> read = readRecord({}); !read)
+        return read.error();
+    return QList<FieldClash>();
 }
 
 void ReferenceList::rowClicked()
@@ -147,7 +151,7 @@ void ReferenceList::clearHighlight()
 
 QWidget *ReferenceList::browseFocus() const { return cmdClose; }
 
-bool ReferenceList::deletable() const { return m_chosen && shownState() == Follower::State::Shown; }
+bool ReferenceList::deletable() const { return m_chosen && shownState() == RecordState::Shown; }
 
 Result<bool> ReferenceList::startEntry(Mode mode)
 {
@@ -176,5 +180,5 @@ Result<RecordWindow::Stored> ReferenceList::stored(const Result<QString> &refusa
         return dropped();
     }
     dropEntry(); // every way out of an add empties its boxes
-    return Stored{kWholeList};
+    return Stored{};
 }

@@ -43,19 +43,26 @@ protected:
     // Declared by each list once its controls are built: its table; the boxes of a new row
     // as its fields, in the order Tab takes them (a field table without columns: the list's
     // store command takes the row from them); and the list or the grid that shows the
-    // rows, each carrying its row id, with what fills it from the catalogue (rows that
-    // cannot be read stay as they were, and the window says it cannot read).
+    // rows, each carrying its row id (rows that cannot be read stay as they were, and the
+    // window says it cannot read).
     template<class List, std::size_t N>
     void declareRows(List *list, const QString &table, const RecordFields::Field<List> (&rows)[N],
-                     const RecordFields::Layout &layout, QListWidget *shows, FlexGrid *grid,
-                     std::function<Outcome()> fill)
+                     const RecordFields::Layout &layout, QListWidget *shows, FlexGrid *grid)
     {
         m_list = shows;
         m_grid = grid;
-        m_fill = std::move(fill);
-        declareShown(shownRows(table));
+        declareShown({.table = table});
         declareFields(list, rows, listControls(), layout);
     }
+    // A row of the list: its row id, and what it shows.
+    struct Listed
+    {
+        qint64 rowId = 0;
+        QStringList cells;
+    };
+    // The rows as stored now, and shown in the list or the grid.
+    virtual Result<QList<Listed>> readRows() const = 0;
+    virtual void showRows(const QList<Listed> &rows) = 0;
     // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
     // again first.
     void rowClicked();
@@ -67,12 +74,15 @@ protected:
     // The chosen row's name in Delete's question, and its delete from the catalogue as it
     // reads now (made before the question, run once it is answered).
     virtual QString chosenName() const = 0;
-    virtual std::function<Outcome()> removeChosen() const = 0;
+    using Remove = std::function<Outcome()>;
+    virtual Remove removeChosen() const = 0;
     // Whether the row chosen still reads as listed (false: none is chosen).
     virtual Result<bool> chosenListed() const = 0;
 
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
+    // During an add, the rows as stored now (the row being typed stays).
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     // Browsing, the boxes of a new row cannot be typed in: the focus goes on to Close (an
     // entry still ends on Add).
     QWidget *browseFocus() const override;
@@ -80,12 +90,15 @@ protected:
     bool deletable() const;
 
 private:
-    Shown shownRows(const QString &table);
     ControlGroups listControls() const;
-    // The rows as stored now, in place: the row chosen stays chosen while it is stored.
-    Result<Follower::State> readRows();
-    std::optional<QVariant> shownKey() const override;
-    Result<Follower::State> readRecord(const QVariant &) override { return readRows(); }
+    // The list is the window's one record, read whole: the rows as stored now, in place,
+    // the row chosen still chosen while it is stored.
+    Result<RecordState> readRecord(const QVariant &) override;
+    // Delete: the row chosen, asked about and removed as it was read.
+    std::optional<Remove> rowAsked() const;
+    QString deleteQuestion(const Remove &) const;
+    Removed removeAsked(const Remove &remove);
+    void deleteAnswered(Answer);
     void forgetChosen();
     void clearHighlight();
     // The row chosen before a click that chose none, chosen again (none when none was).
@@ -94,7 +107,6 @@ private:
     Texts m_texts;
     QListWidget *m_list = nullptr;
     FlexGrid *m_grid = nullptr;
-    std::function<Outcome()> m_fill;
     bool m_listed = false; // the rows on show were read from the catalogue
     bool m_chosen = false; // a row clicked, for Delete, and still stored
     QVariant m_chosenRow;  // its row id

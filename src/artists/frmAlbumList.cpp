@@ -51,7 +51,7 @@ void frmAlbumList::serve(const AlbumListRequest &request)
         List1->clear(); // another artist's titles never stay listed for this one
     m_artistId = request.artist;
     if (isLoaded())
-        (void)m_titles.follow(); // one that cannot be read is told there
+        (void)m_titles.reread(); // one that cannot be read is told there
 }
 
 Outcome frmAlbumList::fillTitles()

@@ -37,7 +37,7 @@ protected:
 
 private:
     Outcome fillTitles();
-    Outcome readRows() override { return fillTitles(); }
+    Outcome refreshRows() override { return fillTitles(); }
     qint64 m_artistId = 0;
     // Any album may be added to the artist, retitled, moved to another or deleted: the list
     // shows the artist's albums as they are now (none once the artist is gone), the album

@@ -1,5 +1,7 @@
 #include "frmArtists.h"
 
+#include "platform/db/ChangeNotices.h"
+
 #include "ArtistRules.h"
 #include "frmAlbumList.h"
 #include "media/MediaRequest.h"
@@ -75,7 +77,7 @@ frmArtists::frmArtists()
     declareShown({.table = Table::Artists,
                   .data = Data1,
                   .identity = ArtistStore::identity(),
-                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes},
+                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, txtName},
                   .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,
@@ -86,7 +88,12 @@ frmArtists::frmArtists()
                    .menuItem = MenuItem::Artists,
                    .entry = {.shownAfter = {.added = Back::Began}}},
                   kLayout, Label);
-    declareDelete({.own = [this] { return removeShown(); }});
+    // Restricted while the artist has albums, or cascading through them: the store answers
+    // whether it has any, inside the transaction that deletes, and the window asks next.
+    declareDelete(this, Deletion<frmArtists>{.question = &frmArtists::deleteQuestion,
+                                             .remove = &frmArtists::removeArtist,
+                                             .further = &frmArtists::albumsQuestion,
+                                             .removeFurther = &frmArtists::removeWithAlbums});
     connect(cmdPhoto, &QPushButton::clicked, this, [this] {
         if (showsRecord())
             Open(MediaRequest{MediaRequest::Kind::ArtistsPhoto, requestedRecord(shownId()), txtName->text()});
@@ -94,8 +101,6 @@ frmArtists::frmArtists()
 }
 
 frmArtists::~frmArtists() = default;
-
-QString frmArtists::notesOwnerName() const { return txtName->text(); }
 
 void frmArtists::makeButtons()
 {
@@ -122,6 +127,9 @@ void frmArtists::makeButtons()
 
 Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
 {
+    // A rename writes the name's copies in the albums and tracks: a window editing one of
+    // them names this one as what changed it.
+    const ChangeNotices::WrittenBy by(QStringLiteral("the Artists window"));
     const Result<qint64> saved =
         ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text(), shownAs()});
     if (!saved && saved.error().number == DbError::DuplicateKey) {
@@ -136,42 +144,47 @@ Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
     return storedAs(saved);
 }
 
-Result<RecordWindow::Deleted> frmArtists::removeShown()
+QString frmArtists::deleteQuestion(const AskedRecord &) const { return ArtistRules::deleteQuestion(txtName->text()); }
+
+namespace {
+
+// Whether the artist is still the one asked about and has albums is read by the delete,
+// inside the transaction that deletes: an album another program adds while a question is
+// open is found, and Yes to the warning deletes the albums the artist has by then; an
+// artist renamed meanwhile, or another under its ID, is not deleted. Not knowing whether it
+// has albums is no "none": nothing is deleted. One deleted while the questions were open
+// cannot be located either; one changed is said so.
+RecordEntry::Removed removeAsked(const RecordEntry::AskedRecord &asked, ArtistAlbums albums)
 {
-    // Restricted while the artist has albums, or cascading through them.
-    // An artist another program has deleted is not asked about: it cannot be located.
-    if (const auto gone = notThere())
-        return *gone;
-    const qint64 artistId = shownId().toLongLong();
-    const ColumnValues asked = shownAs();
-    if (MsgBox(ArtistRules::deleteQuestion(txtName->text()), Vb::Question | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-        return Deleted::Declined;
-    // Whether the artist is still the one asked about and has albums is read by the
-    // delete, inside the transaction that deletes: an album another program adds while a
-    // question is open is found, and Yes to the warning deletes the albums the artist has
-    // by then; an artist renamed meanwhile, or another under its ID, is not deleted. Not
-    // knowing whether it has albums is no "none": nothing is deleted.
-    const auto remove = [artistId, &asked](ArtistAlbums albums) {
-        // An artist with a thousand albums takes the engine a while to delete.
-        const WaitCursor wait;
-        return DeleteArtistCascade(App().CatalogDatabase, artistId, albums, asked);
-    };
-    Result<Removal> removal = remove(ArtistAlbums::Refuse);
-    if (removal.ok() && *removal == Removal::HasAlbums) {
-        if (App().RestrictedDeletes) {
-            if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
-                showAlbumList(artistId);
-            return Deleted::Declined;
-        }
-        if (MsgBox(ArtistRules::cascadingWarning(), Vb::Exclamation | Vb::YesNo | Vb::DefaultButton2) != Vb::Yes)
-            return Deleted::Declined;
-        removal = remove(ArtistAlbums::DeleteWith);
-    }
-    // One deleted while the questions were open cannot be located either; one changed is
-    // said so.
+    // An artist with a thousand albums takes the engine a while to delete.
+    const WaitCursor wait;
+    const Result<Removal> removal = DeleteArtistCascade(App().CatalogDatabase, asked.id, albums, asked.shown);
+    if (removal.ok() && *removal == Removal::HasAlbums)
+        return RecordEntry::Deleted::AsksMore;
     if (const Outcome removed = toldAs(removal); !removed)
         return removed.error();
-    return *removal == Removal::Removed ? Deleted::Deleted : Deleted::Declined;
+    return *removal == Removal::Removed ? RecordEntry::Deleted::Deleted : RecordEntry::Deleted::Declined;
+}
+
+} // namespace
+
+RecordWindow::Removed frmArtists::removeArtist(const AskedRecord &asked)
+{
+    return removeAsked(asked, ArtistAlbums::Refuse);
+}
+
+std::optional<QString> frmArtists::albumsQuestion(const AskedRecord &asked)
+{
+    if (!App().RestrictedDeletes)
+        return ArtistRules::cascadingWarning();
+    if (MsgBox(ArtistRules::restrictedRefusal(), Vb::Question | Vb::YesNo) == Vb::Yes)
+        showAlbumList(asked.id);
+    return std::nullopt;
+}
+
+RecordWindow::Removed frmArtists::removeWithAlbums(const AskedRecord &asked)
+{
+    return removeAsked(asked, ArtistAlbums::DeleteWith);
 }
 
 void frmArtists::showAlbumList(qint64 artistId) { Open(AlbumListRequest{artistId}); }

@@ -53,8 +53,12 @@ public:
 
 protected:
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<Deleted> removeShown();
-    QString notesOwnerName() const override;
+    // Delete: the artist shown, asked about; its albums, where it has any, asked about next
+    // (or, with deletes restricted, the artist kept and its albums offered instead).
+    QString deleteQuestion(const AskedRecord &) const;
+    Removed removeArtist(const AskedRecord &asked);
+    std::optional<QString> albumsQuestion(const AskedRecord &asked);
+    Removed removeWithAlbums(const AskedRecord &asked);
 
 private:
     void makeButtons();

@@ -45,23 +45,30 @@ frmCategory::frmCategory()
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 3090, 3180);
-    declareRows(this, Table::Categories, kFields, kLayout, List1, nullptr, [this] { return FillList(); });
+    declareRows(this, Table::Categories, kFields, kLayout, List1, nullptr);
     connect(List1, &ListBox::Click, this, &frmCategory::rowClicked);
 }
 
-Outcome frmCategory::FillList()
+Result<QList<ReferenceList::Listed>> frmCategory::readRows() const
 {
     // Alphabetical whatever the case, as the list box keeps its entries; each entry knows
     // its own row.
     const Result<QList<ListStore::Category>> rows = ListStore(App().CatalogDatabase).categoryRows();
     if (!rows)
         return rows.error();
+    QList<Listed> listed;
+    for (const ListStore::Category &row : *rows)
+        listed << Listed{row.rowId, {row.name}};
+    return listed;
+}
+
+void frmCategory::showRows(const QList<Listed> &rows)
+{
     List1->clear();
-    for (const ListStore::Category &row : *rows) {
-        auto *item = new QListWidgetItem(row.name, List1);
+    for (const Listed &row : rows) {
+        auto *item = new QListWidgetItem(row.cells.value(0), List1);
         item->setData(Qt::UserRole, row.rowId);
     }
-    return {};
 }
 
 Result<RecordWindow::Stored> frmCategory::store(const ColumnValues &)
@@ -90,7 +97,7 @@ std::optional<ListStore::Category> frmCategory::chosen() const
     return ListStore::Category{item->data(Qt::UserRole).toLongLong(), item->text()};
 }
 
-std::function<Outcome()> frmCategory::removeChosen() const
+ReferenceList::Remove frmCategory::removeChosen() const
 {
     return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeCategory(*shown) : Outcome(); };
 }

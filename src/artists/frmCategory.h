@@ -20,11 +20,12 @@ public:
 protected:
     Result<Stored> store(const ColumnValues &) override;
     QString chosenName() const override;
-    std::function<Outcome()> removeChosen() const override;
+    Remove removeChosen() const override;
+    Result<QList<Listed>> readRows() const override;
+    void showRows(const QList<Listed> &rows) override;
     Result<bool> chosenListed() const override;
 
 private:
     // The row chosen, as the list shows it; none when none is.
     std::optional<ListStore::Category> chosen() const;
-    Outcome FillList();
 };

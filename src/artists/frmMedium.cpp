@@ -51,7 +51,7 @@ frmMedium::frmMedium()
     Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1, [this] { return FillGrid(); });
+    declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1);
     connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
 }
 
@@ -76,27 +76,34 @@ void frmMedium::ResetGrid()
     Grid1->setCol(1);
 }
 
-Outcome frmMedium::FillGrid()
+Result<QList<ReferenceList::Listed>> frmMedium::readRows() const
 {
     const WaitCursor wait;
     // The media in code order (the engine's text order, case ignored), each with its row.
     const Result<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
     if (!media)
         return media.error();
+    QList<Listed> listed;
+    for (const ListStore::Medium &medium : *media)
+        listed << Listed{medium.rowId, {medium.code, medium.description}};
+    return listed;
+}
+
+void frmMedium::showRows(const QList<Listed> &rows)
+{
     ResetGrid();
-    if (media->isEmpty())
-        return {};
-    std::vector<QStringList> rows;
+    if (rows.isEmpty())
+        return;
+    std::vector<QStringList> cells;
     std::vector<QVariant> ids;
-    rows.reserve(size_t(media->size()));
-    for (const ListStore::Medium &medium : *media) {
-        rows.push_back({medium.code, medium.description});
-        ids.push_back(medium.rowId);
+    cells.reserve(size_t(rows.size()));
+    for (const Listed &row : rows) {
+        cells.push_back(row.cells);
+        ids.push_back(row.rowId);
     }
-    Grid1->addRows(rows, ids);
+    Grid1->addRows(cells, ids);
     Grid1->setRow(1);
     Grid1->setCol(1);
-    return {};
 }
 
 void frmMedium::stateApplied()
@@ -145,7 +152,7 @@ std::optional<ListStore::Medium> frmMedium::chosen() const
     return ListStore::Medium{id.toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
 }
 
-std::function<Outcome()> frmMedium::removeChosen() const
+ReferenceList::Remove frmMedium::removeChosen() const
 {
     return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeMedium(*shown) : Outcome(); };
 }

@@ -25,7 +25,9 @@ protected:
     void Form_Load() override;
     Result<Stored> store(const ColumnValues &) override;
     QString chosenName() const override;
-    std::function<Outcome()> removeChosen() const override;
+    Remove removeChosen() const override;
+    Result<QList<Listed>> readRows() const override;
+    void showRows(const QList<Listed> &rows) override;
     Result<bool> chosenListed() const override;
     void stateApplied() override;
 
@@ -33,7 +35,6 @@ private:
     // The row chosen, as the list shows it; none when none is.
     std::optional<ListStore::Medium> chosen() const;
     void ResetGrid();
-    Outcome FillGrid();
     void Grid1_Click();
 
     int m_dataRow = 1; // the grid's current data row: a click on the headings keeps it

@@ -68,7 +68,7 @@ frmNotes::frmNotes()
     setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
     // Until an owner is served there is no note to show and none to add.
-    declareShown(shownOwner());
+    declareOwner();
     // Browsing, a field hands the focus to Add; while there is no owner to add to, Add
     // passes it on to Close, the next command on.
     declareFields(this, kFields,
@@ -80,21 +80,27 @@ frmNotes::frmNotes()
     // The note asked about is the one deleted (only while it is still this owner's note, as
     // it was shown): the notes read again while the question is open put no other in its
     // place. The title as read, whole: the box holds only the start of a long one.
-    declareDelete<NoteStore::Shown>(
-        {.asked = [this] { return shownNote(); },
-         .question =
-             [](const NoteStore::Shown &asked) {
-                 return QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked.title);
-             },
-         .remove =
-             [this](const NoteStore::Shown &asked) {
-                 return NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked);
-             },
-         .answered =
-             [this](Answer answer) {
-                 if (answer == Answer::No && !FillNotesList())
-                     reread(shownId(), Follower::Telling::Always);
-             }});
+    declareDelete(this, Deletion<frmNotes, NoteStore::Shown>{.asked = &frmNotes::shownNote,
+                                                             .question = &frmNotes::deleteQuestion,
+                                                             .remove = &frmNotes::removeNote,
+                                                             .answered = &frmNotes::deleteAnswered});
+}
+
+QString frmNotes::deleteQuestion(const NoteStore::Shown &asked) const
+{
+    return QStringLiteral("Are you sure you want to delete the note\nentitled \"%1\"? ").arg(asked.title);
+}
+
+RecordWindow::Removed frmNotes::removeNote(const NoteStore::Shown &asked)
+{
+    return NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked);
+}
+
+void frmNotes::deleteAnswered(Answer answer)
+{
+    // The notes as stored now, after a question that stood open while others wrote.
+    if (answer == Answer::No && m_notesList)
+        reread(*m_notesList, Showing::Telling::Always);
 }
 
 frmNotes::~frmNotes() = default;
@@ -191,9 +197,9 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
     Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
     // Opened here; notes that cannot be read are said so by the opening, and shown as such.
-    declareShown(shownOwner());
+    declareOwner();
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
-    if (shownState() != Follower::State::Unreadable) {
+    if (shownState() != RecordState::Unreadable) {
         if (noteId.isValid())
             showNote(noteId); // exactly the note clicked
         else if (!line.isEmpty())
@@ -202,23 +208,24 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     applyState();
 }
 
-RecordWindow::Shown frmNotes::shownOwner()
+void frmNotes::declareOwner()
 {
-    // Any change to the notes reads them again; while a note is typed, the list shows them
-    // as stored now (none that cannot be read: Save then says why it fails). A loan's notes
-    // go with its loan.
+    // The owner's row, with its notes read as it is read: any change to the notes reads
+    // them again; while a note is typed, the list shows them as stored now (none that
+    // cannot be read: Save then says why it fails). A loan's notes go with its loan.
     const bool loan = m_owner && m_owner->notes == NoteStore::Owner::Loan;
-    QList<Beside> beside;
-    if (m_owner)
-        beside = {{NoteStore::table(m_owner->notes)},
-                  {NoteStore::table(m_owner->notes), {}, [this] { return FillNotesList(); }, When::Entering}};
-    if (loan)
-        beside << Beside{Table::Loans};
-    return {.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
-            .beside = beside,
-            .data = Data1,
-            // Opened as an owner is served, once the window has loaded.
-            .opensOnLoad = false};
+    declareShown({.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
+                  .data = Data1,
+                  // Opened as an owner is served, once the window has loaded.
+                  .opensOnLoad = false});
+    m_notesList = &showBeside(
+        [this] {
+            return m_owner ? ReadNotesList(m_owner->notes, ownerKey()) : Result(QList<NoteStore::Line>());
+        },
+        [this](const QList<NoteStore::Line> &notes) {
+            ShowNotesList(lstNotes, notes);
+            listShownNote();
+        });
 }
 
 Result<bool> frmNotes::ownerStored() const
@@ -237,12 +244,11 @@ Result<bool> frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id);
 }
 
-Result<Follower::State> frmNotes::readNotes(const QVariant &owner)
+Result<RecordState> frmNotes::readRecord(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
-        return Follower::State::Empty;
-    const auto &rs = Data1->recordset();
-    const QVariant shown = owner.isValid() && rs.hasCurrent() ? rs.bookmark() : QVariant();
+        return RecordState::Empty;
+    const QVariant shown = owner.isValid() ? Data1->rowId() : QVariant();
     const bool last = std::exchange(m_showLast, false);
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
@@ -250,25 +256,19 @@ Result<Follower::State> frmNotes::readNotes(const QVariant &owner)
         return stored.error();
     Data1->setDatabaseName(Forms::runtime().notices().followedFile());
     Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
-    if (const Outcome opened = Data1->Refresh(); !opened)
-        return opened.error();
-    if (last && Data1->recordset().hasCurrent()) {
+    if (const Result<DataControl::Found> read = Data1->rereadAt(Column::Rowid, last ? QVariant() : shown, DataControl::IfGone::ShowFirst); !read)
+        return read.error();
+    if (last && Data1->hasRow())
         if (const Outcome moved = Data1->moveLast(); !moved)
             return moved.error();
-    } else if (shown.isValid()) {
-        if (const Result<bool> found = Data1->findEqual(Column::Rowid, shown); !found.ok())
-            return found.error();
-    }
-    if (const Outcome listed = FillNotesList(); !listed)
-        return listed.error();
-    return *stored ? Follower::State::Shown : Follower::State::Gone;
+    return *stored ? RecordState::Shown : RecordState::Gone;
 }
 
 bool frmNotes::showNote(const QVariant &rowId)
 {
     const Result<bool> found = Data1->findEqual(Column::Rowid, rowId);
     if (!found.ok())
-        reread(shownId(), Follower::Telling::Always);
+        reread(shownId(), Showing::Telling::Always);
     return found.value_or(false);
 }
 
@@ -288,16 +288,7 @@ void frmNotes::Data1_Reposition()
 {
     // The note's text is shown here: its box takes several lines, which a bound field
     // does not.
-    const auto &rs = Data1->recordset();
-    txtNote->setPlainText(!Data1->isEntering() && rs.hasCurrent() ? rs.text(Col::Note) : QString());
-}
-
-Outcome frmNotes::FillNotesList()
-{
-    if (m_owner)
-        return ::FillNotesList(lstNotes, m_owner->notes, ownerKey());
-    lstNotes->clear();
-    return {};
+    txtNote->setPlainText(!Data1->isEntering() && Data1->hasRow() ? Data1->text(Col::Note) : QString());
 }
 
 bool frmNotes::findTitle(const QString &title)
@@ -307,7 +298,7 @@ bool frmNotes::findTitle(const QString &title)
     for (const DataControl::Compare compare : {DataControl::Compare::Exact, DataControl::Compare::CaseBlind}) {
         const Result<bool> found = Data1->findEqual(Col::Title, title, compare);
         if (!found.ok()) {
-            reread(shownId(), Follower::Telling::Always);
+            reread(shownId(), Showing::Telling::Always);
             return false;
         }
         if (*found)
@@ -330,8 +321,7 @@ void frmNotes::lstNotes_Click()
 void frmNotes::listShownNote()
 {
     // The line of the note shown is the list's current line; with none shown, none is.
-    const auto &rs = Data1->recordset();
-    const QVariant shown = rs.hasCurrent() ? rs.bookmark() : QVariant();
+    const QVariant shown = Data1->rowId();
     for (int i = 0; shown.isValid() && i < lstNotes->count(); ++i)
         if (lstNotes->item(i)->data(Qt::UserRole) == shown) {
             lstNotes->setCurrentRow(i);
@@ -345,8 +335,7 @@ void frmNotes::stateApplied()
 {
     // Edit, Delete and the list only while there is a note; an owner without notes, or
     // gone, lists none.
-    auto &rs = Data1->recordset();
-    if (isEntering() || (rs.isOpen() && rs.recordCount().value_or(0) > 0))
+    if (isEntering() || Data1->rowCount().value_or(0) > 0)
         return;
     for (QWidget *w :
          {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete), static_cast<QWidget *>(lstNotes)})
@@ -356,13 +345,12 @@ void frmNotes::stateApplied()
 
 // ---- entering a note -----------------------------------------------------------------
 
-std::optional<NoteStore::Shown> frmNotes::shownNote()
+std::optional<NoteStore::Shown> frmNotes::shownNote() const
 {
-    auto &rs = Data1->recordset();
-    if (!rs.hasCurrent())
+    if (!Data1->hasRow())
         return std::nullopt;
-    return NoteStore::Shown{rs.bookmark().toLongLong(), rs.text(Col::Title), rs.text(Col::Note),
-                            rs.text(Col::DateAdded), rs.text(Col::LastUpdate)};
+    return NoteStore::Shown{Data1->rowId().toLongLong(), Data1->text(Col::Title), Data1->text(Col::Note),
+                            Data1->text(Col::DateAdded), Data1->text(Col::LastUpdate)};
 }
 
 Result<bool> frmNotes::startEntry(Mode mode)
@@ -394,7 +382,7 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
             return ownerGone(m_owner->noun);
     } else if (const Outcome updated = notes.update(owner, *m_edited, entry, DateText::today()); !updated) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
-        (void)FillNotesList();
+        reread(*m_notesList);
         return updated.error();
     }
     // The window shows the last note, as it follows its own write (notes that cannot be

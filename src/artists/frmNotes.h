@@ -61,7 +61,7 @@ protected:
     void Form_Resize() override;
 
     // A note is added only to an owner that is there: never a note that no list shows.
-    bool canAdd() const override { return shownState() == Follower::State::Shown; }
+    bool canAdd() const override { return shownState() == RecordState::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
@@ -72,15 +72,17 @@ private:
     void wireFields();
     // The record followed: the owner's row (a loan's, which has no ID, is its album's),
     // with its notes read beside it; a loan ends with its row of Loans.
-    Shown shownOwner();
+    void declareOwner();
     // The owner's notes read again as stored, on the note shown while it is there (on the
     // first when `owner` is invalid); an owner gone shows none.
-    Result<Follower::State> readNotes(const QVariant &owner);
+    Result<RecordState> readRecord(const QVariant &owner) override;
     // The note on show as stored when it was read; none when none is shown.
-    std::optional<NoteStore::Shown> shownNote();
+    std::optional<NoteStore::Shown> shownNote() const;
+    QString deleteQuestion(const NoteStore::Shown &asked) const;
+    Removed removeNote(const NoteStore::Shown &asked);
+    void deleteAnswered(Answer answer);
     // Whether the owner's row is still stored (an album, an artist, a loan).
     Result<bool> ownerStored() const;
-    Outcome FillNotesList();
     // Shows the note with that row id: whether it is listed (one that cannot be read is
     // told, and the window reads again).
     bool showNote(const QVariant &rowId);
@@ -93,7 +95,6 @@ private:
     // The owner's key: an invalid value when there is none.
     QVariant ownerKey() const { return m_ownerRecord.key; }
     std::optional<QVariant> shownKey() const override { return ownerKey(); }
-    Result<Follower::State> readRecord(const QVariant &shownOwner) override { return readNotes(shownOwner); }
 
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
@@ -102,4 +103,5 @@ private:
     std::optional<NoteStore::Shown> m_edited;
     std::optional<NotesRequest> m_served; // served before it loaded
     bool m_showLast = false;              // a note was saved: the next read shows the last
+    Showing *m_notesList = nullptr;       // the owner's notes, listed
 };

@@ -86,18 +86,18 @@ Outcome LayoutPair::refresh() const
 {
     // Told by the caller: leaveWhenEmpty on opening, tellIfUnreadable after a change or a
     // new order. Both layouts are read all the same, so that neither keeps old rows.
-    const Outcome dateRead = date->Refresh();
-    const Outcome weekRead = week->RefreshAlong(*date);
+    const Outcome dateRead = date->refresh();
+    const Outcome weekRead = week->refreshAlong(*date);
     return dateRead ? weekRead : dateRead;
 }
 
 Result<bool> LayoutPair::refreshWithRows(const Criteria &criteria) const
 {
-    const Result<bool> shown = date->RefreshUnlessEmpty(date->gridQuery().with(criteria));
+    const Result<bool> shown = date->refreshUnlessEmpty(date->gridQuery().with(criteria));
     if (!shown.ok() || !*shown)
         return shown;
     week->setGridQuery(week->gridQuery().with(criteria));
-    tellIfUnreadable(week->RefreshAlong(*date));
+    tellIfUnreadable(week->refreshAlong(*date));
     return true;
 }
 

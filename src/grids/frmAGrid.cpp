@@ -138,7 +138,7 @@ void frmAGrid::Form_Load()
 
 GridKit::LayoutPair frmAGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmAGrid::readRows()
+Outcome frmAGrid::refreshRows()
 {
     return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
 }

@@ -115,13 +115,13 @@ private:
     // The track the pane stands on, and what puts it back once its tracks are read again.
     std::function<void()> keepTracksPlace();
     // The albums in both layouts, read again and counted.
-    Outcome readRows() override;
+    Outcome refreshRows() override;
     void rowsCounted() override { showCount(); }
     // The tracks pane, followed beside the albums.
     struct TracksPane : FollowedList::RowsReader
     {
         explicit TracksPane(frmAGrid &w) : window(w) {}
-        Outcome readRows() override { return window.refreshTracks(); }
+        Outcome refreshRows() override { return window.refreshTracks(); }
         std::function<void()> keepPlace() override { return window.keepTracksPlace(); }
         frmAGrid &window;
     };

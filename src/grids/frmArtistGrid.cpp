@@ -42,7 +42,7 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 
-Outcome frmArtistGrid::readRows()
+Outcome frmArtistGrid::refreshRows()
 {
     Data1->setDatabaseName(App().CatalogPathAndName);
     return refresh();
@@ -66,7 +66,7 @@ void frmArtistGrid::Form_Load()
 
 Outcome frmArtistGrid::refresh()
 {
-    const Outcome read = Data1->Refresh(); // told by the caller
+    const Outcome read = Data1->refresh(); // told by the caller
     FormatGrid();
     return read;
 }
@@ -84,7 +84,7 @@ void frmArtistGrid::SelectRecords()
 {
     // Built on the grid's bare statement: a selection replaces the one before, never narrows it.
     const auto narrowTo = [this](const GridKit::Criteria &criteria) {
-        return Data1->RefreshUnlessEmpty(Data1->gridQuery().with(criteria));
+        return Data1->refreshUnlessEmpty(Data1->gridQuery().with(criteria));
     };
     if (!GridKit::chooseSelection(Ask(ArtistSelectionRequest{}), narrowTo))
         return;

@@ -44,7 +44,7 @@ private:
     Outcome refresh();
     void showCount();
     // The rows read again from the catalogue the windows show now, and counted.
-    Outcome readRows() override;
+    Outcome refreshRows() override;
     void rowsCounted() override { showCount(); }
 
     FollowedList m_rows{*this, {.grids = {&Grid1}}};

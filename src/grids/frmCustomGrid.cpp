@@ -69,7 +69,7 @@ void frmCustomGrid::Form_Load()
     grd->setCols(kColumns);
     Data1->setDatabaseName(App().CatalogPathAndName);
     Data1->setGridQuery(CustomGridReads::query());
-    const Outcome read = m_rows.readOwn([this] { return refreshRows(); });
+    const Outcome read = m_rows.readOwn([this] { return refreshGrid(); });
     if (GridKit::leaveWhenEmpty(this, *Data1, read, QStringLiteral("The database holds no records to display."), wait))
         return;
     for (int c = 0; c < kColumns; ++c)
@@ -79,16 +79,16 @@ void frmCustomGrid::Form_Load()
     CenterForm(this);
 }
 
-void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshRows()); }
+void frmCustomGrid::cmdRefresh_Click() { GridKit::tellIfUnreadable(refreshGrid()); }
 
-Outcome frmCustomGrid::refreshRows()
+Outcome frmCustomGrid::refreshGrid()
 {
-    const Outcome read = Data1->Refresh(); // told by the caller
+    const Outcome read = Data1->refresh(); // told by the caller
     grd->setRowHeightTwips(0, 450);
     return read;
 }
 
-Outcome frmCustomGrid::readAsShown()
+Outcome frmCustomGrid::refreshRows()
 {
     // The rows are read again as the grid shows them now: its columns stay where the user
     // dragged them (the current track and the scroll are kept by the follower).
@@ -96,7 +96,7 @@ Outcome frmCustomGrid::readAsShown()
     for (int c = 0; c < grd->cols(); ++c)
         headings << grd->textMatrix(0, c);
     Data1->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = refreshRows();
+    const Outcome read = refreshGrid();
     for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
         for (int from = c + 1; from < grd->cols(); ++from) {
             if (grd->textMatrix(0, from) == headings[c]) {
@@ -115,7 +115,7 @@ void frmCustomGrid::SortRecords()
         return;
     Data1->setGridQuery(Data1->gridQuery().orderedBy(CustomGrid::sortOrder(*keys)));
     // The grid lays its columns out from the query again: a dragged order is gone.
-    GridKit::tellIfUnreadable(refreshRows());
+    GridKit::tellIfUnreadable(refreshGrid());
 }
 
 void frmCustomGrid::ChooseColumns()

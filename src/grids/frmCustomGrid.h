@@ -59,11 +59,10 @@ private:
     void ChooseColumns();
     void cmdRefresh_Click();
     // The rows read again under the columns and order chosen; the failure, untold.
-    Outcome refreshRows();
+    Outcome refreshGrid();
     // The rows read again on the catalogue the windows show now, the columns where the user
     // dragged them.
-    Outcome readAsShown();
-    Outcome readRows() override { return readAsShown(); }
+    Outcome refreshRows() override;
     void grd_MouseDown();
     void grd_MouseUp();
     void leave();

@@ -66,7 +66,7 @@ void frmTGrid::Form_Load()
 
 GridKit::LayoutPair frmTGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmTGrid::readRows()
+Outcome frmTGrid::refreshRows()
 {
     return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
 }

@@ -50,7 +50,7 @@ private:
     GridKit::LayoutPair layouts() const;
     Outcome refresh();
     void showCount();
-    Outcome readRows() override;
+    Outcome refreshRows() override;
     void rowsCounted() override { showCount(); }
 
     FollowedList m_rows{*this, {.grids = {&grdDate, &grdWeek}}};

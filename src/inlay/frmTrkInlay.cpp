@@ -105,7 +105,11 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     connect(cmdCancel, &QPushButton::clicked, this, &frmTrkInlay::cmdCancel_Click);
 }
 
-void frmTrkInlay::offerRows(bool) { cmdOK->setEnabled(!m_albums.isUnreadable() && !m_tracks.isUnreadable()); }
+void frmTrkInlay::showReadState(bool readable)
+{
+    Form::showReadState(readable);
+    cmdOK->setEnabled(readable);
+}
 
 void frmTrkInlay::Form_Load()
 {
@@ -159,7 +163,7 @@ void frmTrkInlay::lstAlbums_Click()
         return;
     // A click lists the album's tracks afresh, from the first, the same album's too.
     m_listedAlbum.clear();
-    (void)m_tracks.follow(); // told there when the tracks cannot be read
+    (void)m_tracks.reread(); // told there when the tracks cannot be read
 }
 
 Outcome frmTrkInlay::readTracks()
@@ -228,7 +232,7 @@ void frmTrkInlay::cmdOK_Click()
     // programs' writes. An album deleted meanwhile hands back nothing: the list shows it
     // gone, and the user chooses again.
     const QVariant album = chosenAlbum();
-    if (!m_albums.follow() || !m_tracks.follow() || (album.isValid() && !chosenAlbum().isValid()))
+    if (!m_albums.reread() || !m_tracks.reread() || (album.isValid() && !chosenAlbum().isValid()))
         return;
     QStringList lines;
     for (int i = 0; i < lstTracks->count(); ++i)

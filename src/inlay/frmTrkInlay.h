@@ -64,8 +64,8 @@ private:
     Outcome readTracks();
     // Kept before the tracks are read again: what puts the starting place back after.
     std::function<void()> keepStart();
-    Outcome readRows() override { return readAlbums(); }
-    void offerRows(bool readable) override;
+    Outcome refreshRows() override { return readAlbums(); }
+    void showReadState(bool readable) override;
     void lstTracks_Click();
     void cmdOK_Click();
     void cmdCancel_Click();
@@ -74,8 +74,7 @@ private:
     struct TracksList : FollowedList::RowsReader
     {
         explicit TracksList(frmTrkInlay &w) : window(w) {}
-        Outcome readRows() override { return window.readTracks(); }
-        void offerRows(bool readable) override { window.offerRows(readable); }
+        Outcome refreshRows() override { return window.readTracks(); }
         std::function<void()> keepPlace() override { return window.keepStart(); }
         frmTrkInlay &window;
     };

@@ -1,5 +1,7 @@
 #include "ValueAdjustment.h"
 
+#include "platform/db/ChangeNotices.h"
+
 #include "CostArithmetic.h"
 
 #include "platform/db/Database.h"
@@ -116,6 +118,8 @@ Outcome apply(const Database &db, const QString &rateText, bool increase, const 
 {
     if (!db.isOpen())
         return DbError{DbError::ObjectNotSet, QStringLiteral("No catalogue is open.")};
+    // A window editing an album whose value this changes under what was typed names it.
+    const ChangeNotices::WrittenBy by(QStringLiteral("the Value Adjuster"));
     return RateStore(db).applyChange(DateText::toIso(today), rateText, increase, adjustedCostFunction(),
                                      CostArithmetic::factor(rateText, increase).toString());
 }

@@ -87,17 +87,19 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     buildControls();
 
-    // The record shown is the lent album's row; its loan and the loan's notes are read
-    // beside it, and any album lent or returned elsewhere changes the register (read again
-    // whole). A loan has no number of its own: its notes hang on the lent album's ID. While
-    // a loan is typed, the album it lends heads it as stored now.
+    // The record shown is the lent album's row, among the albums on loan: any album lent or
+    // returned elsewhere changes the register (read again whole). Its title, its loan and
+    // the loan's notes are read beside it. A loan has no number of its own: its notes hang
+    // on the lent album's ID. While a loan is typed, the album it lends heads it as stored
+    // now.
     declareShown({.table = Table::Albums,
-                  .beside = {{Table::Albums},
-                             {Table::Loans, {}, [this] { return Data2->Refresh(); }},
-                             {Table::Albums, [this] { return lentAlbum(); }, [this] { return headLentAlbum(); },
-                              When::Entering}},
                   .data = Data1,
-                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes}});
+                  .wholeTable = true,
+                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, lblAlbum}});
+    showBeside([this] { return readLentTitle(); },
+               [this](const std::optional<QString> &title) { showLentTitle(title); },
+               Showing::Row{Table::Albums, [this] { return lentAlbum(); }});
+    refreshBeside([this] { return refreshLoan(); });
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     declareFields(this, kFields,
                   {.browse = {lstNotes},
@@ -109,25 +111,34 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                   kLayout, Label);
     // The loan asked about is the one ended: a register read again while the question is
     // open (the loan ended, or the album lent again, by another program) ends no other.
-    declareDelete<AskedLoan>(
-        {.asked =
-             [this] {
-                 return AskedLoan{shownId().toLongLong(), LoanStore::rowOf(Data2->recordset())};
-             },
-         // The borrower as read, whole: the box holds only the start of a long name.
-         .question =
-             [this](const AskedLoan &asked) {
-                 return LoanRules::deleteQuestion(lblAlbum->text(),
-                                                  asked.loan ? asked.loan->borrower : txtBorrower->text());
-             },
-         .remove =
-             [](const AskedLoan &asked) { return LoanStore(App().CatalogDatabase).endLoan(asked.album, asked.loan); }});
+    declareDelete(this, Deletion<frmLoans, AskedLoan>{.asked = &frmLoans::loanAsked,
+                                                      .question = &frmLoans::deleteQuestion,
+                                                      .remove = &frmLoans::endLoan});
     wireFields();
 }
 
 frmLoans::~frmLoans() = default;
 
-QString frmLoans::notesOwnerName() const { return lblAlbum->text(); }
+std::optional<frmLoans::AskedLoan> frmLoans::loanAsked() const { return AskedLoan{shownId().toLongLong(), loanShown()}; }
+
+QString frmLoans::deleteQuestion(const AskedLoan &asked) const
+{
+    // The borrower as read, whole: the box holds only the start of a long name.
+    return LoanRules::deleteQuestion(lblAlbum->text(), asked.loan ? asked.loan->borrower : txtBorrower->text());
+}
+
+RecordWindow::Removed frmLoans::endLoan(const AskedLoan &asked)
+{
+    return LoanStore(App().CatalogDatabase).endLoan(asked.album, asked.loan);
+}
+
+std::optional<LoanStore::Row> frmLoans::loanShown() const
+{
+    if (!Data2->hasRow())
+        return std::nullopt;
+    return LoanStore::Row{Data2->text(Column::Loans::Borrower), Data2->text(Column::Loans::LoanDate),
+                          Data2->text(Column::Loans::ExpectedBack)};
+}
 
 void frmLoans::buildControls()
 {
@@ -156,24 +167,16 @@ void frmLoans::buildControls()
 
 // ---- browsing ------------------------------------------------------------------------
 
-Outcome frmLoans::readRelated()
+Outcome frmLoans::refreshLoan()
 {
-    // The loan of the album shown; its notes follow it (the base fills them once it is
-    // read), so an album without its loan row lists no other loan's notes.
-    const auto &albums = Data1->recordset();
-    // A plain label shows an ampersand as it is: the title is only trimmed, not doubled.
-    lblAlbum->setText(TrimBlanks(albums.text(Column::Albums::Title)));
+    // During an entry the loan's fields are read with the record, what was typed kept.
+    if (isEntering())
+        return {};
     Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(albums.value(Column::Albums::ID)));
-    return Data2->Refresh();
-}
-
-QVariant frmLoans::loanKey() const
-{
-    const auto &loan = Data2->recordset();
-    const bool shown = loan.isOpen() && loan.hasCurrent();
-    const QVariant album = shown ? loan.value(Column::Loans::Album) : QVariant();
-    return album.isNull() ? QVariant() : QVariant(album.toLongLong());
+    Data2->setRecordSource(LoanStore::loanOfAlbumSource(shownId()));
+    if (const Result<DataControl::Found> read = Data2->rereadAt(Column::Loans::Album, QVariant()); !read)
+        return read.error();
+    return {};
 }
 
 void frmLoans::stateApplied()
@@ -191,7 +194,7 @@ void frmLoans::ShowNoLoan()
     Data2->setDatabaseName(Data1->databaseName());
     Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     // No loan is what is shown: one that cannot be opened shows none all the same.
-    (void)Data2->Refresh();
+    (void)Data2->rereadAt(Column::Loans::Album, QVariant());
     Data2->clearControls();
     for (QLabel *l : {lblID, lblMedium, lblAlbum})
         l->clear();
@@ -203,17 +206,25 @@ std::optional<qint64> frmLoans::lentAlbum() const
     return album.isValid() ? std::optional<qint64>(album.toLongLong()) : std::nullopt;
 }
 
-Outcome frmLoans::headLentAlbum()
+Lookup<QString> frmLoans::readLentTitle() const
+{
+    const std::optional<qint64> album = lentAlbum();
+    if (!album)
+        return std::optional<QString>();
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(*album);
+    if (!heading)
+        return heading.error();
+    return *heading ? std::optional((*heading)->title.toString()) : std::optional<QString>();
+}
+
+void frmLoans::showLentTitle(const std::optional<QString> &title)
 {
     // What is typed stays; the album's title is the one stored now. The save itself finds
     // out whether the album is still there to lend or its loan to change. An album gone
-    // keeps the title shown.
-    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(*lentAlbum());
-    if (!heading)
-        return heading.error();
-    if (*heading)
-        lblAlbum->setText(TrimBlanks((*heading)->title.toString()));
-    return {};
+    // keeps the title shown. A plain label shows an ampersand as it is: the title is only
+    // trimmed, not doubled.
+    if (title)
+        lblAlbum->setText(TrimBlanks(*title));
 }
 
 // Changing loans: lending an album, changing a loan, saving either, ending a loan, and
@@ -267,7 +278,7 @@ Result<bool> frmLoans::startEntry(Mode mode)
         Data2->clearControls();
     }
     // A change names the loan as it was read as the edit began.
-    m_editedLoan = mode == Mode::Editing ? LoanStore::rowOf(Data2->recordset()) : std::nullopt;
+    m_editedLoan = mode == Mode::Editing ? loanShown() : std::nullopt;
     return true;
 }
 
@@ -327,7 +338,7 @@ Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
     // Save writes over the loan as the window shows it now: each part left as shown as
     // stored now, which the user has seen; one typed over only while it holds what it
     // showed before the typing, until a refusal has shown it as stored now.
-    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, LoanStore::rowOf(Data2->recordset()));
+    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, loanShown());
     if (why == StoredNow::Refused || !before || !m_editedLoan)
         return alsoChanged;
     const Result<ColumnValues> typed = Data2->collect();

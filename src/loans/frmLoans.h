@@ -7,6 +7,7 @@
 #include "records/NotesList.h"
 #include "records/RecordWindow.h"
 #include "stores/LoanStore.h"
+#include "stores/StoreRows.h"
 
 #include <QList>
 #include <QPushButton>
@@ -55,8 +56,6 @@ public:
     bool calendarOpened() const { return CalendarOpened; }
 
 protected:
-    Outcome readRelated() override;
-
     // Entering a loan: the loan is written through the loans store,
     // so no data control holds a pending row.
     Result<bool> startEntry(Mode mode) override;
@@ -78,10 +77,11 @@ private:
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
-    // The lent album's ID, as the loan shown holds it; none without a loan.
-    QVariant loanKey() const;
-    QVariant notesKey() const override { return loanKey(); }
-    QString notesOwnerName() const override;
+    // The loan of the album shown, read into the loan's fields (browsing: an entry reads
+    // them with the record, what was typed kept); none shown without an album.
+    Outcome refreshLoan();
+    // The loan as the loan's fields show it, read; none without one.
+    std::optional<LoanStore::Row> loanShown() const;
     // No loan shown: none left, or the one shown ended elsewhere.
     void ShowNoLoan();
     // Adding: the album to lend, chosen in the find window. False when the user cancelled
@@ -93,8 +93,10 @@ private:
     // The album whose loan an entry stores: the one chosen to lend, or the one shown.
     QVariant loanAlbum() const;
     std::optional<qint64> lentAlbum() const;
-    // That album's title, as stored now, heads the loan being typed.
-    Outcome headLentAlbum();
+    // That album's title, as stored now, heads the loan (none: the album is gone, and the
+    // title shown stays).
+    Lookup<QString> readLentTitle() const;
+    void showLentTitle(const std::optional<QString> &title);
     // The loan Delete asks about: the album shown, and its loan as read (none: none is).
     struct AskedLoan
     {
@@ -103,6 +105,9 @@ private:
     };
     // The album chosen to lend, kept and shown.
     void showAlbumToLend(qint64 albumId);
+    std::optional<AskedLoan> loanAsked() const;
+    QString deleteQuestion(const AskedLoan &asked) const;
+    Removed endLoan(const AskedLoan &asked);
 
     bool CalendarOpened = false;
     QVariant m_albumToLend;                     // adding: the album chosen to lend; invalid until one is

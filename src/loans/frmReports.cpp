@@ -69,7 +69,11 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
     Grid1->viewport()->installEventFilter(this);
 }
 
-void frmReports::offerRows(bool readable) { cmdRun->setEnabled(readable); }
+void frmReports::showReadState(bool readable)
+{
+    Form::showReadState(readable);
+    cmdRun->setEnabled(readable);
+}
 
 bool frmReports::eventFilter(QObject *watched, QEvent *event)
 {
@@ -191,7 +195,7 @@ void frmReports::cmdRun_Click()
     }
     if (!*stored) {
         MsgBox(RecordTexts::gone(RecordNoun{QStringLiteral("Report")}), Vb::Exclamation | Vb::OKOnly);
-        (void)m_list.follow(); // it leaves the list
+        (void)m_list.reread(); // it leaves the list
         return;
     }
     const ListStore::Report &report = **stored;

@@ -40,8 +40,8 @@ private:
     Outcome FillReportList();
     // Kept before the list is read again: what chooses the report once it has been read.
     std::function<void()> keepChosen();
-    Outcome readRows() override { return FillReportList(); }
-    void offerRows(bool readable) override;
+    Outcome refreshRows() override { return FillReportList(); }
+    void showReadState(bool readable) override;
     std::function<void()> keepPlace() override { return keepChosen(); }
     void placeReportWindow();
     void keepDataRow();

@@ -89,7 +89,7 @@ void frmMultimedia::serve(const MediaRequest &request)
         return;
     }
     const MediaKind &kind = mediaKindOf(request.kind);
-    if (m_follower && &kind == m_kind && recordOf(request) == m_recordId && !recordGone())
+    if (m_stored && &kind == m_kind && recordOf(request) == m_recordId && !recordGone())
         return; // the same record and kind: only brought forward
     if (m_busy) {
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
@@ -113,46 +113,43 @@ void frmMultimedia::serveRecord(const MediaKind &kind, const MediaRequest &reque
     m_recordId = recordOf(request);
     lblID->setText(m_recordId.isValid() ? QString::number(m_recordId.toLongLong()) : QString());
     setCaption(QString::fromLatin1(kind.caption));
-    follow(kind);
-    setPath(QString()); // another record's path never stays shown for this one
-    if (const Lookup<Attachment> record = showStoredPath(kind); !record) {
-        // A path that cannot be read is not known to be empty: none is added over it unseen.
-        TellUnreadable(record.error());
-        cmdAdd->setEnabled(false);
-    }
-}
-
-void frmMultimedia::follow(const MediaKind &kind)
-{
     // The record served is one row of its kind's table; asked for another kind, the window
     // serves a record of another table, and follows that one alone.
     m_kind = &kind;
-    m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{kind.table()});
-    subscribe({.row = &*m_follower});
+    m_gone = false;
+    m_stored = std::make_unique<Showing>(
+        *this, [this] { return readAttachment(); },
+        [this](const std::optional<Attachment> &record) { showAttachment(record); },
+        Showing::About{.row = Showing::Row{kind.table(), [this]() -> std::optional<qint64> {
+                                               return m_recordId.isValid() ? std::optional(m_recordId.toLongLong())
+                                                                           : std::nullopt;
+                                           }}});
+    setPath(QString()); // another record's path never stays shown for this one
+    reread(*m_stored, Showing::Telling::Always);
 }
 
-Result<Follower::State> frmMultimedia::readFollowed(const QVariant &id)
+Lookup<Attachment> frmMultimedia::readAttachment() const
 {
     // The record's name and path as stored now; with no record served there is nothing
-    // to read again.
-    if (!id.isValid())
-        return Follower::State::Empty;
-    const Lookup<Attachment> record = showStoredPath(*m_kind);
-    if (!record)
-        return record.error();
-    if (!*record)
-        return Follower::State::Gone;
-    lblItemName->setText(TrimBlanks((*record)->name));
-    lblItemName->adjustSize();
-    return Follower::State::Shown;
+    // to read.
+    if (!m_recordId.isValid())
+        return std::optional<Attachment>();
+    return ::readAttachment(App().CatalogDatabase, *m_kind, m_recordId);
 }
 
-void frmMultimedia::showState(Follower::State state)
+void frmMultimedia::showAttachment(const std::optional<Attachment> &record)
 {
-    // A path that cannot be read for now stays shown, as it was last read.
-    if (state == Follower::State::Gone || state == Follower::State::Empty)
+    if (!record) {
+        m_gone = m_recordId.isValid();
         showNoRecord();
+        return;
+    }
+    lblItemName->setText(TrimBlanks(record->name));
+    lblItemName->adjustSize();
+    setPath(record->path);
 }
+
+void frmMultimedia::showReadState(bool) { lblPath_Change(); }
 
 void frmMultimedia::showNoRecord()
 {
@@ -160,15 +157,6 @@ void frmMultimedia::showNoRecord()
     lblID->clear();
     m_recordId.clear();
     setPath(QString());
-}
-
-Lookup<Attachment> frmMultimedia::showStoredPath(const MediaKind &kind)
-{
-    // A record that cannot be read now keeps the path shown; one gone shows none.
-    const Lookup<Attachment> record = readAttachment(App().CatalogDatabase, kind, m_recordId);
-    if (record)
-        setPath(*record ? (*record)->path : QString());
-    return record;
 }
 
 void frmMultimedia::setPath(const QString &path)
@@ -182,7 +170,8 @@ void frmMultimedia::lblPath_Change()
     const bool shown = !lblPath->text().isEmpty();
     cmdDelete->setEnabled(shown);
     cmdPlay->setEnabled(shown);
-    cmdAdd->setEnabled(!shown && !recordGone());
+    // A path that cannot be read is not known to be empty: none is added over it unseen.
+    cmdAdd->setEnabled(!shown && !recordGone() && !showsUnreadable());
 }
 
 void frmMultimedia::cmdAdd_Click()
@@ -217,13 +206,13 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
         return;
     if (written.error().number != DbError::RecordDeleted) {
         MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
-        (void)showStoredPath(kind); // one that cannot be read keeps the path shown
+        reread(*m_stored); // one that cannot be read keeps the path shown
         return;
     }
     // Gone is said as every record window says it, and shown: nothing left that acts on it.
     MsgBox(RecordTexts::gone(RecordNoun{QString::fromLatin1(kind.item)}), Vb::Exclamation | Vb::OKOnly);
     if (!recordGone())
-        (void)m_follower->reread(m_recordId);
+        reread(*m_stored);
 }
 
 void frmMultimedia::cmdPlay_Click()

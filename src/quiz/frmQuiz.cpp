@@ -56,8 +56,7 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
     // No table of the quiz is shown while no game runs: only another file in its place.
-    subscribe({.file = QuizFiles::currentQuiz});
-    followList(m_quizFile);
+    followFile(QuizFiles::currentQuiz);
 }
 
 frmQuiz::~frmQuiz() = default;
@@ -327,19 +326,15 @@ void frmQuiz::idle()
     lblQNumber->clear();
     setAnswersEnabled(false);
     setIdleButtonsEnabled(true);
-    showQuizFile();
+    showQuizFile(App().QuizPathAndName);
 }
 
-void frmQuiz::showQuizFile()
+Result<QString> frmQuiz::readQuizFile() { return App().QuizPathAndName; }
+
+void frmQuiz::showQuizFile(const QString &path)
 {
     if (!m_game.inProgress())
-        setCaption(QStringLiteral(" Quiz (") + App().QuizPathAndName + u')');
-}
-
-Result<Follower::State> frmQuiz::readFollowed(const QVariant &)
-{
-    showQuizFile();
-    return Follower::State::Shown;
+        setCaption(QStringLiteral(" Quiz (") + path + u')');
 }
 
 void frmQuiz::showBoard(const Database &file)

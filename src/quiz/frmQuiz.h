@@ -1,7 +1,7 @@
 #pragma once
 
 #include "QuizGame.h"
-#include "platform/forms/Follower.h"
+#include "platform/forms/Showing.h"
 #include "platform/forms/Form.h"
 
 #include <QList>
@@ -22,7 +22,7 @@ inline const QString kQuizInvitation = QStringLiteral("Click this box when you a
 // and the countdown's ticks. A new window is made for every choice of Quiz > Quiz. It
 // follows the current quiz: another file opened anywhere is the one its caption names and
 // its next game plays, once a game running on the file before has ended.
-class frmQuiz : public Form, private QuizGame::Screen, private Follower::Reader
+class frmQuiz : public Form, private QuizGame::Screen
 {
     Q_OBJECT
 
@@ -100,12 +100,11 @@ private:
 
     // The quiz file followed: its name in the caption, unless a game still runs on the file
     // before.
-    void showQuizFile();
-    Result<Follower::State> readFollowed(const QVariant &) override;
-    void showState(Follower::State) override {}
-    void tellUnreadable(const DbError &) override {}
+    static Result<QString> readQuizFile();
+    void showQuizFile(const QString &path);
 
     QuizGame m_game{*this};
-    Follower m_quizFile{*this, QStringList()}; // the file alone: no table of it
+    // The file alone, no table of it: read again as another file takes its place.
+    Showing m_quizFile{*this, [] { return readQuizFile(); }, [this](const QString &path) { showQuizFile(path); }};
     QuizRules::Medal m_shownMedal = QuizRules::NoMedal;
 };

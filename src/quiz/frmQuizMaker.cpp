@@ -85,7 +85,7 @@ frmQuizMaker::frmQuizMaker()
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown(shownQuiz());
+    declareShown({.table = QuizTable::Quiz, .data = Data1, .file = QuizFiles::currentQuiz});
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
@@ -96,23 +96,31 @@ frmQuizMaker::frmQuizMaker()
                   kLayout);
     // The question asked about is the one deleted, as it was shown: another in its place, or
     // the question rewritten, by another program while the question is open, stays.
-    declareDelete(
-        {.asked =
-             [this] {
-                 return AskedRecord{shownId().toLongLong(),
-                                    {{QuizCol::Question, Data1->recordset().value(QuizCol::Question)}}};
-             },
-         .question = [](const AskedRecord &) { return QStringLiteral("Do you wish to delete this question?"); },
-         .remove = [this](const AskedRecord &asked) { return removeQuestion(asked); },
-         .answered =
-             [this](Answer answer) {
-                 if (answer == Answer::Deleted)
-                     showLastLeft();
-             },
-         .yesByDefault = true});
+    declareDelete(this, Deletion<frmQuizMaker>{.asked = &frmQuizMaker::questionAsked,
+                                               .question = &frmQuizMaker::deleteQuestion,
+                                               .remove = &frmQuizMaker::removeQuestion,
+                                               .answered = &frmQuizMaker::deleteAnswered,
+                                               .yesByDefault = true,
+                                               .removesShown = false});
 }
 
 frmQuizMaker::~frmQuizMaker() = default;
+
+std::optional<RecordWindow::AskedRecord> frmQuizMaker::questionAsked() const
+{
+    return AskedRecord{shownId().toLongLong(), {{QuizCol::Question, Data1->value(QuizCol::Question)}}};
+}
+
+QString frmQuizMaker::deleteQuestion(const AskedRecord &) const
+{
+    return QStringLiteral("Do you wish to delete this question?");
+}
+
+void frmQuizMaker::deleteAnswered(Answer answer)
+{
+    if (answer == Answer::Deleted)
+        showLastLeft();
+}
 
 void frmQuizMaker::buildButtons()
 {
@@ -216,17 +224,17 @@ void frmQuizMaker::showNothing()
     clearWinnerMarking();
 }
 
-Result<Follower::State> frmQuizMaker::shownNow()
+Result<RecordState> frmQuizMaker::readRecord(const QVariant &id)
 {
-    // Opened again when a read before failed (the quiz may be readable now), or on the quiz
-    // now current when another file took the place of the one shown.
+    // The questions read again, on the quiz now current when another file took the place
+    // of the one shown, and on the question shown where it still stands (else the first).
     const bool anotherQuiz = Data1->databaseName() != App().QuizPathAndName;
-    if (!Data1->isOpen() || anotherQuiz) {
-        Data1->setDatabaseName(App().QuizPathAndName);
-        if (const Outcome opened = Data1->Refresh(); !opened) {
-            showNothing();
-            return opened.error();
-        }
+    Data1->setDatabaseName(App().QuizPathAndName);
+    const QVariant at = anotherQuiz ? QVariant() : id;
+    if (const Result<DataControl::Found> read = Data1->rereadAt(QuizCol::ID, at, DataControl::IfGone::ShowFirst);
+        !read) {
+        showNothing();
+        return read.error();
     }
     // The quiz is read through first: its total may come from its index alone, beside
     // questions that cannot be read. Nothing of one that cannot be read is shown.
@@ -236,17 +244,10 @@ Result<Follower::State> frmQuizMaker::shownNow()
         showNothing();
         return count.error();
     }
-    // Read again after it could not be, the question it stands on shows again whole.
-    if (shownState() == Follower::State::Unreadable && Data1->recordset().hasCurrent())
-        Data1->showCurrent();
     if (anotherQuiz)
         showQuizContent();
-    return *count == 0 ? Follower::State::Empty : Follower::State::Shown;
+    return *count == 0 ? RecordState::Empty : RecordState::Shown;
 }
-
-RecordWindow::Shown frmQuizMaker::shownQuiz() { return {.table = QuizTable::Quiz, .data = Data1}; }
-
-std::optional<QString> frmQuizMaker::recordsFile() const { return App().QuizPathAndName; }
 
 void frmQuizMaker::showQuizContent()
 {
@@ -276,9 +277,9 @@ void frmQuizMaker::stateApplied()
 void frmQuizMaker::Data1_Reposition()
 {
     // The stars and the colours follow the right answer of the question shown.
-    if (!Data1->isOpen() || !Data1->recordset().hasCurrent())
+    if (!Data1->hasRow())
         return; // no row: stars and colours stay
-    const QVariant winner = Data1->recordset().value(QuizCol::Winner);
+    const QVariant winner = Data1->value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
     if (ok && k >= 1 && k <= 4) {
@@ -343,7 +344,7 @@ Result<bool> frmQuizMaker::startEntry(Mode mode)
         // The table's own order: the last row is the question added last.
         if (const Outcome last = Data1->moveLast(); !last)
             return last.error();
-        WinnerSlot = QuizRules::nextWinnerSlot(Data1->recordset().value(QuizCol::Winner));
+        WinnerSlot = QuizRules::nextWinnerSlot(Data1->value(QuizCol::Winner));
     }
     if (const Outcome started = Data1->addNew(); !started)
         return started.error();
@@ -363,33 +364,28 @@ Result<RecordWindow::Stored> frmQuizMaker::store(const ColumnValues &typed)
     };
     const QStringList answers{typedIn(QuizCol::Answer1), typedIn(QuizCol::Answer2), typedIn(QuizCol::Answer3),
                               typedIn(QuizCol::Answer4)};
-    const Result<qint64> added =
-        QuizStore(App().QuizDatabase).addQuestion({typedIn(QuizCol::Question), answers, WinnerSlot});
-    // The questions read again, the new one among them to be shown (a quiz that cannot be
-    // read now is said so as the window shows it).
-    if (added)
-        static_cast<void>(Data1->Refresh());
-    return storedAs(added);
+    // The questions are read again as the notice of the add comes, the new one among them
+    // to be shown (a quiz that cannot be read now is said so as the window shows it).
+    return storedAs(QuizStore(App().QuizDatabase).addQuestion({typedIn(QuizCol::Question), answers, WinnerSlot}));
 }
 
 void frmQuizMaker::dropEntry()
 {
     for (QLabel *star : std::as_const(imgStar))
         star->hide();
-    // Read again, the questions leave the new one out and show the first: still adding,
-    // it gets its answers' colours but no star until the next move. A quiz that cannot be
-    // read is said so as the window shows what is stored after the cancel.
-    static_cast<void>(Data1->Refresh());
+    // Read again as the entry ends, the questions leave the new one out and show the first.
+    // A quiz that cannot be read is said so as the window shows what is stored then.
+    RecordWindow::dropEntry();
 }
 
 // ---- deleting ------------------------------------------------------------------------------
 
-Outcome frmQuizMaker::removeQuestion(const AskedRecord &asked)
+RecordWindow::Removed frmQuizMaker::removeQuestion(const AskedRecord &asked)
 {
     // A question another program deleted meanwhile is gone as asked.
     const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(asked.id, asked.shown.value(0).second);
     if (deleted || deleted.error().number == DbError::RecordDeleted)
-        return {};
+        return Deleted::Deleted;
     // Changed meanwhile: the question shows as stored now (one that cannot be read is said
     // so as the window reads it).
     if (deleted.error().number == DbError::RecordChanged)
@@ -402,12 +398,10 @@ void frmQuizMaker::showLastLeft()
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking. A quiz that cannot be
     // read is said so as the window shows what is stored after the delete.
-    if (Data1->Refresh()) {
-        if (isEmpty())
-            lblTotal->clear();
-        else
-            (void)Data1->moveLast(); // a question that cannot be read shows as the window rereads
-    }
+    const Result<QuizStore::QuestionSpan> span = QuizStore(App().QuizDatabase).questionSpan();
+    if (span && span->count == 0)
+        lblTotal->clear();
+    reread(span && span->count > 0 ? QVariant(span->lastId) : QVariant());
 }
 
 // ---- quiz files ----------------------------------------------------------------------------

@@ -62,7 +62,10 @@ protected:
     void dropEntry() override;
     // Delete's remove of the question asked about, and the last question shown once it is
     // deleted.
-    Outcome removeQuestion(const AskedRecord &asked);
+    std::optional<AskedRecord> questionAsked() const;
+    QString deleteQuestion(const AskedRecord &) const;
+    Removed removeQuestion(const AskedRecord &asked);
+    void deleteAnswered(Answer answer);
     void showLastLeft();
     void stateApplied() override;
 
@@ -82,14 +85,10 @@ private:
     bool isEmpty() const;
     // Nothing of a quiz that cannot be read stays on show.
     void showNothing();
-    // What is on show, read where it stands: the questions are read again by the save,
-    // the cancel and the delete that change them. Another quiz opened anywhere (the notice
-    // says the whole quiz changed) is bound and shown from its first question: an empty
-    // one shows no question, no star and a total of 0.
-    Result<Follower::State> shownNow();
-    Result<Follower::State> readRecord(const QVariant &) override { return shownNow(); }
-    std::optional<QString> recordsFile() const override;
-    Shown shownQuiz();
+    // The questions read again, on the question shown while it stands. Another quiz opened
+    // anywhere (the notice says the whole quiz changed) is bound and shown from its first
+    // question: an empty one shows no question, no star and a total of 0.
+    Result<RecordState> readRecord(const QVariant &id) override;
 
     // The file commands.
     void cmdOpen_Click();

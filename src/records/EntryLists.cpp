@@ -1,93 +1,93 @@
 #include "EntryLists.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "shell/AppState.h"
 #include "stores/ArtistStore.h"
 #include "stores/ListStore.h"
-#include "stores/Tables.h"
 
 void EntryLists::add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens)
 {
-    m_lists.append({list, box, choices, opens});
+    auto added = std::make_unique<List>(List{list, box, choices, opens, nullptr});
+    // An artist chosen before another window renamed it is offered under its new name; a
+    // name no artist has any more stays as typed, for Save to refuse.
+    List *const shown = added.get();
+    added->showing = std::make_unique<Showing>(
+        m_window, [choices] { return read(choices); }, [shown](const Offered &offered) { refill(*shown, offered); },
+        Showing::About{.on = false});
+    m_lists.push_back(std::move(added));
 }
 
-Outcome EntryLists::readInto(List &list) const
+Result<EntryLists::Offered> EntryLists::read(Choices choices)
 {
-    list.names.reset();
-    list.keyed.reset();
     const Database &db = App().CatalogDatabase;
-    if (list.choices == Choices::Artists) {
-        if (auto artists = ArtistStore(db).choices())
-            list.keyed = std::move(artists).value();
-        return {};
+    if (choices == Choices::Artists) {
+        // A list of artists that cannot be read stays as it was: Save checks the name.
+        Result<QList<std::pair<qint64, QString>>> artists = ArtistStore(db).choices();
+        return artists ? Offered{.keyed = std::move(artists).value()} : Offered{};
     }
-    Result<QStringList> names = list.choices == Choices::Categories ? ListStore(db).categories()
-                                                                    : ListStore(db).mediumCodes();
+    Result<QStringList> names = choices == Choices::Categories ? ListStore(db).categories()
+                                                               : ListStore(db).mediumCodes();
     if (!names)
         return names.error();
-    list.names = std::move(names).value();
-    return {};
+    return Offered{.names = std::move(names).value()};
 }
 
 Outcome EntryLists::read()
 {
-    for (List &list : m_lists)
-        if (const Outcome read = readInto(list); !read)
-            return read;
+    m_read.clear();
+    for (const std::unique_ptr<List> &list : m_lists) {
+        // Read as the list's own read, so that it follows the tables that read read.
+        Result<Offered> read = list->showing->readOwn([&list] { return EntryLists::read(list->choices); });
+        if (!read)
+            return read.error();
+        m_read << std::move(read).value();
+    }
     return {};
 }
 
 void EntryLists::fill(bool editing)
 {
-    for (List &list : m_lists) {
-        if (!list.list)
-            continue;
-        if (list.names)
-            list.list->setEntries(*list.names);
-        else if (list.keyed)
-            list.list->setKeyedEntries(*list.keyed, false);
-        if (!editing || !list.box)
-            continue;
-        const QString shown = Mandatory::textOf(list.box);
-        if (list.opens == Opens::Matching) {
-            list.list->selectMatching(shown);
-        } else if (Mandatory::isBlank(shown)) {
-            list.list->setEditText(QString());
-        } else {
-            list.list->setCurrentIndex(list.list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
-            list.list->setEditText(shown);
-        }
+    for (std::size_t i = 0; i < m_lists.size() && qsizetype(i) < m_read.size(); ++i) {
+        fill(*m_lists[i], m_read.at(qsizetype(i)), editing);
+        m_lists[i]->showing->turn(true, false);
+    }
+    m_read.clear();
+}
+
+void EntryLists::stop()
+{
+    for (const std::unique_ptr<List> &list : std::as_const(m_lists))
+        list->showing->turn(false);
+}
+
+void EntryLists::fill(const List &list, const Offered &offered, bool editing)
+{
+    if (!list.list)
+        return;
+    if (offered.names)
+        list.list->setEntries(*offered.names);
+    else if (offered.keyed)
+        list.list->setKeyedEntries(*offered.keyed, false);
+    if (!editing || !list.box)
+        return;
+    const QString shown = Mandatory::textOf(list.box);
+    if (list.opens == Opens::Matching) {
+        list.list->selectMatching(shown);
+    } else if (Mandatory::isBlank(shown)) {
+        list.list->setEditText(QString());
+    } else {
+        list.list->setCurrentIndex(list.list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        list.list->setEditText(shown);
     }
 }
 
-const QString &EntryLists::tableOf(Choices choices)
+void EntryLists::refill(const List &list, const Offered &offered)
 {
-    return choices == Choices::Categories    ? Table::Categories
-           : choices == Choices::MediumCodes ? Table::Medium
-                                             : Table::Artists;
-}
-
-QStringList EntryLists::tables() const
-{
-    QStringList tables;
-    for (const List &list : m_lists)
-        if (!tables.contains(tableOf(list.choices)))
-            tables << tableOf(list.choices);
-    return tables;
-}
-
-void EntryLists::refresh(const CatalogChanges &changes)
-{
-    for (List &list : m_lists) {
-        if (!list.list || !changes.touches(tableOf(list.choices)) || !readInto(list).ok())
-            continue;
-        // An artist chosen before another window renamed it is offered under its new name;
-        // a name no artist has any more stays as typed, for Save to refuse.
-        if (list.names)
-            list.list->refill(*list.names);
-        else if (list.keyed)
-            list.list->setKeyedEntries(*list.keyed, true);
-    }
+    if (!list.list)
+        return;
+    if (offered.names)
+        list.list->refill(*offered.names);
+    else if (offered.keyed)
+        list.list->setKeyedEntries(*offered.keyed, true);
 }

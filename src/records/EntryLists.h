@@ -1,21 +1,25 @@
 #pragma once
 
 #include "platform/db/Result.h"
+#include "platform/forms/Showing.h"
 
 #include <QList>
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
-class CatalogChanges;
+class Form;
 class TypeAheadCombo;
 class QWidget;
 
-// The type-ahead lists an entry chooses from, each filled afresh from its table of the
-// catalogue as an entry starts, and refilled while it lasts when another window or program
-// changes that table: what was chosen or typed stays.
+// The type-ahead lists an entry chooses from: each one of the window's showings, read
+// afresh from its table of the catalogue as an entry starts, and read again while it lasts
+// when another window or program changes that table (what was chosen or typed stays).
+// Between entries they are hidden, and follow nothing.
 class EntryLists
 {
 public:
@@ -29,28 +33,41 @@ public:
     // it is (a blank one empty), since an edit never changes a field the user did not touch.
     enum class Opens { Matching, AsStored };
 
+    explicit EntryLists(Form &window) : m_window(window) {}
+
     void add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens);
     // Reads every list for an entry about to start; the engine's error when one it cannot
     // start without could not be read (a list of artists that cannot be read stays as it
     // was: Save checks the name).
     Outcome read();
-    // Fills the lists read: empty for an add, on the value shown for an edit.
+    // Fills the lists read: empty for an add, on the value shown for an edit. From then on
+    // the lists follow their tables.
     void fill(bool editing);
-    void refresh(const CatalogChanges &changes);
-    // The tables the lists are read from, whose changes they follow.
-    QStringList tables() const;
+    // The entry is over: the lists follow nothing until the next one.
+    void stop();
 
 private:
-    static const QString &tableOf(Choices choices);
+    // What a list offers: names, or (the artists) names with their IDs.
+    struct Offered
+    {
+        std::optional<QStringList> names = {};
+        std::optional<QList<std::pair<qint64, QString>>> keyed = {};
+    };
     struct List
     {
         QPointer<TypeAheadCombo> list;
         QPointer<QWidget> box;
         Choices choices;
         Opens opens;
-        std::optional<QStringList> names = {};
-        std::optional<QList<std::pair<qint64, QString>>> keyed = {};
+        std::unique_ptr<Showing> showing;
     };
-    Outcome readInto(List &list) const;
-    QList<List> m_lists;
+    static Result<Offered> read(Choices choices);
+    // Shows what was read again, what was chosen or typed kept.
+    static void refill(const List &list, const Offered &offered);
+    // Shows what was read as an entry starts.
+    static void fill(const List &list, const Offered &offered, bool editing);
+    QList<Offered> m_read; // read for the entry about to start
+
+    Form &m_window;
+    std::vector<std::unique_ptr<List>> m_lists;
 };

@@ -7,7 +7,6 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
-#include "platform/forms/Follower.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
@@ -86,41 +85,46 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     CommandButtons::make(this, commands);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
-    declareRecord(face.headingTables);
+    declareRecord();
 }
 
-void MusiciansWindow::declareRecord(const QStringList &headingTables)
+void MusiciansWindow::declareRecord()
 {
-    // The record's own row; its musicians; and what its heading reads besides: any change
-    // to them, browsing or entering, reads the record again, so that a list that cannot be
-    // read is said so (an entry being typed stays).
-    QList<Beside> beside{{musiciansTable(m_owner), {}, {}, When::Always}};
-    for (const QString &table : headingTables)
-        beside << Beside{table, {}, {}, When::Always};
-    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .beside = beside});
+    // The record's own row, with its heading; and its musicians, listed beside it. Any
+    // change to what either read, browsing or entering, reads it again (an entry being
+    // typed stays).
+    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks});
+    showBeside([this] { return readMusicians(); },
+               [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); });
     // Delete deletes the entry chosen beside the record, which stays on show: exactly the
     // entry chosen, by its row id, only of this record and while it reads as listed (of two
     // identical entries one goes, and no pattern can reach another). The entry asked about
     // is the one deleted: a list read again while the question is open chooses no other in
     // its place.
-    declareDelete<MusicianStore::Musician>(
-        {.asked = [this] { return chosenEntry(); },
-         .question =
-             [this](const MusicianStore::Musician &) {
-                 return QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
-                     .arg(txtMusician->text(), noun().owner);
-             },
-         .remove =
-             [this](const MusicianStore::Musician &asked) {
-                 return MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
-             },
-         .answered =
-             [this](Answer answer) {
-                 if (answer == Answer::Deleted)
-                     forgetChosen();
-             },
-         .when = [this] { return deletable(); },
-         .removesShown = false});
+    declareDelete(this, Deletion<MusiciansWindow, MusicianStore::Musician>{
+                            .asked = &MusiciansWindow::chosenEntry,
+                            .question = &MusiciansWindow::deleteQuestion,
+                            .remove = &MusiciansWindow::removeChosen,
+                            .answered = &MusiciansWindow::deleteAnswered,
+                            .when = &MusiciansWindow::deletable,
+                            .removesShown = false});
+}
+
+QString MusiciansWindow::deleteQuestion(const MusicianStore::Musician &) const
+{
+    return QStringLiteral("Are you sure you want to delete this Musician (%1) from this %2?")
+        .arg(txtMusician->text(), noun().owner);
+}
+
+RecordWindow::Removed MusiciansWindow::removeChosen(const MusicianStore::Musician &asked)
+{
+    return MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
+}
+
+void MusiciansWindow::deleteAnswered(Answer answer)
+{
+    if (answer == Answer::Deleted)
+        forgetChosen();
 }
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
@@ -143,8 +147,17 @@ void MusiciansWindow::wireFields()
 
 void MusiciansWindow::clearHeading()
 {
-    for (QLabel *l : {lblAlbum, lblArtist, lblID})
+    for (QLabel *l : headingLabels())
         l->clear();
+    lblID->clear();
+}
+
+void MusiciansWindow::showHeading(const QStringList &texts)
+{
+    const QList<QLabel *> labels = headingLabels();
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        labels[i]->setText(texts.value(i));
+    lblID->setText(QString::number(m_record.toLongLong()));
 }
 
 void MusiciansWindow::Form_Load()
@@ -163,30 +176,55 @@ void MusiciansWindow::serveRecord(std::optional<qint64> record)
         m_record = served;
         return;
     }
-    if (isEntering() || shownState() == Follower::State::Shown || !record)
+    if (isEntering() || shownState() == RecordState::Shown || !record)
         return;
     m_record = served;
     reread(m_record);
 }
 
-Result<Follower::State> MusiciansWindow::readRecord()
+Result<RecordState> MusiciansWindow::readRecord(const QVariant &)
 {
     if (!m_record.isValid())
-        return Follower::State::Empty; // no record served: nothing of the catalogue is on show
-    const Result<bool> stored = readHeading(m_record.toLongLong());
-    if (!stored.ok())
-        return stored.error(); // what is shown stays, and the window says it cannot read
-    if (!*stored) {
+        return RecordState::Empty; // no record served: nothing of the catalogue is on show
+    const Lookup<QStringList> heading = readHeading(m_record.toLongLong());
+    if (!heading)
+        return heading.error(); // what is shown stays, and the window says it cannot read
+    if (!*heading) {
         showGone();
-        return Follower::State::Gone;
+        return RecordState::Gone;
     }
-    lblID->setText(QString::number(m_record.toLongLong()));
+    showHeading(**heading);
+    return RecordState::Shown;
+}
+
+Result<QList<FieldClash>> MusiciansWindow::showStoredInEntry(StoredNow)
+{
+    if (const Result<RecordState> read = readRecord(m_record); !read)
+        return read.error();
+    return QList<FieldClash>();
+}
+
+Result<QList<MusicianStore::Musician>> MusiciansWindow::readMusicians() const
+{
+    if (!m_record.isValid() || shownState() == RecordState::Gone)
+        return QList<MusicianStore::Musician>();
+    const WaitCursor wait;
+    return MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
+}
+
+void MusiciansWindow::showMusicians(const QList<MusicianStore::Musician> &musicians)
+{
+    if (shownState() == RecordState::Gone)
+        return; // nothing of it stays on show
     // The entries as stored now, the one chosen still chosen while it is stored, and shown
     // in the boxes as stored now; one deleted meanwhile leaves the boxes, or a Delete would
     // find nothing to delete.
     const PlaceKeeper place(Grid1);
-    if (const Outcome listed = FillGrid(); !listed)
-        return listed.error();
+    ResetGrid();
+    const MusicianEntries::Rows rows = MusicianEntries::rows(musicians);
+    lblMusicians->setText(MusicianEntries::countText(musicians.size()));
+    FitCaption(lblMusicians);
+    Grid1->addRows(rows.cells, rows.ids);
     place.restore(Grid1);
     const int row = Grid1->rowOfData(m_chosen.rowId);
     if (row < Grid1->fixedRows()) {
@@ -199,7 +237,6 @@ Result<Follower::State> MusiciansWindow::readRecord()
     } else {
         showChosen(row);
     }
-    return Follower::State::Shown;
 }
 
 void MusiciansWindow::showGone()
@@ -250,23 +287,6 @@ void MusiciansWindow::ResetGrid()
     Grid1->resetHeadings({QStringLiteral("Musician*"), QStringLiteral("Instrument(s)")}, {2750, 2750}, {left, left},
                          450);
     lblMusicians->clear();
-}
-
-Outcome MusiciansWindow::FillGrid()
-{
-    if (!m_record.isValid())
-        return {};
-    const WaitCursor wait;
-    const Result<QList<MusicianStore::Musician>> musicians =
-        MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
-    if (!musicians)
-        return musicians.error();
-    ResetGrid();
-    const MusicianEntries::Rows rows = MusicianEntries::rows(*musicians);
-    lblMusicians->setText(MusicianEntries::countText(musicians->size()));
-    FitCaption(lblMusicians);
-    Grid1->addRows(rows.cells, rows.ids);
-    return {};
 }
 
 Result<bool> MusiciansWindow::startEntry(Mode mode)
@@ -322,12 +342,17 @@ void MusiciansWindow::Grid1_Click()
     // The entries read again with the row clicked current: it is shown as stored now.
     loadChosen(
         [this]() -> Result<bool> {
-            const PlaceKeeper place(Grid1);
-            if (const Outcome listed = FillGrid(); !listed)
-                return listed.error();
-            if (!place.restore(Grid1))
+            const int clicked = Grid1->row();
+            const QVariant chosen = Grid1->rowData(clicked);
+            const Result<QList<MusicianStore::Musician>> musicians = readMusicians();
+            if (!musicians)
+                return musicians.error();
+            m_chosen = {chosen.toLongLong(), Grid1->textMatrix(clicked, 0), Grid1->textMatrix(clicked, 1)};
+            showMusicians(*musicians);
+            const int row = Grid1->rowOfData(chosen.toLongLong());
+            if (row < Grid1->fixedRows())
                 return false;
-            showChosen(Grid1->row());
+            showChosen(row);
             return true;
         },
         [this] {

@@ -4,6 +4,7 @@
 #include "RecordWindow.h"
 #include "platform/forms/Asked.h"
 #include "stores/MusicianStore.h"
+#include "stores/StoreRows.h"
 
 #include <QList>
 #include <QStringList>
@@ -65,7 +66,6 @@ protected:
     struct Face
     {
         MusicianStore::Owner owner;
-        QStringList headingTables; // read by the heading besides the record's own row
         QString caption;
         int helpContextId;     // 0: none
         QList<Caption> labels; // Label(0), Label(1), ... right-aligned
@@ -89,11 +89,11 @@ protected:
         wireFields();
     }
 
-    // The record's heading as stored now, into the heading labels: true when shown, false
-    // when the record is gone, the engine's error when the catalogue cannot be read.
-    virtual Result<bool> readHeading(qint64 id) = 0;
-    // Nothing of the record stays on show: the heading labels and lblID emptied.
-    virtual void clearHeading();
+    // The record's heading as stored now: the texts of its labels, top first (none: the
+    // record is gone); the engine's error when the catalogue cannot be read.
+    virtual Lookup<QStringList> readHeading(qint64 id) const = 0;
+    // The labels the heading shows, top first.
+    virtual QList<QLabel *> headingLabels() const { return {lblAlbum, lblArtist}; }
 
     void Form_Load() override;
 
@@ -102,27 +102,36 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override { forgetChosen(true); }
+    // During an entry, the heading as stored now (the entry being typed stays).
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     // The entry Delete asks about: the one the boxes show, as the list showed it; none
     // chosen is said so.
     std::optional<MusicianStore::Musician> chosenEntry() const;
     bool deletable() const;
+    QString deleteQuestion(const MusicianStore::Musician &) const;
+    Removed removeChosen(const MusicianStore::Musician &asked);
+    void deleteAnswered(Answer answer);
     // Delete follows the entry the boxes show as a click changes it.
     void showDeletable();
 
 private:
-    // What the window shows (the record, its list and its heading) and how its Delete
+    // What the window shows (the record with its heading, and its list) and how its Delete
     // deletes, as the base is built.
-    void declareRecord(const QStringList &headingTables);
+    void declareRecord();
     ControlGroups entryControls() const;
     void wireFields();
-    // The record as stored now: its heading and (with `list`) its list, the entry chosen
-    // still chosen while it is stored; or gone, nothing of it left, an entry being typed
-    // staying.
-    // The heading and the list as stored: the state shown, or the engine's error.
-    Result<Follower::State> readRecord();
+    // The record as stored now, its heading shown; or gone, nothing of it left, an entry
+    // being typed staying.
+    Result<RecordState> readRecord(const QVariant &) override;
     std::optional<QVariant> shownKey() const override { return m_record; }
-    Result<Follower::State> readRecord(const QVariant &) override { return readRecord(); }
+    void showHeading(const QStringList &texts);
     void showGone();
+    // Nothing of the record stays on show: the heading labels and lblID emptied.
+    void clearHeading();
+    // The record's entries as stored now; shown, the one chosen still chosen while it is
+    // stored, and shown in the boxes as stored now.
+    Result<QList<MusicianStore::Musician>> readMusicians() const;
+    void showMusicians(const QList<MusicianStore::Musician> &musicians);
     // Delete is on while browsing, for the entry a click on the list shows in the boxes.
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,
     // the entry being typed is done with; an entry being typed stays otherwise.
@@ -130,7 +139,6 @@ private:
     // The entry on the list's row `row` chosen, and shown in the boxes.
     void showChosen(int row);
     void ResetGrid();
-    Outcome FillGrid();
     void Grid1_Click();
 
     MusicianStore::Owner m_owner;

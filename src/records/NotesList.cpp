@@ -1,6 +1,5 @@
 #include "NotesList.h"
 
-#include "platform/db/ChangeNotices.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
@@ -10,7 +9,11 @@
 #include <QAbstractButton>
 #include <QListWidget>
 
-NotesList::NotesList(ListBox *list, QAbstractButton *button, const Owner &owner) : m_list(list), m_owner(owner)
+NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, const Owner &owner, Showing &hangsOn)
+    : m_list(list), m_owner(owner),
+      m_showing(
+          window, [this] { return readNotes(); }, [this](const Listed &listed) { showNotes(listed); },
+          {.hangsOn = &hangsOn})
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.
@@ -22,26 +25,31 @@ NotesList::NotesList(ListBox *list, QAbstractButton *button, const Owner &owner)
     });
 }
 
-Outcome NotesList::fill()
+Result<NotesList::Listed> NotesList::readNotes() const
 {
     const NoteOwner owner = m_owner.notesOwner();
-    const Outcome filled = FillNotesList(m_list, owner.kind, owner.key);
-    if (filled)
-        m_listed = owner.key;
-    else if (owner.key != m_listed)
-        clear(); // never another owner's notes beside the record shown
-    return filled;
+    Result<QList<NoteStore::Line>> notes = ReadNotesList(owner.kind, owner.key);
+    if (!notes)
+        return notes.error();
+    return Listed{owner.key, std::move(notes).value()};
 }
 
-bool NotesList::touchedBy(const CatalogChanges &changes) const
+void NotesList::showNotes(const Listed &listed)
 {
-    return changes.touches(NoteStore::table(m_owner.notesOwner().kind));
+    ShowNotesList(m_list, listed.notes);
+    m_listed = listed.owner;
 }
 
 void NotesList::clear()
 {
     m_list->clear();
     m_listed.clear();
+}
+
+void NotesList::clearForOtherOwner()
+{
+    if (m_owner.notesOwner().key != m_listed)
+        clear();
 }
 
 void NotesList::openOn(const QVariant &noteId, const QString &line)
@@ -54,21 +62,20 @@ void NotesList::openOn(const QVariant &noteId, const QString &line)
         window->ShowModal();
 }
 
-Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey)
+Result<QList<NoteStore::Line>> ReadNotesList(NoteStore::Owner owner, const QVariant &ownerKey)
 {
-    if (!ownerKey.isValid()) {
-        list->clear();
-        return {};
-    }
-    const Result<QList<NoteStore::Line>> notes = NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
-    if (!notes)
-        return notes.error();
+    if (!ownerKey.isValid())
+        return QList<NoteStore::Line>();
+    return NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
+}
+
+void ShowNotesList(QListWidget *list, const QList<NoteStore::Line> &notes)
+{
     list->clear();
-    for (const NoteStore::Line &note : *notes) {
+    for (const NoteStore::Line &note : notes) {
         auto *item = new QListWidgetItem(NotesListLine(note.dateAdded, note.title), list);
         item->setData(Qt::UserRole, note.rowId);
     }
-    return {};
 }
 
 ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top)

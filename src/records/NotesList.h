@@ -1,13 +1,16 @@
 #pragma once
 
+#include "platform/db/Result.h"
+#include "platform/forms/Showing.h"
 #include "stores/NoteStore.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 
-class CatalogChanges;
+class Form;
 class ListBox;
 class QAbstractButton;
 class QListWidget;
@@ -34,9 +37,10 @@ struct NotesRequest
 };
 
 // The notes list of an album, artist or loan window and its Notes button: the owner's notes
-// one line each, every line carrying its note's row id, and the notes window opened for
-// the owner, on the clicked line's note. Kept by the record shown (ShownRecord), which goes
-// before the window's controls: the list box is only used, never owned.
+// one line each, every line carrying its note's row id, read as one of the window's
+// showings after the record it hangs on, and the notes window opened for the owner, on the
+// clicked line's note. Kept by the record shown (ShownRecord), which goes before the
+// window's controls: the list box is only used, never owned.
 class NotesList : public QObject
 {
     Q_OBJECT
@@ -53,24 +57,29 @@ public:
         virtual bool notesMayOpen() const = 0;
     };
 
-    NotesList(ListBox *list, QAbstractButton *button, const Owner &owner);
+    NotesList(Form &window, ListBox *list, QAbstractButton *button, const Owner &owner, Showing &hangsOn);
 
-    // The owner's notes as stored now; none without an owner. A catalogue that cannot be
-    // read gives the error, and leaves the list as it was while it lists the same owner's
-    // notes (the window then keeps what it showed, whole), never another owner's.
-    Outcome fill();
+    // Nothing listed; and the list emptied before another owner's notes are read, so that
+    // a read that fails never leaves one owner's notes beside another record.
     void clear();
-    // Whether a change touches the notes of the kind of owner listed.
-    bool touchedBy(const CatalogChanges &changes) const;
+    void clearForOtherOwner();
     // The notes window, modal, for the owner shown.
     void open() { openOn({}, {}); }
 
 private:
+    struct Listed
+    {
+        QVariant owner;
+        QList<NoteStore::Line> notes;
+    };
+    Result<Listed> readNotes() const;
+    void showNotes(const Listed &listed);
     void openOn(const QVariant &noteId, const QString &line);
 
     QPointer<ListBox> m_list;
     QVariant m_listed; // the owner whose notes the list holds
     const Owner &m_owner;
+    Showing m_showing;
 };
 
 // The notes list of an album or artist window, at its place (in twips): 2415 by 1230, on
@@ -78,7 +87,7 @@ private:
 ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top);
 
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
-// owner's notes in record order, one line each, every line carrying its note's row id.
-// An owner key that is not valid lists nothing; a catalogue that cannot be read leaves the
-// list as it was and gives the error.
-Outcome FillNotesList(QListWidget *list, NoteStore::Owner owner, const QVariant &ownerKey);
+// owner's notes in record order, one line each, every line carrying its note's row id. An
+// owner key that is not valid lists nothing.
+Result<QList<NoteStore::Line>> ReadNotesList(NoteStore::Owner owner, const QVariant &ownerKey);
+void ShowNotesList(QListWidget *list, const QList<NoteStore::Line> &notes);

@@ -9,7 +9,7 @@
 
 RecordControls::Offers RecordControls::offersFor(const Situation &now)
 {
-    using State = Follower::State;
+    using State = RecordState;
     const bool browsing = !now.entering;
     // A window that cannot read offers nothing that would act on what it cannot read: it
     // reads again by itself, on the next notice or as it comes to the front. One that

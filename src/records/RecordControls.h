@@ -2,7 +2,7 @@
 
 #include "RecordEntry.h"
 #include "platform/fields/MandatoryFields.h"
-#include "platform/forms/Follower.h"
+#include "RecordState.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/RecordCommands.h"
 #include "search/SearchRequests.h"
@@ -111,7 +111,7 @@ public:
     struct Situation
     {
         bool entering = false;
-        Follower::State shown = Follower::State::Empty;
+        RecordState shown = RecordState::Empty;
         bool canAdd = true;
         bool deletable = false;
         bool closeWhileEntering = false;

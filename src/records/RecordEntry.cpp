@@ -115,9 +115,9 @@ void RecordEntry::end(End end, const QVariant &stored)
 
 bool RecordEntry::remove()
 {
-    if (!m_deletion.declared())
+    if (!m_deletion)
         return false;
-    const Result<Deleted> removed = m_deletion.own ? m_deletion.own() : removeAsked();
+    const Result<Deleted> removed = removeAsked();
     if (!removed) {
         const int number = removed.error().number;
         m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
@@ -126,9 +126,9 @@ bool RecordEntry::remove()
                      false, removed.error()});
         return false;
     }
-    if (*removed == Deleted::Declined)
+    if (*removed != Deleted::Deleted)
         return false;
-    m_side.deleted(m_deletion.removesShown);
+    m_side.deleted(m_deletion->removesShown());
     return true;
 }
 
@@ -136,28 +136,12 @@ Result<RecordEntry::Deleted> RecordEntry::removeAsked()
 {
     // A record another program has deleted is not asked about; one that cannot be read now
     // is not deleted (the window said so).
-    if (m_deletion.asksRecordOnShow)
+    if (m_deletion->asksRecordOnShow())
         switch (m_side.shownStateNow()) {
-        case Follower::State::Shown: break;
-        case Follower::State::Gone: return DbError::make(DbError::RecordDeleted);
-        case Follower::State::Empty:
-        case Follower::State::Unreadable: return Deleted::Declined;
+        case RecordState::Shown: break;
+        case RecordState::Gone: return DbError::make(DbError::RecordDeleted);
+        case RecordState::Empty:
+        case RecordState::Unreadable: return Deleted::Declined;
         }
-    // What the question names is captured before it is asked: another program's change while
-    // it is open (a rename, another record or entry in its place) leaves it, and one deleted
-    // meanwhile is said to be gone.
-    const std::optional<Asking> asking = m_deletion.ask();
-    if (!asking)
-        return Deleted::Declined;
-    const auto answered = [this](Answer answer) {
-        if (m_deletion.answered)
-            m_deletion.answered(answer);
-    };
-    if (asking->question && !m_side.confirm(*asking->question, m_deletion.yesByDefault)) {
-        answered(Answer::No);
-        return Deleted::Declined;
-    }
-    const Removed removed = asking->remove();
-    answered(removed.ok() && *removed == Deleted::Deleted ? Answer::Deleted : Answer::Refused);
-    return removed;
+    return m_deletion->askAndRemove();
 }

@@ -4,13 +4,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
-#include "platform/forms/Follower.h"
+#include "RecordState.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
+#include <memory>
 #include <optional>
 #include <type_traits>
 
@@ -98,13 +98,19 @@ public:
     // on (this program's own or another's), or Save was refused, the user told.
     enum class StoredNow { Followed, Refused };
 
-    // How Delete deletes, declared as data that the entry runs: what the user is asked
-    // about, captured from what is shown as Delete begins; the question asked of it; and
-    // the store's remove of exactly that, which deletes only while it is still what the
-    // question named (the record or entry read again while the question is open puts no
+    // How Delete deletes, declared by the window as data that the entry runs: what the user
+    // is asked about, captured from what is shown as Delete begins; the question asked of
+    // it; and the store's remove of exactly that, which deletes only while it is still what
+    // the question named (the record or entry read again while the question is open puts no
     // other in its place). Delete is on only where one is declared: by default while a
     // record is shown.
-    enum class Deleted { Deleted, Declined };
+    enum class Deleted {
+        Deleted,
+        Declined,
+        // The store deletes it only once asked again (an artist who has albums): the window
+        // names the next question, and the remove it answers Yes to.
+        AsksMore,
+    };
     // The record on show as Delete asks about it: its ID, and what says which record it is
     // as the window shows it (its declared identity; none: the row of its ID).
     struct AskedRecord
@@ -126,26 +132,29 @@ public:
     // How the user answered, once the remove (if any) ran: No, deleted, or not deleted (the
     // catalogue refused, or the remove declined).
     enum class Answer { No, Deleted, Refused };
-    template<class Asked = AskedRecord> struct Deletion
+    // The window's members that do each part, W being the window; what the question names
+    // is `Asked`.
+    template<class W, class Asked = AskedRecord> struct Deletion
     {
-        // What the question names, as shown now; none: nothing to delete (the window said why,
-        // where it says anything). Not given for the record on show (AskedRecord): it is read
-        // again first, and one gone meanwhile is said to be gone, never asked about.
-        std::function<std::optional<Asked>()> asked = {};
+        // What the question names, as shown now; none: nothing to delete (the window said
+        // why, where it says anything). Not given for the record on show (AskedRecord): it
+        // is read again first, and one gone meanwhile is said to be gone, never asked about.
+        std::optional<Asked> (W::*asked)() const = nullptr;
         // The question; none: deleted without one. Answered Yes where `yesByDefault`.
-        std::function<QString(const Asked &)> question = {};
-        std::function<Removed(const Asked &)> remove = {};
+        QString (W::*question)(const Asked &) const = nullptr;
+        Removed (W::*remove)(const Asked &) = nullptr;
+        // Where the remove asks more: the next question (none: declined, the window having
+        // said why), a warning answered No by default, and the remove once it is answered Yes.
+        std::optional<QString> (W::*further)(const Asked &) = nullptr;
+        Removed (W::*removeFurther)(const Asked &) = nullptr;
         // What the window does once answered (its boxes emptied, its list read again).
-        std::function<void(Answer)> answered = {};
+        void (W::*answered)(Answer) = nullptr;
+        // On while this holds; none: while a record is shown.
+        bool (W::*when)() const = nullptr;
         bool yesByDefault = false;
-        std::function<bool()> when = {}; // on while this holds; none: while a record is shown
         // Whether Delete removes the record on show (the first one left shows then), or an
         // entry that hangs on it (the window stays on its record).
         bool removesShown = true;
-        // A Delete that asks more than one question (a cascade with questions of its own):
-        // Deleted, or Declined (the user said no, or the window said why it would not); the
-        // engine's error when the catalogue refused. The rest above then goes unused.
-        std::function<Result<Deleted>()> own = {};
     };
 
     // What the entry asks of its window: what each step does to the window's fields, its
@@ -191,9 +200,10 @@ public:
         // What says which record is shown, as the window shows it (none: the row of its ID).
         virtual ColumnValues shownAs() const { return {}; }
         // The record on show read again as Delete acts on it, and what is shown now.
-        virtual Follower::State shownStateNow() { return Follower::State::Shown; }
-        // The question asked of the user: true for yes.
-        virtual bool confirm(const QString & /*question*/, bool /*yesByDefault*/) { return false; }
+        virtual RecordState shownStateNow() { return RecordState::Shown; }
+        // The question asked of the user (a warning, where it asks more): true for yes.
+        enum class Asking { Question, Warning };
+        virtual bool confirm(const QString & /*question*/, Asking /*asking*/, bool /*yesByDefault*/) { return false; }
         // Something was deleted: the record on show (`removedShown`), or an entry beside it.
         virtual void deleted(bool /*removedShown*/) {}
     };
@@ -202,10 +212,13 @@ public:
 
     void declare(const Policy &policy) { m_policy = policy; }
     const Policy &policy() const { return m_policy; }
-    template<class Asked = AskedRecord> void declareDelete(Deletion<Asked> declared);
+    template<class W, class Asked> void declareDelete(W &window, Deletion<W, Asked> declared)
+    {
+        m_deletion = std::make_unique<DeletingBy<W, Asked>>(*this, window, declared);
+    }
     // Whether a Delete is declared, and on now (`recordShown`: a record is on show).
-    bool deletes() const { return m_deletion.declared(); }
-    bool deleteOn(bool recordShown) const { return deletes() && (m_deletion.when ? m_deletion.when() : recordShown); }
+    bool deletes() const { return m_deletion != nullptr; }
+    bool deleteOn(bool recordShown) const { return m_deletion && m_deletion->on(recordShown); }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
@@ -220,62 +233,88 @@ public:
     bool remove();
 
 private:
-    // What Delete asks and removes, once what is asked about is captured.
-    struct Asking
+    // A Delete as the entry runs it, whatever it asks about.
+    class Deleting
     {
-        std::optional<QString> question;
-        std::function<Removed()> remove;
+    public:
+        virtual ~Deleting() = default;
+        virtual bool on(bool recordShown) const = 0;
+        virtual bool asksRecordOnShow() const = 0;
+        virtual bool removesShown() const = 0;
+        // What is asked about captured, asked, and removed as declared.
+        virtual Result<Deleted> askAndRemove() = 0;
     };
-    // The declaration with what is asked about kept inside each capture.
-    struct Declared
-    {
-        std::function<std::optional<Asking>()> ask = {};
-        bool asksRecordOnShow = false;
-        std::function<void(Answer)> answered = {};
-        bool yesByDefault = false;
-        std::function<Result<Deleted>()> own = {};
-        std::function<bool()> when = {};
-        bool removesShown = true;
-        bool declared() const { return own || ask; }
-    };
+    template<class W, class Asked> class DeletingBy;
 
     void end(End end, const QVariant &stored);
     Result<Deleted> removeAsked();
+    // Asks a question of the user and removes what it names, as a Delete declared it.
+    template<class W, class Asked> Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
 
     Side &m_side;
     Policy m_policy;
-    Declared m_deletion;
+    std::unique_ptr<Deleting> m_deletion;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
     // Save said the record edited is no longer recorded: this entry never writes to its ID.
     bool m_editedGone = false;
 };
 
-template<class Asked> void RecordEntry::declareDelete(Deletion<Asked> declared)
+template<class W, class Asked> class RecordEntry::DeletingBy final : public RecordEntry::Deleting
 {
-    Declared deletion{.answered = std::move(declared.answered),
-                      .yesByDefault = declared.yesByDefault,
-                      .own = std::move(declared.own),
-                      .when = std::move(declared.when),
-                      .removesShown = declared.removesShown};
-    std::function<std::optional<Asked>()> asked = std::move(declared.asked);
-    if constexpr (std::is_same_v<Asked, AskedRecord>) {
-        // The record on show, by its ID and as the window shows it.
-        if (!asked) {
-            deletion.asksRecordOnShow = true;
-            asked = [this] { return AskedRecord{m_side.shownId().toLongLong(), m_side.shownAs()}; };
-        }
+public:
+    DeletingBy(RecordEntry &entry, W &window, const Deletion<W, Asked> &declared)
+        : m_entry(entry), m_window(window), m_declared(declared)
+    {}
+    bool on(bool recordShown) const override
+    {
+        return m_declared.when ? (m_window.*m_declared.when)() : recordShown;
     }
-    if (asked && declared.remove)
-        deletion.ask = [asked = std::move(asked), question = std::move(declared.question),
-                        remove = std::move(declared.remove)]() -> std::optional<Asking> {
-            const std::optional<Asked> now = asked();
-            if (!now)
-                return std::nullopt;
-            return Asking{question ? std::optional<QString>(question(*now)) : std::nullopt,
-                          [remove, now = *now] { return remove(now); }};
-        };
-    m_deletion = std::move(deletion);
+    bool asksRecordOnShow() const override { return !m_declared.asked; }
+    bool removesShown() const override { return m_declared.removesShown; }
+    Result<Deleted> askAndRemove() override
+    {
+        // What the question names is captured before it is asked: another program's change
+        // while it is open (a rename, another record or entry in its place) leaves it.
+        std::optional<Asked> now;
+        if (m_declared.asked)
+            now = (m_window.*m_declared.asked)();
+        else if constexpr (std::is_same_v<Asked, AskedRecord>)
+            now = AskedRecord{m_entry.m_side.shownId().toLongLong(), m_entry.m_side.shownAs()};
+        if (!now)
+            return Deleted::Declined;
+        return m_entry.run(m_window, m_declared, *now);
+    }
+
+private:
+    RecordEntry &m_entry;
+    W &m_window;
+    Deletion<W, Asked> m_declared;
+};
+
+template<class W, class Asked>
+Result<RecordEntry::Deleted> RecordEntry::run(W &window, const Deletion<W, Asked> &declared, const Asked &now)
+{
+    using Asking = Side::Asking;
+    const auto answered = [&](Answer answer) {
+        if (declared.answered)
+            (window.*declared.answered)(answer);
+    };
+    if (declared.question && !m_side.confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
+        answered(Answer::No);
+        return Deleted::Declined;
+    }
+    Removed removed = (window.*declared.remove)(now);
+    if (removed.ok() && *removed == Deleted::AsksMore) {
+        const std::optional<QString> next = declared.further ? (window.*declared.further)(now) : std::nullopt;
+        if (!next || !m_side.confirm(*next, Asking::Warning, false)) {
+            answered(Answer::No);
+            return Deleted::Declined;
+        }
+        removed = (window.*declared.removeFurther)(now);
+    }
+    answered(removed.ok() && *removed == Deleted::Deleted ? Answer::Deleted : Answer::Refused);
+    return removed;
 }
 
 using EntryPolicy = RecordEntry::Policy;

@@ -39,13 +39,37 @@ QString notSavedLine(const RecordNoun &noun, bool adding)
     return notDoneLine(noun, adding ? QStringLiteral("added") : QStringLiteral("saved"));
 }
 
-// "This Note has been changed by another program since it was shown."
-QString changedElsewhere(const RecordNoun &noun)
+// What changed a field, as a sentence starts with it: "The other program", "The Value
+// Adjuster".
+QString whoChanged(const FieldClash &clash)
 {
-    return QStringLiteral("%1 %2 %3 been changed by another program since %4 shown.")
+    if (clash.by.isEmpty())
+        return QStringLiteral("The other program");
+    return clash.by.left(1).toUpper() + clash.by.mid(1);
+}
+
+// "This Note has been changed by another program since it was shown." (or by what of this
+// program changed it: "by the Value Adjuster").
+QString changedElsewhere(const RecordNoun &noun, const QStringList &by = {})
+{
+    QStringList who;
+    for (const QString &one : by)
+        if (!who.contains(one.isEmpty() ? QStringLiteral("another program") : one))
+            who << (one.isEmpty() ? QStringLiteral("another program") : one);
+    if (who.isEmpty())
+        who << QStringLiteral("another program");
+    return QStringLiteral("%1 %2 %3 been changed by %4 since %5 shown.")
         .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
-             noun.plural ? QStringLiteral("have") : QStringLiteral("has"),
+             noun.plural ? QStringLiteral("have") : QStringLiteral("has"), who.join(QStringLiteral(" and ")),
              noun.plural ? QStringLiteral("they were") : QStringLiteral("it was"));
+}
+
+// "Title", "Title and Label", "Title, Label and Location".
+QString namesOf(const QStringList &names)
+{
+    return names.size() == 1 ? names.constFirst()
+                             : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
+                                   + names.constLast();
 }
 } // namespace
 
@@ -56,18 +80,23 @@ QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
 
 QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding, const QList<FieldClash> &alsoChanged)
 {
-    const QString said = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}) + notSavedLine(noun, adding);
-    if (alsoChanged.isEmpty())
-        return said;
-    // "Title", "Title and Label", "Title, Label and Location".
-    QStringList names;
+    QStringList by;
     for (const FieldClash &clash : alsoChanged)
-        names << clash.field;
-    const QString fields = names.size() == 1 ? names.constFirst()
-                                             : names.mid(0, names.size() - 1).join(QStringLiteral(", "))
-                                                   + QStringLiteral(" and ") + names.constLast();
-    QString told = said
-                   + QStringLiteral("\nThe other program also changed %1; what you typed there is kept.").arg(fields);
+        by << clash.by;
+    QString told =
+        changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
+    // The fields each one changed, then what is stored in each.
+    QStringList whoFirst;
+    for (const FieldClash &clash : alsoChanged)
+        if (!whoFirst.contains(whoChanged(clash)))
+            whoFirst << whoChanged(clash);
+    for (const QString &who : std::as_const(whoFirst)) {
+        QStringList names;
+        for (const FieldClash &clash : alsoChanged)
+            if (whoChanged(clash) == who)
+                names << clash.field;
+        told += QStringLiteral("\n%1 also changed %2; what you typed there is kept.").arg(who, namesOf(names));
+    }
     for (const FieldClash &clash : alsoChanged)
         told += u'\n' + storedThere(clash);
     return told;
@@ -111,11 +140,12 @@ QString firstLines(const QString &text)
 
 QString storedThere(const FieldClash &clash)
 {
+    const QString who = whoChanged(clash);
     if (clash.theirs.trimmed().isEmpty())
-        return QStringLiteral("The other program left %1 empty.").arg(clash.field);
+        return QStringLiteral("%1 left %2 empty.").arg(who, clash.field);
     if (clash.theirs.size() <= kWholeValue && !clash.theirs.contains(u'\n'))
-        return QStringLiteral("The other program stored in %1: \"%2\"").arg(clash.field, clash.theirs);
-    return QStringLiteral("The other program stored in %1:\n").arg(clash.field) + firstLines(clash.theirs);
+        return QStringLiteral("%1 stored in %2: \"%3\"").arg(who, clash.field, clash.theirs);
+    return QStringLiteral("%1 stored in %2:\n").arg(who, clash.field) + firstLines(clash.theirs);
 }
 
 QString changedAtDelete(const RecordNoun &noun)

@@ -40,13 +40,16 @@ struct RecordNoun
     QString (*unreadable)(const DbError &error) = nullptr;
 };
 
-// A field the user typed in that another program changed too, meanwhile: the name the
-// messages give it, and what the other program stored there, as the window shows it (a date
-// day-first, an amount as its box shows it; empty when it stored nothing).
+// A field the user typed in that was changed elsewhere too, meanwhile: the name the
+// messages give it, what is stored there now, as the window shows it (a date day-first, an
+// amount as its box shows it; empty when nothing is), and what changed it: this program's
+// own work where the window saw it do so ("the Value Adjuster"), else (empty) another
+// program.
 struct FieldClash
 {
     QString field;
     QString theirs;
+    QString by = {};
 };
 
 namespace RecordTexts {
@@ -58,15 +61,16 @@ QString saveFailed(const RecordNoun &noun, const DbError &error);
 // The record being edited, or the one it hangs on, left the catalogue before Save:
 // "This Album is no longer recorded in this Catalog." and what became of the entry.
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
-// The record being edited is still recorded, but another program wrote to it after it was
-// shown: "This Note has been changed by another program since it was shown." and that the
-// entry was not saved; or the record a new one hangs on (`changed`: "This Album has been
-// changed ..." and that the Track has not been added). The fields the other program
-// changed as the user did (`alsoChanged`) are said to keep what was typed, each with what
-// the other program stored there, so that the next Save is a choice made on sight.
+// The record being edited is still recorded, but was written to after it was shown: "This
+// Note has been changed by another program since it was shown." (or by what of this
+// program changed the fields given, "by the Value Adjuster") and that the entry was not
+// saved; or the record a new one hangs on (`changed`: "This Album has been changed ..."
+// and that the Track has not been added). The fields changed as the user changed them
+// (`alsoChanged`) are said to keep what was typed, each with what is stored there now and
+// what stored it, so that the next Save is a choice made on sight.
 QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false,
                       const QList<FieldClash> &alsoChanged = {});
-// What another program stored in a field, as a refusal shows it: a short value whole, in
+// What was stored in a field elsewhere, as a refusal shows it: a short value whole, in
 // quotes; a long text (several lines, or a long line) by its first lines, cut with a
 // visible sign and how much more there is; nothing stored, said so.
 QString storedThere(const FieldClash &clash);

@@ -17,10 +17,56 @@
 #include <algorithm>
 #include <optional>
 
+// What the entry and the record shown ask of the window, answered by its hooks: the window
+// implements neither interface itself, so that a window overrides only the hooks it needs.
+class RecordWindow::Sides final : public RecordEntry::Side, public ShownRecord::Side
+{
+public:
+    explicit Sides(RecordWindow &window) : w(window) {}
+
+    // ---- the entry ----
+    QVariant shownId() const override { return w.shownId(); }
+    Result<bool> startEntry(Mode mode) override { return w.startEntry(mode); }
+    void entryShown(Mode mode) override { w.entryShown(mode); }
+    Result<bool> checkSave() override { return w.checkSave(); }
+    Result<Stored> storeEntry() override { return w.storeEntry(); }
+    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override
+    {
+        Result<QList<FieldClash>> clashes = w.showStoredInEntry(why);
+        if (clashes.ok() && why == StoredNow::Refused)
+            w.sayWhoChanged(*clashes);
+        return clashes;
+    }
+    void dropEntry() override { w.dropEntry(); }
+    void entryEnded(End end, const QVariant &show) override { w.entryEnded(end, show); }
+    void tell(const RecordEntry::Telling &telling) override { w.tell(telling); }
+    ColumnValues shownAs() const override { return w.shownAs(); }
+    RecordState shownStateNow() override { return w.shownStateNow(); }
+    bool confirm(const QString &question, Asking asking, bool yesByDefault) override
+    {
+        const int icon = asking == Asking::Warning ? Vb::Exclamation : Vb::Question;
+        return MsgBox(question, icon | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2))
+               == Vb::Yes;
+    }
+    void deleted(bool removedShown) override { w.deleted(removedShown); }
+
+    // ---- the record shown ----
+    bool isEntering() const override { return w.isEntering(); }
+    std::optional<QVariant> shownKey() const override { return w.shownKey(); }
+    Result<RecordState> readRecord(const QVariant &id) override { return w.readRecord(id); }
+    Outcome followStoredInEntry() override { return w.followStoredInEntry(); }
+    void applyState() override { w.applyState(); }
+    void dataMoved() override { w.dataMoved(); }
+
+private:
+    RecordWindow &w;
+};
+
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun)), m_entry(static_cast<RecordEntry::Side &>(*this)),
+    : Form(name, kind), m_noun(std::move(noun)), m_sides(std::make_unique<Sides>(*this)), m_entry(*m_sides),
       m_dates(std::make_unique<RecordDates>(
-          this, [this] { return isEntering(); }, [this] { return browseFocus(); }))
+          this, [this] { return isEntering(); }, [this] { return browseFocus(); })),
+      m_lists(*this)
 {}
 
 RecordWindow::~RecordWindow() = default;
@@ -29,29 +75,48 @@ RecordWindow::~RecordWindow() = default;
 
 QVariant RecordWindow::shownId() const { return m_shown ? m_shown->id() : QVariant(); }
 
-Follower::State RecordWindow::shownState() const { return m_shown ? m_shown->state() : Follower::State::Empty; }
+RecordState RecordWindow::shownState() const { return m_shown ? m_shown->state() : RecordState::Empty; }
 
 bool RecordWindow::showsNoRecord() const
 {
-    const Follower::State shown = shownState();
-    return !isEntering() && (shown == Follower::State::Gone || shown == Follower::State::Empty);
+    const RecordState shown = shownState();
+    return !isEntering() && (shown == RecordState::Gone || shown == RecordState::Empty);
 }
 
 DataControl *RecordWindow::data() const { return m_shown ? m_shown->data() : nullptr; }
 
-bool RecordWindow::rereading() const { return m_shown && m_shown->follower().isRereading(); }
+bool RecordWindow::rereading() const { return m_shown && m_shown->isRereading(); }
+
+Showing &RecordWindow::recordShown() { return m_shown->record(); }
 
 void RecordWindow::declareShown(Shown shown)
 {
-    // A window that serves another record later declares it again: the record before goes.
+    // A window that serves another record later declares it again: the record before goes,
+    // with what the window read beside it.
+    m_beside.clear();
     m_shown.reset();
-    m_shown = std::make_unique<ShownRecord>(static_cast<ShownRecord::Side &>(*this), std::move(shown));
-    followShown();
+    m_shown = std::make_unique<ShownRecord>(*this, *m_sides, std::move(shown));
     if (isLoaded())
-        (void)m_shown->open(); // told and shown there
+        m_shown->open(); // told and shown there
 }
 
-Result<Follower::State> RecordWindow::readRecord(const QVariant &id) { return Follower::readFrom(data(), id); }
+Result<RecordState> RecordWindow::readRecord(const QVariant &id)
+{
+    // On the file the records are kept in now: another catalogue may have been opened in
+    // the place of the one read before.
+    DataControl *rows = data();
+    const Shown &shown = m_shown->declaration();
+    rows->setDatabaseName(shown.file ? shown.file() : Forms::runtime().notices().followedFile());
+    const Result<DataControl::Found> found = rows->rereadAt(shown.idField, id);
+    if (!found)
+        return found.error();
+    switch (*found) {
+    case DataControl::Found::Row: break;
+    case DataControl::Found::Gone: return RecordState::Gone;
+    case DataControl::Found::NoRows: return RecordState::Empty;
+    }
+    return RecordState::Shown;
+}
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
@@ -59,29 +124,29 @@ void RecordWindow::showInFields(const ColumnValues &row)
         source->showValues(row);
 }
 
-void RecordWindow::followShown()
+Outcome RecordWindow::followStoredInEntry()
 {
-    if (!m_shown)
-        return;
-    // What it followed before goes with it. Records kept in a file of their own (the
-    // quiz's) are followed in that file, whichever it is now.
-    std::function<QString()> file;
-    if (!m_shown->inCatalogue())
-        file = [this] { return recordsFile().value_or(QString()); };
-    QStringList tables = m_shown->besideTables();
-    for (const QString &table : m_lists.tables())
-        if (!tables.contains(table))
-            tables << table;
-    subscribe({.file = std::move(file), .tables = tables, .row = &m_shown->follower()});
+    const Result<QList<FieldClash>> clashes = showStoredInEntry(StoredNow::Followed);
+    if (!clashes)
+        return clashes.error();
+    // A field the user typed over that this program's own work changed meanwhile: a refusal
+    // at Save names what did it. Another program's write is told as everything changed.
+    const CatalogChanges *notice = noticeFollowed();
+    if (notice && !notice->everything)
+        for (const FieldClash &clash : *clashes)
+            m_changedHere.insert(clash.field,
+                                 {clash.field, clash.theirs,
+                                  notice->by.isEmpty() ? QStringLiteral("another window of this program") : notice->by});
+    return {};
 }
 
-void RecordWindow::listsChanged(const CatalogChanges &changes) { m_lists.refresh(changes); }
-
-void RecordWindow::followStoredInEntry()
+void RecordWindow::sayWhoChanged(QList<FieldClash> &clashes) const
 {
-    // What cannot be read now stays as it is shown: Save finds out for itself.
-    if (isEditing())
-        (void)showStoredInEntry(StoredNow::Followed);
+    for (FieldClash &clash : clashes) {
+        const auto seen = m_changedHere.constFind(clash.field);
+        if (seen != m_changedHere.constEnd() && seen->theirs == clash.theirs)
+            clash.by = seen->by;
+    }
 }
 
 void RecordWindow::dataMoved()
@@ -101,16 +166,16 @@ void RecordWindow::openNotes()
 void RecordWindow::afterMove()
 {
     if (m_shown && !isEntering())
-        m_shown->follower().moved(); // a gone window showing a record again applies its state
+        m_shown->moved();
 }
 
-void RecordWindow::reread(const QVariant &id, Follower::Telling telling)
+void RecordWindow::reread(const QVariant &id, Showing::Telling telling)
 {
     if (m_shown)
         m_shown->reread(id, telling);
 }
 
-Follower::State RecordWindow::shownStateNow()
+RecordState RecordWindow::shownStateNow()
 {
     if (showsRecord())
         reread(shownId());
@@ -125,13 +190,15 @@ void RecordWindow::tellUnreadable(const DbError &error) const
         TellUnreadable(error, m_noun.file);
 }
 
+void RecordWindow::showReadState(bool) { applyState(); }
+
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
-    // A window that could not read reads again as the user turns to it, and the follower
-    // says so when it still cannot: a row of what it showed then names nothing to load. A
-    // window that shows no record has no row of it to load either.
-    const bool retried = m_shown && m_shown->follower().retry(Follower::Telling::Always);
-    if (retried || shownState() != Follower::State::Shown) {
+    // A window that could not read reads again as the user turns to it, and says so when it
+    // still cannot: a row of what it showed then names nothing to load. A window that shows
+    // no record has no row of it to load either.
+    const bool retried = rereadUnreadable(Showing::Telling::Always);
+    if (retried || shownState() != RecordState::Shown) {
         back();
         return;
     }
@@ -289,7 +356,6 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
     declareControls(groups);
     m_chartBoxes = RecordFields::chartBoxes(fields, groups.confirm);
     m_controls.setTabOrder(tabOrder);
-    followShown(); // the lists' tables with the rest
     // Esc closes the window, as its Close button does, where it presses no other.
     if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
         setCancelButton(escape);
@@ -336,11 +402,11 @@ void RecordWindow::applyState() { setControls({}); }
 void RecordWindow::setControls(const std::function<QWidget *()> &focus)
 {
     const bool entering = isEntering();
-    const Follower::State shown = shownState();
+    const RecordState shown = shownState();
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
     setCaptionNote(entering                               ? QString()
-                   : shown == Follower::State::Gone       ? RecordTexts::goneNote(goneNoun())
-                   : shown == Follower::State::Unreadable ? RecordTexts::unreadableNote(m_noun)
+                   : shown == RecordState::Gone       ? RecordTexts::goneNote(goneNoun())
+                   : shown == RecordState::Unreadable ? RecordTexts::unreadableNote(m_noun)
                                                           : QString());
     m_controls.apply(offers(), entering, focus);
     // Nothing hangs on a record that is not shown; what could not be read stays whole.
@@ -381,14 +447,13 @@ void RecordWindow::move(Outcome (DataControl::*step)())
     // another record.
     if (isEntering() || !m_shown)
         return;
-    Follower &follower = m_shown->follower();
     // A window that could not read tries again, and says so if it still cannot.
-    if (follower.retry(Follower::Telling::Always) || !data())
+    if (rereadUnreadable(Showing::Telling::Always) || !data())
         return;
-    // A move that could not read is told once: by the record shown again on the way, if
-    // that could not read what hangs on it, else here.
-    if (const Outcome moved = (data()->*step)(); !moved && !follower.isUnreadable())
-        reread(shownId(), Follower::Telling::Always);
+    // A move that could not read is told once: by what hangs on the record shown on the
+    // way, if that could not be read, else by the record read again here.
+    if (const Outcome moved = (data()->*step)(); !moved && !showsUnreadable())
+        reread(shownId(), Showing::Telling::Always);
 }
 
 void RecordWindow::carryOut(Command command)
@@ -460,10 +525,9 @@ void RecordWindow::EditRecord()
 
 void RecordWindow::entryShown(Mode mode)
 {
-    // What hangs on the record follows the entry: a new record has no notes of its own yet
-    // (a list that cannot be read lists none either).
+    // A new record has no notes of its own yet.
     if (m_shown && mode == Mode::Adding)
-        (void)m_shown->fillNotesNow();
+        m_shown->clearNotes();
     setControls([this] { return m_controls.firstField(); });
     if (mode != Mode::Adding)
         return;
@@ -479,6 +543,7 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
+    m_changedHere.clear();
     // What says which record the entry is written over (the record edited, or the one a
     // new row hangs on) is held as the window shows it now.
     if (m_shown) {
@@ -598,14 +663,17 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
     // now to all of them: it reads the record as stored then (a record saved is shown, a
     // new one too; one deleted meanwhile shows as gone) and never once more. Only a window
     // no notice reached (its save wrote nothing) reads it again itself.
+    // The lists the entry chose from follow nothing until the next one.
+    m_lists.stop();
+    m_changedHere.clear();
     if (RecordEntry::stored(end) && m_shown) {
-        m_shown->follower().moved(); // a window whose record had gone shows one again
+        m_shown->forgetGone(); // a window whose record had gone shows one again
         const int told = noticesFollowed();
         ChangeNotices::instance().deliverPending();
         const bool followed = noticesFollowed() != told;
         if (!followed)
-            reread(shownId(), Follower::Telling::OnChange);
-        const bool shown = followed && show.isValid() && shownId() == show && shownState() == Follower::State::Shown;
+            reread(shownId(), Showing::Telling::OnChange);
+        const bool shown = followed && show.isValid() && shownId() == show && shownState() == RecordState::Shown;
         if (!shown && !seek(show) && !data())
             reread(show);
     } else {
@@ -645,12 +713,6 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     }
 }
 
-bool RecordWindow::confirm(const QString &question, bool yesByDefault)
-{
-    return MsgBox(question, Vb::Question | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2))
-           == Vb::Yes;
-}
-
 void RecordWindow::deleted(bool removedShown)
 {
     // A record that stands has what hangs on it follow the delete as any other write does.
@@ -658,17 +720,6 @@ void RecordWindow::deleted(bool removedShown)
     // one; the notice of the delete then finds the window past it.
     if (removedShown)
         reread({});
-}
-
-std::optional<Result<RecordWindow::Deleted>> RecordWindow::notThere()
-{
-    switch (shownStateNow()) {
-    case Follower::State::Shown: return std::nullopt;
-    case Follower::State::Gone: return Result<Deleted>(DbError::make(DbError::RecordDeleted));
-    case Follower::State::Empty:
-    case Follower::State::Unreadable: break;
-    }
-    return Result<Deleted>(Deleted::Declined);
 }
 
 void RecordWindow::DeleteRecord()
@@ -716,17 +767,13 @@ void RecordWindow::afterLoad()
         resizeTwips(shown.sizeOnceShown.width(), shown.sizeOnceShown.height());
     }
     CenterForm(this);
-    // One that cannot be read is told by the follower, and the window shows that it cannot.
-    (void)m_shown->open();
+    // One that cannot be read is told as it is read, and the window shows that it cannot.
+    m_shown->open();
     Show();
 }
 
 void RecordWindow::Form_Activate()
 {
-    // A window that could not read looks again as it comes to the front: the lock may have
-    // gone meanwhile. Still unreadable, it says nothing more (the user was told).
-    if (m_shown && !isEntering())
-        m_shown->follower().retry(Follower::Telling::OnChange);
     // The item that opens the window stays off while it is open.
     if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
         MainWindowPort::current().enableMenuItem(item, false);

@@ -11,7 +11,7 @@
 #include "platform/db/Rows.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
-#include "platform/forms/Follower.h"
+#include "platform/forms/Showing.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "search/SearchRequests.h"
@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DataControl;
 class QAbstractButton;
@@ -37,7 +38,7 @@ class QAbstractButton;
 // the controls and what they offer (RecordControls), and the record shown with what is
 // read beside it (ShownRecord).
 //
-//   - One mode joined with what the follower says of the record on show (shown, gone
+//   - One mode joined with what the record's read says of the record on show (shown, gone
 //     because another window or program deleted it, none, or not readable now: the window
 //     says so and reads again until it can).
 //   - The window's fields declared once, in a field table: laid out, bound, guarded and
@@ -56,10 +57,9 @@ class QAbstractButton;
 //
 // A window declares its fields, its controls, what it shows and reads beside it, and how
 // its Delete deletes, and fills in the hooks below that its records need: how an entry
-// starts, what Save checks, the store that keeps what was typed. The record window is the
-// entry's side (RecordEntry::Side) and the record shown's (ShownRecord::Side) itself: the
-// hooks they call are these.
-class RecordWindow : public Form, public RecordCommands, private RecordEntry::Side, private ShownRecord::Side
+// starts, what Save checks, the store that keeps what was typed. What the entry
+// (RecordEntry) and the record shown (ShownRecord) ask of the window reaches these hooks.
+class RecordWindow : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -69,20 +69,20 @@ public:
     using Offers = RecordControls::Offers;
 
     Mode mode() const { return m_entry.mode(); }
-    bool isEntering() const override { return m_entry.isEntering(); }
+    bool isEntering() const { return m_entry.isEntering(); }
     bool isAdding() const { return mode() == Mode::Adding; }
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
     // it could not read.
-    Follower::State shownState() const;
+    RecordState shownState() const;
     // A record on show that the record commands act on: browsing, and neither gone nor none.
-    bool showsRecord() const { return !isEntering() && shownState() == Follower::State::Shown; }
+    bool showsRecord() const { return !isEntering() && shownState() == RecordState::Shown; }
     // Browsing no record: none, or one gone meanwhile. What hangs on a record is cleared
     // then; a window that cannot read keeps what it showed, whole, never half of it.
     bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
-    QVariant shownId() const override;
+    QVariant shownId() const;
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
@@ -177,13 +177,30 @@ protected:
     int fieldsEnd() const { return m_fieldsEnd; }
 
     using Shown = ShownRecord::Declaration;
-    using Beside = ShownRecord::Beside;
-    using When = ShownRecord::Beside::When;
     // What the window shows from now on. A window loaded already (one served another
     // record, or another file) has its records opened here at once, as the base opens them
     // once a window loads: a catalogue that cannot be read is told, and the window shows
     // that it cannot read.
     void declareShown(Shown shown);
+    // What the window shows beside its record (its artist's name, its loan, a list that
+    // hangs on it): a read that returns values and touches no widget, and a show that takes
+    // them and touches no database, declared after declareShown. It is read after the
+    // record each time the record is read or moved to, on each notice that touches the
+    // tables its read read (or, given `row`, that row of its table), in every state alike.
+    template<class Read, class Show> Showing &showBeside(Read read, Show show, std::optional<Showing::Row> row = {})
+    {
+        m_beside.push_back(std::make_unique<Showing>(*this, std::move(read), std::move(show),
+                                                     Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
+        return *m_beside.back();
+    }
+    // The same for what a refresh reads and shows in one pass (a second data control's row,
+    // a grid bound to its query).
+    template<class Refresh> Showing &refreshBeside(Refresh refresh, std::optional<Showing::Row> row = {})
+    {
+        m_beside.push_back(std::make_unique<Showing>(*this, std::function<Outcome()>(std::move(refresh)),
+                                                     Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
+        return *m_beside.back();
+    }
     DataControl *data() const;
     // The notes window opened on the record shown (a window with notes).
     void openNotes();
@@ -203,18 +220,18 @@ protected:
     const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
-    void applyState() override;
+    void applyState();
     // A move was made by the window itself (a list clicked, a search): a window whose
-    // record was gone shows one again.
+    // record was gone shows one again, and what hangs on the record is read for it.
     void afterMove();
+    using Form::reread;
     // Rereads the record with that ID (the first when the ID is invalid) and shows it as the
-    // catalogue holds it now: one gone shows as gone, one that cannot be read is told as
-    // `telling` says. A read of the window's own beside the record that failed rereads the
-    // record shown, told always: still unreadable, the window shows that it cannot read.
-    void reread(const QVariant &id, Follower::Telling telling = Follower::Telling::OnChange);
+    // catalogue holds it now, with what hangs on it: one gone shows as gone, one that cannot
+    // be read is told as `telling` says.
+    void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange);
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
-    Follower::State shownStateNow() override;
+    RecordState shownStateNow();
     // A row the user chose in the window's list or grid (a track of the album, a note, a
     // musician, a category), read and shown as stored now: `load` reads and shows it, true
     // when it did, false when it has gone meanwhile. The list and what the window shows
@@ -224,8 +241,10 @@ protected:
     // read reads again instead, and loads a row on the next choice.
     void loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back);
     // Says that the window's records could not be read, in the noun's words (its file's, or
-    // its own): the one routine every hook's failure reaches, called by the base alone.
+    // its own): the one routine every failure to read reaches.
     void tellUnreadable(const DbError &error) const override;
+    // What could not be read is shown so (the caption, the controls), and what could again.
+    void showReadState(bool readable) override;
 
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
@@ -246,9 +265,10 @@ protected:
     // a double-click then (RecordDates).
     RecordDates &dates() { return *m_dates; }
     // An entry starts: the pending row made (by default the data control's add or edit)
-    // and the entry's lists filled (by default the field table's). False refuses the entry and changes nothing (the
-    // window said why); the engine's error refuses it too, and the base tells it.
-    Result<bool> startEntry(Mode mode) override;
+    // and the entry's lists filled (by default the field table's). False refuses the entry
+    // and changes nothing (the window said why); the engine's error refuses it too, and the
+    // base tells it.
+    virtual Result<bool> startEntry(Mode mode);
     // Save's own checks, once every mandatory field is filled and every field's rule has
     // passed (in a window with a field table; a window without one checks those itself):
     // true lets the entry be stored; false keeps it open (a field refused said so
@@ -269,7 +289,7 @@ protected:
     // adds each field the user changed as it was shown, for no Save to write over another
     // program's change to it unseen. Browsing, the identity of the record on show, for
     // Delete to delete only that record.
-    ColumnValues shownAs() const override;
+    ColumnValues shownAs() const;
     // During an entry, the window shows the record the entry hangs on afresh, read with
     // these values of its identity (the track window's album heading): the entry is
     // written over that record, as shown, from now on.
@@ -281,55 +301,40 @@ protected:
     // window that takes entries declares its store here; by default nothing is stored.
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
-    void dropEntry() override;
+    virtual void dropEntry();
     // Why an entry shows the record as stored now: a write reached the window while it
     // goes on (this program's own or another's), or Save was refused, the user told.
     using StoredNow = RecordEntry::StoredNow;
     // The record shown as stored now, the entry going on: each field the user
     // left as shown shows the stored value, what was typed stays. Followed, what was typed
     // is still checked at Save against what its field showed before; refused, against what
-    // is stored now, and the fields the other program changed too are given with what it
-    // stored there. By default an edit's fields bound in the field table read again from
-    // their rows, named by their fields' names, and after a refusal the identity held from
-    // the row as it is now; a window that shows more of the record itself, or whose add
-    // hangs on a record, does its part.
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
+    // is stored now, and the fields changed elsewhere too are given with what is stored
+    // there. By default an edit's fields bound in the field table read again from their
+    // rows, named by their fields' names, and after a refusal the identity held from the
+    // row as it is now; a window that shows more of the record itself, or whose add hangs
+    // on a record, does its part.
+    virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why);
     // How Delete deletes (RecordEntry::Deletion), run by the entry: what the user is asked
     // about (by default the record on show, by its ID and as shown), the question, and the
-    // store's remove of exactly that; a window whose Delete asks more than one question
-    // declares its own. Delete is on only once one is declared.
+    // store's remove of exactly that, each a member of the window. Delete is on only once
+    // one is declared.
     using Deleted = RecordEntry::Deleted;
     using AskedRecord = RecordEntry::AskedRecord;
     using Removed = RecordEntry::Removed;
     using Answer = RecordEntry::Answer;
-    template<class Asked = AskedRecord> using Deletion = RecordEntry::Deletion<Asked>;
-    template<class Asked = AskedRecord> void declareDelete(Deletion<Asked> declared)
+    template<class W, class Asked = AskedRecord> using Deletion = RecordEntry::Deletion<W, Asked>;
+    template<class W, class Asked> void declareDelete(W *window, const Deletion<W, Asked> &declared)
     {
-        m_entry.declareDelete(std::move(declared));
+        m_entry.declareDelete(*window, declared);
     }
-    // The record on show read again as Delete acts on it: none while it is there; else what
-    // Delete answers: RecordDeleted when it has gone, Declined when it cannot be read now
-    // (which the window has said).
-    std::optional<Result<Deleted>> notThere();
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
-    // What the window shows beside the record just shown (its artist's name, its loan),
-    // read as each record is shown; the engine's error when it could not be read, which
-    // the base tells as it tells the record's own. What a notice changes beside the record
-    // reaches the readers declared with what is shown (Beside).
-    Outcome readRelated() override { return {}; }
     // Where no data control holds the record: its ID (by default none: the data control's
     // row is the record).
-    std::optional<QVariant> shownKey() const override { return std::nullopt; }
+    virtual std::optional<QVariant> shownKey() const { return std::nullopt; }
     // The record with that ID read again as the catalogue holds it now (the first when
-    // invalid), and what the window shows: by default the data control's rows read again.
-    Result<Follower::State> readRecord(const QVariant &id) override;
-    // The file the records are kept in, where not the catalogue the windows show.
-    std::optional<QString> recordsFile() const override { return std::nullopt; }
-    // The key the notes of the record shown hang on (by default its ID), and the name the
-    // notes window's caption gives it.
-    QVariant notesKey() const override { return shownId(); }
-    QString notesOwnerName() const override { return {}; }
+    // invalid), and shown: by default the data control's rows read again.
+    virtual Result<RecordState> readRecord(const QVariant &id);
     // An add first chooses what it hangs on (the album a loan lends), once the entry
     // shows: false when the choice was cancelled, which cancels the add; else the focus
     // goes to the first field. By default there is nothing to choose.
@@ -349,8 +354,12 @@ protected:
     const RecordNoun &noun() const { return m_noun; }
 
 private:
+    // What the entry and the record shown ask of the window, answered by its hooks.
+    class Sides;
+    friend class Sides;
+    Showing &recordShown();
     // What was typed handed to the window's store; a stored entry leaves nothing pending.
-    Result<Stored> storeEntry() override;
+    Result<Stored> storeEntry();
     // A record gone meanwhile is said to be no longer recorded, one another program changed
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
@@ -360,29 +369,31 @@ private:
     // The commands' buttons wired once.
     void wireCommands();
     // The entry's steps, as the entry machine asks them.
-    void entryShown(Mode mode) override;
-    Result<bool> checkSave() override;
-    void tell(const RecordEntry::Telling &telling) override;
-    void entryEnded(EntryEnd end, const QVariant &show) override;
-    bool confirm(const QString &question, bool yesByDefault) override;
-    void deleted(bool removedShown) override;
-    // What the record shown asks beside the entry's steps.
-    void listsChanged(const CatalogChanges &changes) override;
-    void followStoredInEntry() override;
-    void dataMoved() override;
-    // What the window follows: its record, with what is read beside it, and the tables the
-    // lists of the field table choose from.
-    void followShown();
+    void entryShown(Mode mode);
+    Result<bool> checkSave();
+    void tell(const RecordEntry::Telling &telling);
+    void entryEnded(EntryEnd end, const QVariant &show);
+    void deleted(bool removedShown);
+    // The record read again during an entry: what was typed stays, the rest shows what is
+    // stored now; a field typed over that this program's own work changed meanwhile is
+    // remembered as changed by it, for a refusal to say who changed it.
+    Outcome followStoredInEntry();
+    // The fields a refusal gives, each with who changed it: this program's own work where
+    // the entry saw it store that value, else another program.
+    void sayWhoChanged(QList<FieldClash> &clashes) const;
+    void dataMoved();
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     // What the caption says has gone when the record followed goes.
     RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
+    std::unique_ptr<Sides> m_sides;
     RecordEntry m_entry;
     std::unique_ptr<RecordDates> m_dates;
     RecordControls m_controls;
     std::unique_ptr<ShownRecord> m_shown;
+    std::vector<std::unique_ptr<Showing>> m_beside;
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
@@ -392,4 +403,7 @@ private:
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;
     QList<DataControl *> m_boundIn;
+    // Fields typed over during this entry whose stored value this program's own work
+    // changed, by name: the value it stored, and what did it.
+    QHash<QString, FieldClash> m_changedHere;
 };

@@ -2,169 +2,163 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "shell/AppState.h"
 #include "stores/StoreRows.h"
 
-ShownRecord::ShownRecord(Side &side, Declaration declaration) : m_side(side), m_declared(std::move(declaration))
+ShownRecord::ShownRecord(Form &window, Side &side, Declaration declaration)
+    : m_window(window), m_side(side), m_declared(std::move(declaration))
 {
+    // The record's own row: a notice of another row of its table leaves it, but where none
+    // is shown, when any row may be the one to show. One gone stays followed by its ID.
+    const auto row = [this]() -> std::optional<qint64> {
+        if (m_declared.wholeTable)
+            return std::nullopt;
+        const QVariant shown = m_gone ? m_goneId : id();
+        return shown.isValid() ? std::optional<qint64>(shown.toLongLong()) : std::nullopt;
+    };
+    // Opened as the window opens its records (once it has loaded, or as it is served one).
+    m_record = std::make_unique<Showing>(window, [this] { return refresh(); },
+                                         Showing::About{.row = Showing::Row{m_declared.table, row}, .on = false});
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
-        m_notes.emplace(notes->list, notes->button, static_cast<const NotesList::Owner &>(*this));
-    m_follower.emplace(static_cast<Follower::Reader &>(*this), QStringList{m_declared.table});
+        m_notes = std::make_unique<NotesList>(window, notes->list, notes->button,
+                                              static_cast<const NotesList::Owner &>(*this), *m_record);
+    if (m_declared.file)
+        window.followFile(m_declared.file);
+    else
+        window.followFile({});
     if (m_declared.data)
         connect(m_declared.data, &DataControl::Reposition, this, [this] {
-            if (m_side.isEntering())
-                return;
+            if (m_side.isEntering() || m_rereading)
+                return; // a reread shows what hangs on the record after it
             m_side.dataMoved();
-            // A reread reads what hangs on the record itself, once it knows the state.
-            if (m_follower->isRereading() || !m_declared.data->recordset().hasCurrent())
-                return;
-            if (!readRelated())
-                reread(id(), Follower::Telling::Always);
         });
 }
 
 ShownRecord::~ShownRecord() = default;
 
-Result<Follower::State> ShownRecord::readFollowed(const QVariant &shownId)
-{
-    const Result<Follower::State> now = m_side.readRecord(shownId);
-    if (!now || *now != Follower::State::Shown || m_side.isEntering())
-        return now;
-    // What hangs on it is read with it: one that cannot be read makes the whole window one
-    // that cannot read.
-    if (const Outcome related = readRelated(); !related)
-        return related.error();
-    return now;
-}
-
-void ShownRecord::showState(Follower::State) { m_side.applyState(); }
-
-void ShownRecord::tellUnreadable(const DbError &error) { m_side.tellUnreadable(error); }
-
-bool ShownRecord::entering() const { return m_side.isEntering(); }
-
-void ShownRecord::changedBeside(const CatalogChanges &changes, bool entering)
-{
-    if (entering) {
-        followIdentity(changes);
-        m_side.listsChanged(changes);
-        (void)readBeside(changes, true);
-        m_side.followStoredInEntry();
-        return;
-    }
-    // The record read again has its notes read with it.
-    if (readBeside(changes, false) && m_notes && m_notes->touchedBy(changes))
-        fillNotes(state() == Follower::State::Shown);
-}
-
-bool ShownRecord::readBeside(const CatalogChanges &changes, bool entering)
-{
-    using When = Beside::When;
-    for (const Beside &beside : std::as_const(m_declared.beside)) {
-        if (beside.when != When::Always && (beside.when == When::Entering) != entering)
-            continue;
-        const std::optional<qint64> key = beside.key ? beside.key() : std::nullopt;
-        if (beside.key ? !key || !changes.touches(beside.table, *key) : !changes.touches(beside.table))
-            continue;
-        if (!beside.read) {
-            reread(id(), Follower::Telling::OnChange); // what cannot be read is told there
-            return false;
-        }
-        // Browsing, what cannot be read is never shown as read: the record is read again,
-        // and the window says it cannot read when it still cannot.
-        if (const Outcome read = beside.read(); !read && !entering) {
-            reread(id(), Follower::Telling::OnChange);
-            return false;
-        }
-    }
-    return true;
-}
-
-QStringList ShownRecord::besideTables() const
-{
-    QStringList tables;
-    for (const Beside &beside : m_declared.beside)
-        if (!(beside.key && beside.table == m_declared.table) && !tables.contains(beside.table))
-            tables << beside.table;
-    if (m_declared.notes) {
-        const QString notes = NoteStore::table(m_declared.notes->kind);
-        if (!tables.contains(notes))
-            tables << notes;
-    }
-    return tables;
-}
-
 QVariant ShownRecord::id() const
 {
-    if (m_follower && m_follower->isGone())
+    if (m_gone)
         return {};
     if (const std::optional<QVariant> key = m_side.shownKey())
         return *key;
     if (!m_declared.data)
         return {};
-    const auto &row = m_declared.data->recordset();
-    if (!row.isOpen() || !row.hasCurrent())
-        return {};
-    const QVariant shown = row.value(m_declared.idField);
+    const QVariant shown = m_declared.data->value(m_declared.idField);
     return shown.isNull() ? QVariant() : QVariant(shown.toLongLong());
 }
 
-Follower::State ShownRecord::state() const
+RecordState ShownRecord::state() const
 {
-    if (m_follower && m_follower->isUnreadable())
-        return Follower::State::Unreadable;
-    if (m_follower && m_follower->isGone())
-        return Follower::State::Gone;
-    return id().isValid() ? Follower::State::Shown : Follower::State::Empty;
+    if (m_window.showsUnreadable())
+        return RecordState::Unreadable;
+    if (m_gone)
+        return RecordState::Gone;
+    // A window whose record has no ID of its own (a list shown whole) shows what its read
+    // found.
+    if (!m_declared.data && !m_side.shownKey())
+        return m_found;
+    return id().isValid() ? RecordState::Shown : RecordState::Empty;
 }
 
-bool ShownRecord::inCatalogue() const { return !m_side.recordsFile(); }
+Outcome ShownRecord::refresh()
+{
+    if (m_side.isEntering()) {
+        // What the user typed stays; the rest of the record shows what is stored now, and
+        // what says which record the entry is written over follows this program's writes.
+        if (const CatalogChanges *notice = m_window.noticeFollowed())
+            followIdentity(*notice);
+        return m_side.followStoredInEntry();
+    }
+    // The read decides what is shown: a record that comes back after it had gone is the
+    // record on show while it is read, so that what hangs on it is read for it, whole.
+    const QVariant wanted = m_reading ? *std::exchange(m_reading, std::nullopt)
+                            : m_gone  ? m_goneId
+                            : m_window.showsUnreadable() && m_retryId.isValid() ? m_retryId
+                                                                                 : id();
+    m_gone = false;
+    m_rereading = true;
+    const Result<RecordState> now = m_side.readRecord(wanted);
+    m_rereading = false;
+    if (!now) {
+        m_retryId = wanted;
+        return now.error();
+    }
+    m_retryId.clear();
+    m_found = *now;
+    m_gone = *now == RecordState::Gone;
+    m_goneId = m_gone ? wanted : QVariant();
+    if (m_notes)
+        m_notes->clearForOtherOwner();
+    m_side.applyState();
+    return {};
+}
 
-Outcome ShownRecord::open()
+void ShownRecord::open()
 {
     // Opened on its file, then read as every later read is, so that one that cannot be read
-    // now is told once (by the follower) and read again until it can.
-    if (m_declared.data) {
-        const QString file = m_side.recordsFile().value_or(QString());
-        m_declared.data->setDatabaseName(file.isEmpty() ? Forms::runtime().notices().followedFile() : file);
-        (void)m_declared.data->Refresh(); // a fault is met again by the read below, and told there
-    }
-    const Result<Follower::State> now = m_follower->reread(m_declared.data ? QVariant() : id());
-    if (!now)
-        return now.error();
-    return {};
+    // now is told once and read again until it can.
+    if (m_declared.data)
+        m_declared.data->setDatabaseName(m_declared.file ? m_declared.file()
+                                                         : Forms::runtime().notices().followedFile());
+    m_reading = m_declared.data ? QVariant() : id();
+    m_record->turn(true);
 }
 
 bool ShownRecord::seek(const QVariant &shownId)
 {
     if (!shownId.isValid())
         return false;
-    if (!m_declared.data)
-        return m_follower->reread(shownId) == Follower::State::Shown;
-    // A record this window has just added may stand beyond the rows its record set holds;
-    // a record set that cannot be read is read again by the follower, which tells it.
-    const Result<bool> found = m_declared.data->findEqual(m_declared.idField, shownId);
-    if (found.ok() && *found)
-        return true;
-    return m_follower->reread(shownId) == Follower::State::Shown;
+    if (m_declared.data) {
+        // A record this window has just added may stand beyond the rows its record set holds;
+        // a record set that cannot be read is read again, which tells it.
+        const Result<bool> found = m_declared.data->findEqual(m_declared.idField, shownId);
+        if (found.ok() && *found)
+            return true;
+    }
+    reread(shownId);
+    return state() == RecordState::Shown;
 }
 
-void ShownRecord::reread(const QVariant &shownId, Follower::Telling telling)
+void ShownRecord::reread(const QVariant &shownId, Showing::Telling telling)
 {
-    (void)m_follower->reread(shownId, telling); // a failure is told and shown by the follower
+    m_reading = shownId;
+    m_window.reread(*m_record, telling); // a failure is told and shown there
+    m_reading.reset();
+}
+
+void ShownRecord::moved()
+{
+    if (m_rereading)
+        return;
+    const bool wasGone = std::exchange(m_gone, false);
+    m_goneId.clear();
+    if (m_notes)
+        m_notes->clearForOtherOwner();
+    // The record the user moved to has what hangs on it read for it; a window whose record
+    // was gone shows one again.
+    for (Showing *showing : m_window.showings())
+        if (showing->hangsOn() == m_record.get())
+            (void)showing->reread(Showing::Telling::Always);
+    if (wasGone)
+        m_side.applyState();
+}
+
+void ShownRecord::forgetGone()
+{
+    m_gone = false;
+    m_goneId.clear();
 }
 
 ColumnValues ShownRecord::identityOnShow() const
 {
     ColumnValues shown;
-    if (m_declared.identity.isEmpty() || !m_declared.data)
-        return shown;
-    const Recordset &row = m_declared.data->recordset();
-    if (!row.isOpen() || !row.hasCurrent())
+    if (m_declared.identity.isEmpty() || !m_declared.data || !m_declared.data->hasRow())
         return shown;
     for (const QString &column : std::as_const(m_declared.identity))
-        shown << std::pair{column, row.value(column)};
+        shown << std::pair{column, m_declared.data->value(column)};
     return shown;
 }
 
@@ -227,33 +221,13 @@ void ShownRecord::readIdentity(bool ownWrite)
     m_identitySeen.reset();
 }
 
-Outcome ShownRecord::readRelated()
-{
-    if (const Outcome related = m_side.readRelated(); !related)
-        return related;
-    return m_notes ? m_notes->fill() : Outcome();
-}
-
-void ShownRecord::fillNotes(bool shown)
-{
-    if (!m_notes || m_side.isEntering())
-        return;
-    if (!shown) {
-        m_notes->clear();
-        return;
-    }
-    if (!m_notes->fill())
-        reread(id(), Follower::Telling::OnChange);
-}
-
-Outcome ShownRecord::fillNotesNow() { return m_notes ? m_notes->fill() : Outcome(); }
-
 NoteOwner ShownRecord::notesOwner() const
 {
-    return {m_declared.notes->kind, m_side.notesKey(), m_side.notesOwnerName()};
+    const QWidget *namedBy = m_declared.notes->namedBy;
+    return {m_declared.notes->kind, id(), namedBy ? namedBy->property("text").toString() : QString()};
 }
 
-bool ShownRecord::notesMayOpen() const { return !m_side.isEntering() && state() == Follower::State::Shown; }
+bool ShownRecord::notesMayOpen() const { return !m_side.isEntering() && state() == RecordState::Shown; }
 
 void ShownRecord::clearNotes()
 {

@@ -212,8 +212,9 @@ void SelectionDialog::nameLists(const QList<TypeAheadCombo *> &lists)
     m_nameLists = lists;
 }
 
-void SelectionDialog::offerRows(bool readable)
+void SelectionDialog::showReadState(bool readable)
 {
+    Form::showReadState(readable);
     for (TypeAheadCombo *list : std::as_const(m_nameLists))
         list->setEnabled(readable);
 }

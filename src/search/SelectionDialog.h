@@ -262,8 +262,8 @@ private:
     static Given given(const CriterionSpec &spec, const Parts &parts);
     void clear(const CriterionSpec &spec, const Parts &parts);
     QLabel *&labelSlot(int index);
-    Outcome readRows() override { return readNames(); }
-    void offerRows(bool readable) override;
+    Outcome refreshRows() override { return readNames(); }
+    void showReadState(bool readable) override;
     std::function<void()> keepPlace() override;
 
     QList<TypeAheadCombo *> m_nameLists;

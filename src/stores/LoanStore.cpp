@@ -53,13 +53,6 @@ QString stillHolds(const LoanStore::Row &shown, QVariantList *params)
 
 } // namespace
 
-std::optional<LoanStore::Row> LoanStore::rowOf(const Recordset &loans)
-{
-    if (!loans.isOpen() || !loans.hasCurrent())
-        return std::nullopt;
-    return Row{loans.text(Col::Borrower), loans.text(Col::LoanDate), loans.text(Col::ExpectedBack)};
-}
-
 RecordSource LoanStore::albumsOnLoanSource() { return {.table = Table::Albums, .where = onLoanCondition()}; }
 
 RecordSource LoanStore::loanOfAlbumSource(const QVariant &albumId)

@@ -38,8 +38,6 @@ public:
         QString loanDate;
         QString expectedBack;
     };
-    // The row a record set of loanOfAlbumSource() stands on; none when it stands on none.
-    static std::optional<Row> rowOf(const Recordset &loans);
 
     // The albums on loan, as an updatable record source.
     static RecordSource albumsOnLoanSource();

@@ -125,24 +125,12 @@ frmLyrics::frmLyrics()
     // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
     // Lyrics rows, of which the window shows the first. Lyrics being typed stay whatever
     // the track read again shows; its title heads them.
-    declareShown({.table = Table::Tracks,
-                  .beside = {{Table::Lyrics},
-                             {Table::Tracks, [this] { return LyricsTrackID.toLongLong(); },
-                              [this] { return headTitle(); }, When::Entering}},
-                  .sizeOnceShown = {9210, 6195}});
+    declareShown({.table = Table::Tracks, .sizeOnceShown = {9210, 6195}});
     // The lyrics asked about are the ones deleted, only while they are still this track's
     // as shown: lyrics read again while the question is open put no others in their place.
-    declareDelete<TrackStore::StoredLyrics>(
-        {.asked = [this] { return m_lyrics; },
-         .question =
-             [this](const TrackStore::StoredLyrics &) {
-                 return QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text());
-             },
-         .remove =
-             [this](const TrackStore::StoredLyrics &asked) {
-                 return TrackStore(App().CatalogDatabase)
-                     .removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
-             }});
+    declareDelete(this, Deletion<frmLyrics, TrackStore::StoredLyrics>{.asked = &frmLyrics::lyricsAsked,
+                                                                      .question = &frmLyrics::deleteQuestion,
+                                                                      .remove = &frmLyrics::removeLyrics});
 
     // The box is typed in only while entering; leaving it, and Save, remove the blanks at
     // both ends.
@@ -172,17 +160,29 @@ void frmLyrics::serve(const LyricsRequest &request)
         LyricsTrackID = request.track ? QVariant(*request.track) : QVariant();
 }
 
-Result<Follower::State> frmLyrics::readLyrics()
+std::optional<TrackStore::StoredLyrics> frmLyrics::lyricsAsked() const { return m_lyrics; }
+
+QString frmLyrics::deleteQuestion(const TrackStore::StoredLyrics &) const
+{
+    return QStringLiteral("Are you sure you want to delete the lyrics for \"%1\"?").arg(lblTitle->text());
+}
+
+RecordWindow::Removed frmLyrics::removeLyrics(const TrackStore::StoredLyrics &asked)
+{
+    return TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
+}
+
+Result<RecordState> frmLyrics::readRecord(const QVariant &)
 {
     m_lyrics.reset();
     // Opened for no track, the window shows none and takes none.
     if (!LyricsTrackID.isValid())
-        return Follower::State::Empty;
+        return RecordState::Empty;
     const Result<bool> track = readTitle();
     if (!track.ok())
         return track.error();
     if (!*track)
-        return Follower::State::Gone;
+        return RecordState::Gone;
     const Lookup<TrackStore::StoredLyrics> lyrics =
         TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
     if (!lyrics)
@@ -190,10 +190,10 @@ Result<Follower::State> frmLyrics::readLyrics()
     m_lyrics = *lyrics;
     if (!m_lyrics) {
         rtb1->clear();
-        return Follower::State::Empty;
+        return RecordState::Empty;
     }
     showStored(true);
-    return Follower::State::Shown;
+    return RecordState::Shown;
 }
 
 Result<bool> frmLyrics::readTitle()
@@ -235,10 +235,10 @@ void frmLyrics::stateApplied()
     // The box's viewing look is the window colour it opens with, not the button face of
     // the other windows' fields.
     setLook(isEntering());
-    const Follower::State shown = shownState();
-    setTitle(isEntering() || shown == Follower::State::Shown ? LyricsTrackTitle : QString());
+    const RecordState shown = shownState();
+    setTitle(isEntering() || shown == RecordState::Shown ? LyricsTrackTitle : QString());
     // The track has gone, and its lyrics with it: nothing of them stays on show.
-    if (!isEntering() && shown == Follower::State::Gone)
+    if (!isEntering() && shown == RecordState::Gone)
         rtb1->clear();
 }
 
@@ -336,6 +336,9 @@ Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
 
 Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
 {
+    // The track's title heads the lyrics being typed as it is stored now.
+    if (const Outcome headed = headTitle(); !headed)
+        return headed.error();
     if (!isEditing() || !m_lyrics)
         return QList<FieldClash>();
     const Lookup<TrackStore::StoredLyrics> now =

@@ -45,7 +45,7 @@ protected:
     void afterLoad() override;
 
     // Add only while the track stands without lyrics: one text per track.
-    bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == Follower::State::Empty; }
+    bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordState::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
@@ -54,9 +54,11 @@ protected:
 
 private:
     // The track's lyrics as stored now: shown, none, or gone with the track.
-    Result<Follower::State> readLyrics();
+    Result<RecordState> readRecord(const QVariant &) override;
     std::optional<QVariant> shownKey() const override { return m_lyrics ? LyricsTrackID : QVariant(); }
-    Result<Follower::State> readRecord(const QVariant &) override { return readLyrics(); }
+    std::optional<TrackStore::StoredLyrics> lyricsAsked() const;
+    QString deleteQuestion(const TrackStore::StoredLyrics &) const;
+    Removed removeLyrics(const TrackStore::StoredLyrics &asked);
     // The track's title as stored now: false when the track is gone, nothing when the
     // catalogue cannot be read.
     Result<bool> readTitle();

@@ -31,7 +31,6 @@ constexpr Row kFields[] = {
 
 frmTrackMusicians::frmTrackMusicians()
     : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Track,
-                              .headingTables = {Table::Albums, Table::Artists},
                               .caption = QStringLiteral(" Musicians (on Track)"),
                               .helpContextId = 29,
                               .labels = {{"Album", {105, 225, 1440, 195}},
@@ -52,21 +51,16 @@ frmTrackMusicians::frmTrackMusicians()
     declareEntries(this, kFields);
 }
 
-Result<bool> frmTrackMusicians::readHeading(qint64 trackId)
+Lookup<QStringList> frmTrackMusicians::readHeading(qint64 trackId) const
 {
     const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(trackId);
     if (!track)
         return track.error();
     if (!*track)
-        return false;
-    lblTrack->setText(TrackRecords::shownText((*track)->title));
-    lblAlbum->setText(TrimBlanks((*track)->album.title.toString()));
-    lblArtist->setText(TrimBlanks(TrackRecords::shownText((*track)->album.artist)));
-    return true;
+        return std::optional<QStringList>();
+    return std::optional(QStringList{TrackRecords::shownText((*track)->title),
+                                     TrimBlanks((*track)->album.title.toString()),
+                                     TrimBlanks(TrackRecords::shownText((*track)->album.artist))});
 }
 
-void frmTrackMusicians::clearHeading()
-{
-    MusiciansWindow::clearHeading();
-    lblTrack->clear();
-}
+QList<QLabel *> frmTrackMusicians::headingLabels() const { return {lblTrack, lblAlbum, lblArtist}; }

@@ -17,6 +17,6 @@ public:
     QLabel *lblTrack = nullptr;
 
 protected:
-    Result<bool> readHeading(qint64 trackId) override;
-    void clearHeading() override;
+    Lookup<QStringList> readHeading(qint64 trackId) const override;
+    QList<QLabel *> headingLabels() const override;
 };

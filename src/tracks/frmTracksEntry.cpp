@@ -137,15 +137,17 @@ frmTracksEntry::frmTracksEntry()
     // names its artist. A track being typed stays as typed, beside the album as stored now
     // and its tracks, and goes to the catalogue open now; an album deleted meanwhile shows
     // as none, and Save says so.
-    declareShown(
-        {.table = Table::Albums,
-         .beside = {{Table::Tracks, {}, [this] { return refreshTracks(); }, When::Always},
-                    {Table::Tracks, [this] { return trackInFormKey(); }, [this] { return showTrackInFormNow(); }},
-                    {Table::Artists, {}, [this] { return headingNow(); }, When::Always},
-                    {Table::Albums, [this] { return shownAlbumId(); }, [this] { return headingNow(); },
-                     When::Entering}},
-         .data = Data1,
-         .identity = AlbumStore::identity()});
+    declareShown({.table = Table::Albums, .data = Data1, .identity = AlbumStore::identity()});
+    const auto album = [this]() -> std::optional<qint64> {
+        return shownId().isValid() ? std::optional(shownAlbumId()) : std::nullopt;
+    };
+    showBeside([this] { return readHeading(); },
+               [this](const std::optional<AlbumStore::Heading> &heading) { showHeading(heading); },
+               Showing::Row{Table::Albums, album});
+    showBeside([this] { return readTracks(); }, [this](const AlbumTracks &tracks) { showTracks(tracks); });
+    showBeside([this] { return readTrackInForm(); },
+               [this](const std::optional<TrackStore::Track> &track) { showTrackInForm(track); },
+               Showing::Row{Table::Tracks, [this] { return trackInFormKey(); }});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
@@ -161,17 +163,11 @@ frmTracksEntry::frmTracksEntry()
     // The track goes while it is still on the album shown under the title the form shows;
     // the form is emptied then, and the album's tracks come as the notice of the delete
     // brings them.
-    declareDelete({.asked = [this] { return trackAsked(); },
-                   .remove = [this](const AskedRecord &asked) { return removeTrack(asked); },
-                   .answered =
-                       [this](Answer answer) {
-                           if (answer == Answer::Deleted) {
-                               emptyTrackForm();
-                               ResetGrid();
-                           }
-                       },
-                   .when = [this] { return showsTrack(); },
-                   .removesShown = false});
+    declareDelete(this, Deletion<frmTracksEntry>{.asked = &frmTracksEntry::trackAsked,
+                                                 .remove = &frmTracksEntry::removeTrack,
+                                                 .answered = &frmTracksEntry::trackDeleteAnswered,
+                                                 .when = &frmTracksEntry::showsTrack,
+                                                 .removesShown = false});
     makeChartBoxes();
     // Titles and names are shown as typed, never read as markup.
     lblAlbum->setTextFormat(Qt::PlainText);
@@ -322,7 +318,7 @@ bool frmTracksEntry::showsTrack() const
 
 RecordCommands::State frmTracksEntry::recordState() const
 {
-    const bool album = shownState() == Follower::State::Shown;
+    const bool album = shownState() == RecordState::Shown;
     State state{album && showsTrack(), isEntering(), album};
     offerAsButtons(state);
     // Find and Like look for another album, whatever became of the one shown.
@@ -382,8 +378,11 @@ Result<bool> frmTracksEntry::startEntry(Mode mode)
     // The track goes to the album as the heading shows it, read now: the row under the
     // window may be older than the heading, which followed another program's change made
     // during an earlier entry. An album gone meanwhile is found by Save.
-    if (const Result<bool> heading = readHeading(); !heading.ok())
+    const Lookup<AlbumStore::Heading> heading = readHeading();
+    if (!heading)
         return heading.error();
+    if (*heading)
+        showHeading(*heading);
     // The form starts empty (the artist text keeps its own, hidden under the list); the
     // chart boxes stay shut until a chart position is typed.
     setTrackInForm({});
@@ -448,6 +447,14 @@ std::optional<RecordWindow::AskedRecord> frmTracksEntry::trackAsked() const
     return AskedRecord{m_trackInForm.toLongLong(), {{Column::Tracks::Title, m_trackTitle}}};
 }
 
+void frmTracksEntry::trackDeleteAnswered(Answer answer)
+{
+    if (answer != Answer::Deleted)
+        return;
+    emptyTrackForm();
+    ResetGrid();
+}
+
 RecordWindow::Removed frmTracksEntry::removeTrack(const AskedRecord &asked)
 {
     // The track shown is the one whose ID the form holds, while it is still on the album
@@ -471,8 +478,10 @@ Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)
     // every write as the lists do.
     if (why == StoredNow::Followed)
         return QList<FieldClash>();
-    if (const Outcome heading = headingNow(); !heading)
+    const Lookup<AlbumStore::Heading> heading = readHeading();
+    if (!heading)
         return heading.error();
+    showHeading(*heading);
     return QList<FieldClash>();
 }
 
@@ -507,37 +516,29 @@ void frmTracksEntry::Soundex()
 // The album the track window shows, the grid of its tracks, and loading a clicked track;
 // and all of them following what other windows (and other programs) write.
 
-Outcome frmTracksEntry::readRelated()
+Lookup<AlbumStore::Heading> frmTracksEntry::readHeading() const
 {
-    if (const Result<bool> heading = readHeading(); !heading.ok())
-        return heading.error();
-    // Read again after a change, the grid keeps its place and the form its track; a move
-    // to another album lists its tracks from the first.
-    if (rereading()) {
-        if (const Outcome listed = refreshTracks(); !listed)
-            return listed;
-        return showTrackInFormNow();
-    }
-    ResetGrid();
-    return listTracks();
+    if (!shownId().isValid())
+        return std::optional<AlbumStore::Heading>();
+    return AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
 }
 
-Result<bool> frmTracksEntry::readHeading()
+void frmTracksEntry::showHeading(const std::optional<AlbumStore::Heading> &album)
 {
-    // Gone: false, and the heading stays until the album is shown as gone.
-    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
-    if (!album)
-        return album.error();
-    // The artist's current name, through the album's link; an album whose artist is gone
-    // shows its own copy of the name rather than the previous album's artist.
-    if (*album) {
-        lblArtist->setText(TrimBlanks(TrackRecords::shownText((*album)->artist)));
-        lblAlbum->setText(TrimBlanks((*album)->title.toString()));
-        // A track being added goes to the album as the heading shows it now: another
-        // program's retitle shown here is no change the user has not seen.
-        holdShownAs((*album)->identity);
+    // Gone: nothing of the album stays (a track being typed stays, and Save says why it
+    // is not added). The artist's current name, through the album's link; an album whose
+    // artist is gone shows its own copy of the name rather than the previous album's
+    // artist.
+    if (!album) {
+        if (shownId().isValid())
+            showNoAlbum();
+        return;
     }
-    return album->has_value();
+    lblArtist->setText(TrimBlanks(TrackRecords::shownText(album->artist)));
+    lblAlbum->setText(TrimBlanks(album->title.toString()));
+    // A track being added goes to the album as the heading shows it now: another
+    // program's retitle shown here is no change the user has not seen.
+    holdShownAs(album->identity);
 }
 
 void frmTracksEntry::ResetGrid()
@@ -550,19 +551,33 @@ void frmTracksEntry::ResetGrid()
     lblTracks->clear();
 }
 
-Outcome frmTracksEntry::listTracks()
+Result<frmTracksEntry::AlbumTracks> frmTracksEntry::readTracks() const
 {
+    if (!shownId().isValid())
+        return AlbumTracks{};
     const WaitCursor wait;
-    const Result<QList<TrackStore::Listed>> tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
+    Result<QList<TrackStore::Listed>> tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
     if (!tracks)
-        return tracks.error();
-    showTracks(*tracks);
-    return {};
+        return tracks.error(); // the grid and the form stay as they are
+    return AlbumTracks{shownId(), std::move(tracks).value()};
 }
 
-void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
+void frmTracksEntry::showTracks(const AlbumTracks &tracks)
 {
-    const TrackRecords::GridRows rows = TrackRecords::trackRows(tracks);
+    // The album's tracks as stored now: on another album from its first row; read again
+    // for the same album, on the row the user had while it is still listed. The rows are
+    // read again under the headings as they stand: the columns keep the widths they have
+    // (a column widened for what was in view stays so), as a grid that follows the
+    // catalogue keeps them.
+    const bool sameAlbum = tracks.album.isValid() && tracks.album == m_listedAlbum;
+    m_listedAlbum = tracks.album;
+    const PlaceKeeper place(Grid1);
+    if (sameAlbum)
+        Grid1->setRows(Grid1->fixedRows());
+    else
+        ResetGrid();
+    m_currentRow = 0;
+    const TrackRecords::GridRows rows = TrackRecords::trackRows(tracks.listed);
     if (!rows.cells.empty()) {
         lblTracks->setText(
             TrackRecords::countText(qsizetype(rows.cells.size()), QStringLiteral("Track"), QStringLiteral("Tracks")));
@@ -572,6 +587,10 @@ void frmTracksEntry::showTracks(const QList<TrackStore::Listed> &tracks)
         m_currentRow = 1;
     } else {
         lblTracks->clear();
+    }
+    if (sameAlbum && place.id().isValid()) {
+        place.restore(Grid1);
+        m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
     }
 }
 
@@ -651,27 +670,15 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-Result<Follower::State> frmTracksEntry::readAlbum(const QVariant &id)
+Result<RecordState> frmTracksEntry::readRecord(const QVariant &id)
 {
     // Read as at loading, from the catalogue open now (another may stand in the old one's
     // place): the album of the same ID, or the first when none was shown. Its heading and
-    // tracks are read beside it (readRelated).
-    const Result<Follower::State> state = Follower::readFrom(Data1, id);
-    if (state && *state != Follower::State::Shown)
+    // tracks are read beside it.
+    const Result<RecordState> state = RecordWindow::readRecord(id);
+    if (state && *state != RecordState::Shown)
         showNoAlbum();
     return state;
-}
-
-Outcome frmTracksEntry::headingNow()
-{
-    // What cannot be read is never shown as gone: the window reads again (browsing), or
-    // keeps what it shows and Save finds out (entering).
-    const Result<bool> heading = readHeading();
-    if (!heading.ok())
-        return heading.error();
-    if (!*heading)
-        showNoAlbum();
-    return {};
 }
 
 void frmTracksEntry::showNoAlbum()
@@ -685,44 +692,26 @@ void frmTracksEntry::showNoAlbum()
         emptyTrackForm();
 }
 
-Outcome frmTracksEntry::refreshTracks()
-{
-    // The album's tracks as stored now, on the row the user had while it is still listed;
-    // a grid that had none (filled afresh) starts on its first row.
-    const Result<QList<TrackStore::Listed>> listed = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
-    if (!listed)
-        return listed.error(); // the grid and the form stay as they are
-    // The rows read again under the headings as they stand: the columns keep the widths
-    // they have (a column widened for what was in view stays so), as a grid that follows
-    // the catalogue keeps them.
-    const PlaceKeeper place(Grid1);
-    Grid1->setRows(Grid1->fixedRows());
-    m_currentRow = 0;
-    showTracks(*listed);
-    if (place.id().isValid()) {
-        place.restore(Grid1);
-        m_currentRow = Grid1->row() >= Grid1->fixedRows() ? Grid1->row() : 0;
-    }
-    return {};
-}
-
 std::optional<qint64> frmTracksEntry::trackInFormKey() const
 {
     return m_trackInForm.isValid() ? std::optional<qint64>(m_trackInForm.toLongLong()) : std::nullopt;
 }
 
-Outcome frmTracksEntry::showTrackInFormNow()
+Lookup<TrackStore::Track> frmTracksEntry::readTrackInForm() const
+{
+    // The track in the form, as stored now (none once it has gone from this album); none
+    // read while the form holds no stored track (a track being typed stays as typed).
+    if (isEntering() || !m_trackInForm.isValid())
+        return std::optional<TrackStore::Track>();
+    return TrackStore(App().CatalogDatabase).track(m_trackInForm.toLongLong(), shownAlbumId());
+}
+
+void frmTracksEntry::showTrackInForm(const std::optional<TrackStore::Track> &track)
 {
     if (isEntering() || !m_trackInForm.isValid())
-        return {};
-    // The track in the form: as stored now, or none once it has gone from this album.
-    const Lookup<TrackStore::Track> track =
-        TrackStore(App().CatalogDatabase).track(m_trackInForm.toLongLong(), shownAlbumId());
-    if (!track)
-        return track.error(); // the form stays as it is
-    if (*track)
-        showTrack(**track);
+        return;
+    if (track)
+        showTrack(*track);
     else
         emptyTrackForm();
-    return {};
 }

@@ -4,6 +4,8 @@
 #include "records/ChartGroup.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
+#include "stores/AlbumStore.h"
+#include "stores/StoreRows.h"
 #include "stores/TrackStore.h"
 
 #include <QLabel>
@@ -100,7 +102,7 @@ protected:
     void Form_Activate() override;
 
     // A track is added to the album shown, and only then; one in the form is deleted.
-    bool canAdd() const override { return shownState() == Follower::State::Shown; }
+    bool canAdd() const override { return shownState() == RecordState::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
@@ -108,11 +110,10 @@ protected:
     // The track in the form as Delete asks about it (none said so), and its delete.
     std::optional<AskedRecord> trackAsked() const;
     Removed removeTrack(const AskedRecord &asked);
+    void trackDeleteAnswered(Answer answer);
     // The album a track is added to, changed by another program: its heading as stored now.
     Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void stateApplied() override;
-    // The album shown and its tracks.
-    Outcome readRelated() override;
 
 private:
     void makeButtons();
@@ -135,26 +136,33 @@ private:
     void backToTrackInForm(int before);
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
-    Result<bool> readHeading();
-    // The heading as stored now; an album gone meanwhile shows as none.
-    Outcome headingNow();
+    // The album shown read again, its heading and tracks beside it; an album gone
+    // meanwhile shows as none.
+    Result<RecordState> readRecord(const QVariant &id) override;
+    void showNoAlbum();
+    // The heading of the album shown as stored now (none: it is gone).
+    Lookup<AlbumStore::Heading> readHeading() const;
+    void showHeading(const std::optional<AlbumStore::Heading> &album);
+    // The album's tracks as stored now, listed in the grid.
+    struct AlbumTracks
+    {
+        QVariant album;
+        QList<TrackStore::Listed> listed;
+    };
+    Result<AlbumTracks> readTracks() const;
+    void showTracks(const AlbumTracks &tracks);
+    // The track in the form as stored now (none once it has gone from this album).
+    std::optional<qint64> trackInFormKey() const;
+    Lookup<TrackStore::Track> readTrackInForm() const;
+    void showTrackInForm(const std::optional<TrackStore::Track> &track);
     // A track of the album as stored, in the form's fields.
     void showTrack(const TrackStore::Track &stored);
-    void showTracks(const QList<TrackStore::Listed> &tracks);
-    Result<Follower::State> readAlbum(const QVariant &id);
-    Result<Follower::State> readRecord(const QVariant &id) override { return readAlbum(id); }
-    Outcome listTracks();
-    void showNoAlbum();
-    // The album's tracks as stored now, in place; the track in the form as stored now (none
-    // once it has gone from this album).
-    Outcome refreshTracks();
-    std::optional<qint64> trackInFormKey() const;
-    Outcome showTrackInFormNow();
 
     std::optional<qint64> m_openedFor; // the album the album window opened it for
     QVariant m_trackInForm;
     QVariant m_trackTitle; // the title of the track in the form, as stored when it was shown
     int m_currentRow = 0;  // the grid's current data row: a click on the headings keeps it
+    QVariant m_listedAlbum; // the album whose tracks the grid lists
     std::unique_ptr<ChartGroup> m_chart;
     bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends
 };

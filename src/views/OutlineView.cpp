@@ -17,7 +17,6 @@
 #include "platform/outline/OutlinePlace.h"
 #include "platform/outline/RibbonButton.h"
 #include "shell/AppState.h"
-#include "stores/Tables.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -43,10 +42,12 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
-    // The details of the item picked hang on tracks and albums too; they are read again
-    // after the list.
-    m_detail.emplace(static_cast<Follower::Reader &>(*this), QStringList{items.table, Table::Tracks, Table::Albums});
-    subscribe({.row = &*m_detail});
+    // The details of the item picked follow the tables their read reads, after the list.
+    m_detail = std::make_unique<Showing>(
+        *this, [this] { return readItemDetail(); },
+        [this](const std::optional<DetailRows> &rows) { showItemDetail(rows); },
+        Showing::About{.whileUnreadable = [this] { clearDetail(); },
+                       .tell = [this](const DbError &error) { tellDetailUnreadable(error); }});
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());
@@ -210,7 +211,6 @@ void OutlineView::Form_Load()
 
 void OutlineView::Form_Activate()
 {
-    readDetailAgain();
     if (std::exchange(m_focusPlaced, true))
         return;
     for (QWidget *w : std::as_const(m_tabChain)) {
@@ -280,23 +280,39 @@ Result<bool> OutlineView::ShowLetter(int index)
     return true;
 }
 
-void OutlineView::followDetail()
+Result<std::optional<DetailRows>> OutlineView::readItemDetail() const
 {
-    // A list that cannot be read has been told once and shows what it showed, its
-    // details included; a window that closed itself shows nothing more.
-    if (!isLoaded() || m_list.isUnreadable() || !(DetailSetOpen || m_detailUnread))
+    // A list that cannot be read has been told once and shows what it showed, its details
+    // included; a window that closed itself shows nothing more.
+    if (!isLoaded() || m_list.isUnreadable() || !m_detailItem.isValid())
+        return std::optional<DetailRows>();
+    return readDetail(m_detailItem);
+}
+
+void OutlineView::showItemDetail(const std::optional<DetailRows> &rows)
+{
+    if (!rows)
         return;
+    // Read again for the item they detail, the grid stays at its place; a pick shows them
+    // from the top.
     const PlaceKeeper detail(Grid1, PlaceKeeper::By::Place);
-    fillDetail(m_detailItem);
-    if (DetailSetOpen)
+    const bool again = DetailSetOpen && m_detailShown == m_detailItem;
+    showDetail(*rows);
+    m_detailShown = m_detailItem;
+    if (again && DetailSetOpen)
         detail.restore(Grid1);
 }
 
-void OutlineView::readDetailAgain()
+Result<std::optional<DetailRows>> OutlineView::listed(Result<DetailRows> rows)
 {
-    if (m_detailUnread)
-        fillDetail(m_detailItem);
+    if (!rows)
+        return rows.error();
+    return std::optional(std::move(rows).value());
 }
+
+void OutlineView::rereadDetail() { reread(*m_detail, Showing::Telling::Always); }
+
+void OutlineView::tellDetailUnreadable(const DbError &error) const { TellUnreadable(error); }
 
 std::function<void()> OutlineView::keepListPlace()
 {
@@ -306,16 +322,18 @@ std::function<void()> OutlineView::keepListPlace()
         place.reopen(Outline1);
         // The item picked is found where it now stands (a new name may list it under
         // another letter, which opens); an item gone takes its details with it.
-        const Result<int> detailListed = DetailSetOpen || m_detailUnread ? ShowItem(m_detailItem) : Result<int>(0);
+        const Result<int> detailListed =
+            DetailSetOpen || m_detail->isUnreadable() ? ShowItem(m_detailItem) : Result<int>(0);
         const int picked = place.pickedLevel() == itemLevel()
                                ? ShowItem(place.picked()).value_or(-1)
                                : OutlinePlace::indexOf(Outline1, place.picked(), place.pickedLevel());
         place.restore(Outline1, picked);
-        // Where the item stands cannot be read: it is not gone, its details are unread.
-        if (!detailListed.ok())
-            detailUnreadable([&detailListed] { TellUnreadable(detailListed.error()); });
-        else if (*detailListed < 0)
+        // An item gone takes its details with it; one whose place cannot be read is not
+        // gone: its details are read after the list.
+        if (detailListed.ok() && *detailListed < 0) {
+            m_detailItem.clear();
             showDetail(nullptr);
+        }
     };
 }
 
@@ -448,9 +466,8 @@ void OutlineView::Outline1_Click()
     if (i < 0 || (treeMode() && Outline1->indent(i) != 2))
         return;
     m_detailItem = Outline1->itemData(i);
-    m_picking = true;
-    fillDetail(m_detailItem);
-    m_picking = false;
+    m_detailShown.clear();
+    rereadDetail();
 }
 
 void OutlineView::Outline1_DblClick()
@@ -518,16 +535,8 @@ void OutlineView::ArrangeListAndGrid()
         placeTwips(Grid1, *s.grid);
 }
 
-void OutlineView::takeDetail(Result<DetailRows> read)
-{
-    if (!read)
-        return detailUnreadable([&read] { TellUnreadable(read.error()); });
-    showDetail(*std::move(read));
-}
-
 void OutlineView::showDetail(DetailRows rows)
 {
-    m_detailUnread = false;
     if (!rows || rows->rowCount() == 0) {
         ResetDetailGrid();
         DetailSet.reset();
@@ -539,15 +548,11 @@ void OutlineView::showDetail(DetailRows rows)
     FillDetailGrid();
 }
 
-void OutlineView::detailUnreadable(const std::function<void()> &tell)
+void OutlineView::clearDetail()
 {
-    const bool told = m_detailUnread && !m_picking;
     ResetDetailGrid();
     DetailSet.reset();
     DetailSetOpen = false;
-    m_detailUnread = true;
-    if (!told)
-        tell();
 }
 
 int OutlineView::colWidthTwips(int col) const { return m_colWidths.value(col, -1); }

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <memory>
 #include <optional>
 
 class DragBar;
@@ -26,7 +27,7 @@ class RibbonButton;
 // The tree lists the 26 letters (and "Others" when any key falls outside "A" to "Z"); the
 // items under a letter are read when it is first expanded, so that a large catalogue
 // opens as fast as a small one.
-class OutlineView : public Form, public FollowedList::RowsReader, private Follower::Reader
+class OutlineView : public Form, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -78,22 +79,22 @@ protected:
     virtual void ResetDetailGrid() = 0;
     virtual void FillDetailGrid() = 0;
     virtual void resizeColumns() = 0;
-    // What the picked item shows, given to takeDetail (or, unreadable, detailUnreadable);
-    // the item's own value (an ID or a stored name).
-    virtual void fillDetail(const QVariant &item) = 0;
+    // What the picked item shows, read: the item's own value (an ID or a stored name), and
+    // its rows (none: nothing to show in place of what stands, the item gone since the
+    // list was read).
+    virtual Result<std::optional<DetailRows>> readDetail(const QVariant &item) const = 0;
+    // A read of an item's rows as readDetail gives it.
+    static Result<std::optional<DetailRows>> listed(Result<DetailRows> rows);
+    // The user told that the details could not be read.
+    virtual void tellDetailUnreadable(const DbError &error) const;
+    // The details of the item picked read again now, told each time they cannot be (the
+    // user asked for them).
+    void rereadDetail();
     // The track view closes when a rebuild finds nothing left to list.
     virtual bool closesWhenTreeEmpty() const { return false; }
 
-    // A pick's rows as read: rows that cannot be read are no rows of the item (see
-    // detailUnreadable, told the engine's error); rows read are shown.
-    void takeDetail(Result<DetailRows> read);
     // Holds a pick's rows and fills the grid, or empties it when there are none (or nullptr).
     void showDetail(DetailRows rows);
-    // The item's details cannot be read: the grid stands empty under the item (it shows no
-    // rows of another, nor old ones), and they are read again on the next notice or as the
-    // window comes to the front, until they can be. The user is told (by tell) once: as the
-    // pick finds it, not again as the details are read again.
-    void detailUnreadable(const std::function<void()> &tell);
     void resetGrid(int cols, const QList<int> &widths, const QStringList &headings);
     // Widths empty: the columns keep theirs, column 0 apart (it follows the row count).
     void fillGrid(int cols, const QList<int> &widths, const QStringList &headings, int firstNumber);
@@ -142,21 +143,16 @@ private:
     // letters open, the items read, the scroll and the item picked, found where it now
     // stands; an item detailed that is listed no more takes its details with it.
     std::function<void()> keepListPlace();
-    Outcome readRows() override { return RereadList(); }
+    Outcome refreshRows() override { return RereadList(); }
     std::function<void()> keepPlace() override { return keepListPlace(); }
-    // The details read again for the item they detail, the grid back at its place.
-    void followDetail();
-    // The details follow the tables they hang on, read again after the list: a detail that
-    // cannot be read is told and read again by the window itself.
-    Result<Follower::State> readFollowed(const QVariant &) override
-    {
-        followDetail();
-        return Follower::State::Shown;
-    }
-    void showState(Follower::State) override {}
-    void tellUnreadable(const DbError &) override {}
-    // The details read again while they could not be read.
-    void readDetailAgain();
+    // The details of the item detailed, as stored now (none while none is detailed, or while
+    // the list cannot be read: what it showed stands, its details included), and shown in
+    // place. Unreadable, the grid stands empty under the item (it shows no rows of another,
+    // nor old ones), and they are read again on the next notice or as the window comes to
+    // the front, until they can be.
+    Result<std::optional<DetailRows>> readItemDetail() const;
+    void showItemDetail(const std::optional<DetailRows> &rows);
+    void clearDetail();
     // The item with that value listed, its letter opened and its letter's items read as far
     // as it when it is stored under one; its list index, -1 when it cannot be listed. The
     // engine's error, untold, when where it stands cannot be read.
@@ -177,10 +173,10 @@ private:
     QList<QWidget *> m_tabChain;
     bool m_focusPlaced = false;
     QList<int> m_colWidths;
-    QVariant m_detailItem;       // the item whose details the grid shows
-    bool m_detailUnread = false; // its details could not be read: read again until they can
-    bool m_picking = false;      // the user picks: an unreadable pick is told each time
-    // The list, read again on each change to its items, its place kept.
+    QVariant m_detailItem;  // the item whose details the grid shows
+    QVariant m_detailShown; // the item whose details were shown last
+    // The list, read again on each change to its items, its place kept; then the details
+    // of the item picked, read after it.
     FollowedList m_list{*this};
-    std::optional<Follower> m_detail;
+    std::unique_ptr<Showing> m_detail;
 };

@@ -40,4 +40,7 @@ void frmAlbumView::resizeColumns()
     setColWidths({title}, 3);
 }
 
-void frmAlbumView::fillDetail(const QVariant &albumId) { takeDetail(albumTracks(db(), albumId)); }
+Result<std::optional<DetailRows>> frmAlbumView::readDetail(const QVariant &albumId) const
+{
+    return listed(albumTracks(db(), albumId));
+}

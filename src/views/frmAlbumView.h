@@ -17,7 +17,7 @@ protected:
     void ResetDetailGrid() override;
     void FillDetailGrid() override;
     void resizeColumns() override;
-    void fillDetail(const QVariant &albumId) override;
+    Result<std::optional<DetailRows>> readDetail(const QVariant &albumId) const override;
 
 private:
     QList<int> columnWidths() const;

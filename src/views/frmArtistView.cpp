@@ -93,7 +93,7 @@ void frmArtistView::FillDetailGrid()
 
 void frmArtistView::resizeColumns() { setColWidths(layoutWidths().mid(1), 1); }
 
-void frmArtistView::fillDetail(const QVariant &artistId)
+Result<std::optional<DetailRows>> frmArtistView::readDetail(const QVariant &artistId) const
 {
-    takeDetail(tracksMode() ? artistTracks(db(), artistId) : artistAlbums(db(), artistId));
+    return listed(tracksMode() ? artistTracks(db(), artistId) : artistAlbums(db(), artistId));
 }

@@ -22,7 +22,7 @@ protected:
     void ResetDetailGrid() override;
     void FillDetailGrid() override;
     void resizeColumns() override;
-    void fillDetail(const QVariant &artistId) override;
+    Result<std::optional<DetailRows>> readDetail(const QVariant &artistId) const override;
 
 private:
     bool tracksMode() const;

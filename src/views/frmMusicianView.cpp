@@ -54,19 +54,21 @@ void frmMusicianView::resizeColumns()
     setColWidths({w, w, 600, w}, 1);
 }
 
-void frmMusicianView::fillDetail(const QVariant &name)
+Result<std::optional<DetailRows>> frmMusicianView::readDetail(const QVariant &name) const
 {
     MusicianTracks picked = musicianTracks(db(), name.toString());
     switch (picked.outcome) {
     case MusicianTracks::NoSuchMusician: // gone since the list was read: nothing to show instead
-        return;
+        return std::optional<DetailRows>();
     case MusicianTracks::Failed:
         // The grid must not go on showing the last musician's tracks under this pick.
-        detailUnreadable([&picked] {
-            MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + picked.why,
-                   Vb::Exclamation | Vb::OKOnly);
-        });
-        return;
-    case MusicianTracks::Listed: showDetail(std::move(picked.rows)); return;
+        return DbError{DbError::General, picked.why};
+    case MusicianTracks::Listed: break;
     }
+    return std::optional(std::move(picked.rows));
+}
+
+void frmMusicianView::tellDetailUnreadable(const DbError &error) const
+{
+    MsgBox(QStringLiteral("The musician's tracks could not be listed:\n") + error.text, Vb::Exclamation | Vb::OKOnly);
 }

@@ -18,7 +18,8 @@ protected:
     void ResetDetailGrid() override;
     void FillDetailGrid() override;
     void resizeColumns() override;
-    void fillDetail(const QVariant &name) override;
+    Result<std::optional<DetailRows>> readDetail(const QVariant &name) const override;
+    void tellDetailUnreadable(const DbError &error) const override;
 
 private:
     int shareWidth() const { return shareOfGrid(gridWidth(), 3, 400); }

@@ -43,4 +43,7 @@ void frmTrackView::resizeColumns()
     setColWidths({share}, 3);
 }
 
-void frmTrackView::fillDetail(const QVariant &title) { takeDetail(titleTracks(db(), title.toString())); }
+Result<std::optional<DetailRows>> frmTrackView::readDetail(const QVariant &title) const
+{
+    return listed(titleTracks(db(), title.toString()));
+}

@@ -18,6 +18,6 @@ protected:
     void ResetDetailGrid() override;
     void FillDetailGrid() override;
     void resizeColumns() override;
-    void fillDetail(const QVariant &title) override;
+    Result<std::optional<DetailRows>> readDetail(const QVariant &title) const override;
     bool closesWhenTreeEmpty() const override { return true; }
 };

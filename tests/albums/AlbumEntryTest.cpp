@@ -733,7 +733,7 @@ private slots:
         QVERIFY(fireTimer(look));
         QCoreApplication::processEvents();
         QVERIFY2(p.messages.toldUnreadable(QStringLiteral("Artists")), qPrintable(p.messages.texts().join(u'|')));
-        QCOMPARE(p.w->shownState(), Follower::State::Unreadable);
+        QCOMPARE(p.w->shownState(), RecordState::Unreadable);
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Dewey Davis"));
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Kind of Blue"));
         QCOMPARE(p.w->lstNotes->count(), 2);
@@ -742,7 +742,7 @@ private slots:
         QVERIFY(otherConnection(p.db().path(), "ALTER TABLE Away RENAME TO Artists"));
         QVERIFY(fireTimer(look));
         QCoreApplication::processEvents();
-        QCOMPARE(p.w->shownState(), Follower::State::Shown);
+        QCOMPARE(p.w->shownState(), RecordState::Shown);
         QCOMPARE(p.w->txtArtist->text(), QStringLiteral("Miles Dewey Davis"));
         QVERIFY(p.w->cmdNext->isEnabled() && p.w->cmdEdit->isEnabled());
         QCOMPARE(p.messages.shown.size(), 1);

@@ -535,7 +535,7 @@ private slots:
         Keys::alt('D');
         QCOMPARE(p.messages.texts(), said);
         QVERIFY(p.messages.unexpected.isEmpty());
-        QCOMPARE(w->shownState(), Follower::State::Gone);
+        QCOMPARE(w->shownState(), RecordState::Gone);
         QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("cmdDelete"))->isEnabled());
         QCOMPARE(p.db()
                      .scalar(QStringLiteral("SELECT (SELECT count(*) FROM Albums) || '/' || (SELECT count(*) FROM "

@@ -191,7 +191,7 @@ private slots:
         auto *tracks = qobject_cast<RecordWindow *>(Forms::runtime().find(QStringLiteral("frmTracksEntry")));
         QVERIFY(tracks);
         QVERIFY2(p.messages.toldUnreadable(), qPrintable(p.messages.texts().join(u'|')));
-        QCOMPARE(tracks->shownState(), Follower::State::Unreadable);
+        QCOMPARE(tracks->shownState(), RecordState::Unreadable);
         p.trigger(QStringLiteral("mnuArtists"));
         QVERIFY(Forms::runtime().activeChild() != tracks);
         p.messages.clear();
@@ -200,7 +200,7 @@ private slots:
         QVERIFY(p.updated());
         QCoreApplication::processEvents();
         QVERIFY(Forms::runtime().activeChild() != tracks);
-        QCOMPARE(tracks->shownState(), Follower::State::Shown);
+        QCOMPARE(tracks->shownState(), RecordState::Shown);
         auto *grid = tracks->findChild<FlexGrid *>(QStringLiteral("Grid1"));
         QVERIFY(grid && grid->rows() > grid->fixedRows());
         QCOMPARE(grid->textMatrix(grid->fixedRows(), 0), QStringLiteral("River"));

@@ -425,10 +425,10 @@ private slots:
         const GridQuery::Criteria zed{QStringLiteral("Artist = ?"), {QStringLiteral("Zed")}};
         const QList<GridQuery::Term> byTitle{{QStringLiteral("Title")}};
         date.setGridQuery(tracks({QStringLiteral("Title"), QStringLiteral("ChartDate")}, byTitle, zed));
-        QVERIFY(date.Refresh());
+        QVERIFY(date.refresh());
         week.setGridQuery(
             tracks({QStringLiteral("Title"), QStringLiteral("ChartWeek"), QStringLiteral("ChartYear")}, byTitle, zed));
-        QVERIFY(week.RefreshAlong(date));
+        QVERIFY(week.refreshAlong(date));
         QCOMPARE(date.gridRowCount(), 1000);
         QCOMPARE(week.gridRowCount(), 1000);
         QCOMPARE(gridCells(dateGrid, 0), (QStringList{"Title", "ChartDate"}));
@@ -437,12 +437,12 @@ private slots:
         QCOMPARE(dateGrid.textMatrix(10, 1), QStringLiteral("03/05/1999"));
         // Rows of another order are read afresh, not taken over.
         week.setGridQuery(tracks({QStringLiteral("Title")}, {{QStringLiteral("Title"), false}}));
-        QVERIFY(week.RefreshAlong(date));
+        QVERIFY(week.refreshAlong(date));
         QCOMPARE(week.gridRowCount(), 3000);
         QCOMPARE(weekGrid.textMatrix(1, 0), QStringLiteral("Track 3000"));
         // A source the engine refuses leaves the grid as it was and counts no rows.
         date.setGridQuery(tracks({QStringLiteral("Title")}, {{QStringLiteral(",")}}));
-        QVERIFY(!date.Refresh());
+        QVERIFY(!date.refresh());
         QCOMPARE(date.gridRowCount(), 0);
         QCOMPARE(dateGrid.rows(), 1001);
     }

@@ -81,17 +81,23 @@ public:
     }
     void tell(const Told &telling) override { told << telling.what; }
     ColumnValues shownAs() const override { return {{Col::Artist, shownName}}; }
-    Follower::State shownStateNow() override
+    RecordState shownStateNow() override
     {
         const bool there = m_db.scalar(QStringLiteral("SELECT count(*) FROM Artists WHERE ID = ?"), {shown})->toInt();
-        return there ? Follower::State::Shown : Follower::State::Gone;
+        return there ? RecordState::Shown : RecordState::Gone;
     }
-    bool confirm(const QString &question, bool) override
+    bool confirm(const QString &question, Asking, bool) override
     {
         asked << question;
         if (whileAsked)
             whileAsked();
         return yes;
+    }
+    // Delete: the question names the artist shown, and the table removes it by its ID.
+    QString deleteQuestion(const RecordEntry::AskedRecord &) const { return QStringLiteral("Delete %1?").arg(shownName); }
+    RecordEntry::Removed removeShown(const RecordEntry::AskedRecord &asked)
+    {
+        return table().remove(asked.id, asked.shown);
     }
     void deleted(bool removedShown) override
     {
@@ -205,9 +211,8 @@ private slots:
         ArtistOnShow c;
         ArtistsShown &side = c.side;
         RecordEntry &entry = c.entry;
-        entry.declareDelete(
-            {.question = [&side](const auto &) { return QStringLiteral("Delete %1?").arg(side.shownName); },
-             .remove = [&side](const auto &record) { return side.table().remove(record.id, record.shown); }});
+        entry.declareDelete(side, RecordEntry::Deletion<ArtistsShown>{.question = &ArtistsShown::deleteQuestion,
+                                                                      .remove = &ArtistsShown::removeShown});
         side.yes = yes;
         if (!whileAsked.isEmpty())
             side.whileAsked = [&] { QVERIFY(otherConnection(c.path, whileAsked.toUtf8().constData())); };

@@ -27,14 +27,14 @@ class PlainDeleteArtists : public frmArtists
 public:
     PlainDeleteArtists()
     {
-        declareDelete(
-            {.question = [this](const AskedRecord &) { return QStringLiteral("Delete %1?").arg(txtName->text()); },
-             .remove =
-                 [](const AskedRecord &asked) {
-                     return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID,
-                                     Column::Artists::Artist)
-                         .remove(asked.id, asked.shown);
-                 }});
+        declareDelete(this, Deletion<PlainDeleteArtists>{.question = &PlainDeleteArtists::plainQuestion,
+                                                         .remove = &PlainDeleteArtists::removeById});
+    }
+    QString plainQuestion(const AskedRecord &) const { return QStringLiteral("Delete %1?").arg(txtName->text()); }
+    Removed removeById(const AskedRecord &asked)
+    {
+        return KeptById(App().CatalogDatabase, Table::Artists, Column::Artists::ID, Column::Artists::Artist)
+            .remove(asked.id, asked.shown);
     }
 };
 

@@ -67,7 +67,7 @@ private slots:
         p.trigger(menuItem);
         auto *w = qobject_cast<RecordWindow *>(Forms::runtime().find(window));
         QVERIFY(w);
-        QCOMPARE(w->shownState(), Follower::State::Shown);
+        QCOMPARE(w->shownState(), RecordState::Shown);
         p.messages.clear();
         // Written here, the notice waits for the event loop; the other program's change
         // meanwhile is not looked for yet.
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(takeTableAway(App().CatalogDatabase.path(), away));
         ChangeNotices::instance().deliverPending();
         QVERIFY2(p.messages.toldUnreadable(away), qPrintable(p.messages.texts().join(u'|')));
-        QCOMPARE(w->shownState(), Follower::State::Unreadable);
+        QCOMPARE(w->shownState(), RecordState::Unreadable);
     }
 };
 

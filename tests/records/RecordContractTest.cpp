@@ -94,7 +94,7 @@ bool recordWindowLoaded()
     const QList<Form *> &loaded = Forms::runtime().windows().loaded();
     return std::any_of(loaded.begin(), loaded.end(), [](Form *form) {
         auto *w = qobject_cast<RecordWindow *>(form);
-        return w && w->isVisible() && (w->shownState() == Follower::State::Shown || w->isEntering());
+        return w && w->isVisible() && (w->shownState() == RecordState::Shown || w->isEntering());
     });
 }
 
@@ -421,7 +421,7 @@ private slots:
             QVERIFY(o.w->showsRecord());
             const int before = o.count();
             o.otherProgram(face.goneSql);
-            QCOMPARE(o.w->shownState(), Follower::State::Gone);
+            QCOMPARE(o.w->shownState(), RecordState::Gone);
             QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("no longer recorded)")),
                      qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuDelete", false));
@@ -460,7 +460,7 @@ private slots:
             // Opening is one action: it waits for the lock once, not once for every read.
             QCOMPARE(watch->waits(), 1);
             QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.first()));
-            QCOMPARE(o.w->shownState(), Follower::State::Unreadable);
+            QCOMPARE(o.w->shownState(), RecordState::Unreadable);
             QVERIFY2(o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
             o.offersOnlyClose();
             Keys::alt(face.add);
@@ -468,7 +468,7 @@ private slots:
 
             lock->release();
             o.readAgainBy(how);
-            QCOMPARE(o.w->shownState(), Follower::State::Shown);
+            QCOMPARE(o.w->shownState(), RecordState::Shown);
             QVERIFY(o.w->showsRecord());
             QVERIFY2(!o.w->windowTitle().endsWith(QStringLiteral("cannot be read)")), qPrintable(o.w->windowTitle()));
             QVERIFY(o.offeredAsWanted("mnuAdd", !face.openToAdd));
@@ -500,7 +500,7 @@ private slots:
             QVERIFY2(told.size() == 1, qPrintable(told.join(u'|')));
             QCOMPARE(watch.waits(), 1); // one click, one wait
             QVERIFY2(told.first().contains(QStringLiteral("in use by another program")), qPrintable(told.join(u'|')));
-            QCOMPARE(o.w->shownState(), Follower::State::Unreadable);
+            QCOMPARE(o.w->shownState(), RecordState::Unreadable);
             // Kept whole, or (a quiz that cannot be read may be a damaged one) cleared whole.
             const QStringList unread = o.shown();
             QVERIFY2(unread == before || blank(unread), qPrintable(unread.join(u'\n')));
@@ -510,7 +510,7 @@ private slots:
 
             lock->release();
             o.readAgainBy(how);
-            QCOMPARE(o.w->shownState(), Follower::State::Shown);
+            QCOMPARE(o.w->shownState(), RecordState::Shown);
             QCOMPARE(o.shown().join(u'\n'), before.join(u'\n'));
             QVERIFY(next->isEnabled());
             o.offersAsItsButtons();
@@ -535,7 +535,7 @@ private slots:
         empty.catalog = face.emptyCatalog;
         Opened o(empty);
         o.run([&] {
-            QCOMPARE(o.w->shownState(), Follower::State::Empty);
+            QCOMPARE(o.w->shownState(), RecordState::Empty);
             QCOMPARE(o.w->captionNote(), QString()); // empty, neither gone nor unreadable
             for (const QPushButton *b : o.w->findChildren<QPushButton *>())
                 if (b->isVisibleTo(o.w) && b->isEnabled())
@@ -583,7 +583,7 @@ private slots:
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.cancel);
             QCOMPARE(o.program.messages.texts(), said(face.notEdited));
-            QCOMPARE(o.w->shownState(), Follower::State::Gone);
+            QCOMPARE(o.w->shownState(), RecordState::Gone);
             QVERIFY(o.offeredAsWanted("mnuEdit", false));
             QCOMPARE(o.count(), before - 1);
         });
@@ -615,7 +615,7 @@ private slots:
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.cancel);
             QCOMPARE(o.program.messages.texts(), said(face.notAdded));
-            QCOMPARE(o.w->shownState(), Follower::State::Gone);
+            QCOMPARE(o.w->shownState(), RecordState::Gone);
             QVERIFY(o.offeredAsWanted("mnuAdd", false));
             QCOMPARE(o.count(), before);
         });

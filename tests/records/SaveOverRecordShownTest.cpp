@@ -213,6 +213,30 @@ class SaveOverRecordShownTest : public QObject
     Q_OBJECT
 
 private slots:
+    // A value typed over that this program's own batch work changes meanwhile (the value
+    // adjuster) refuses Save as another program's change does, but the refusal names what
+    // changed it and what it stored, never another program; the next Save writes what was
+    // typed.
+    void aRefusalNamesThisProgramsOwnWork()
+    {
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        RecordWindow *w = nullptr;
+        QWidget *typed = nullptr;
+        const Entry costTyped{QStringLiteral("mnuAlbums"), QStringLiteral("frmAlbumEntry"), 'E',
+                              [](Form *album) { return typeInto(album, "txtReplacementCost", QStringLiteral("60")); },
+                              QStringLiteral("SELECT ReplacementCost FROM Albums WHERE ID = 4"), QString()};
+        QVERIFY(typedIn(p, costTyped, &w, &typed));
+        QVERIFY(valuesAdjusted(p));
+        QCOMPARE(stored(costTyped.stored), QStringLiteral("11"));
+        saveRefused(p, w, typed, QStringLiteral("60"),
+                    QStringLiteral("This Album has been changed by the Value Adjuster since it was shown.\n"
+                                   "The Album has not been saved.\n"
+                                   "The Value Adjuster also changed Replacement Cost; what you typed there is kept.\n"
+                                   "The Value Adjuster stored in Replacement Cost: \"11\""));
+        saved(p, w, costTyped.stored, QStringLiteral("60"));
+    }
+
     void aRecordChangedOrReplacedElsewhereIsNeverWritten_data()
     {
         QTest::addColumn<Entry>("entry");

@@ -259,9 +259,9 @@ private slots:
             const QStringList before = o.shown();
             o.otherProgram(QStringLiteral("VACUUM INTO '%1'").arg(copy));
             o.otherProgram(face.goneSql);
-            QCOMPARE(o.w->shownState(), Follower::State::Gone);
+            QCOMPARE(o.w->shownState(), RecordState::Gone);
             o.otherProgram(recordedAgainFrom(copy));
-            QCOMPARE(o.w->shownState(), Follower::State::Shown);
+            QCOMPARE(o.w->shownState(), RecordState::Shown);
             QCOMPARE(o.shown().join(u'\n'), before.join(u'\n'));
             QVERIFY(o.w->showsRecord());
             o.offersAsItsButtons();

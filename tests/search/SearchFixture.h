@@ -48,7 +48,7 @@ public:
             else
                 (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
         }
-        declareShown({table, {}, data}); // opened as it loads
+        declareShown({.table = table, .data = data}); // opened as it loads
         declareControls({.find = {.in = list}, .offered = Moves});
     }
 };

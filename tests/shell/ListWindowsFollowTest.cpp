@@ -9,7 +9,7 @@
 #include "inlay/frmTrkInlay.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
-#include "platform/forms/Follower.h"
+#include "platform/forms/Showing.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
@@ -88,7 +88,7 @@ void showAsTheUserDoes(Form *window)
 QStringList listTables(const Form *window)
 {
     QStringList tables;
-    for (const Follower *list : window->followedLists())
+    for (const Showing *list : window->showings())
         for (const QString &table : list->tables())
             if (!tables.contains(table))
                 tables << table;

@@ -58,7 +58,7 @@ QList<QPair<QString, QString>> recordWindowsByItem()
         p.trigger(item);
         QCoreApplication::processEvents();
         for (Form *window : Forms::runtime().loadedForms()) {
-            const bool records = RecordCommands::commandsOf(window) || !window->followedLists().isEmpty();
+            const bool records = RecordCommands::commandsOf(window) || !window->showings().isEmpty();
             if (records && registered.removeAll(window->objectName()) > 0)
                 found.append({item, window->objectName()});
         }

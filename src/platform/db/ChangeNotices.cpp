@@ -44,6 +44,8 @@ void CatalogChanges::addTable(const QString &table)
 
 void CatalogChanges::merge(const CatalogChanges &other)
 {
+    if (by != other.by)
+        by.clear();
     if (other.everything) {
         everything = true;
         m_tables.clear();
@@ -68,10 +70,13 @@ ChangeNotices &ChangeNotices::instance()
     return *notices;
 }
 
-void ChangeNotices::post(const CatalogChanges &changes)
+void ChangeNotices::post(const CatalogChanges &posted)
 {
-    if (changes.isEmpty())
+    if (posted.isEmpty())
         return;
+    CatalogChanges changes = posted;
+    if (!changes.everything && changes.by.isEmpty())
+        changes.by = m_author;
     bool joined = false;
     for (CatalogChanges &waiting : m_waiting) {
         if (waiting.path == changes.path) {

@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <utility>
+
 // What one committed group of writes changed in one database file: the rows of each table
 // that were added, changed or deleted (by their row id, which is the ID of the catalogue's
 // tables), a whole table where too many rows changed to list or a statement gave no rows
@@ -15,6 +17,10 @@ class CatalogChanges
 public:
     QString path;
     bool everything = false;
+    // What of this program wrote it, where the writer said so (the Value Adjuster, an
+    // artist's rename): a window editing a record names it as what changed a field under
+    // the user. Empty: not said, or many wrote.
+    QString by;
 
     bool isEmpty() const { return !everything && m_tables.isEmpty(); }
     // Whether any row of the table may have changed. Table names are compared without case.
@@ -72,6 +78,20 @@ public:
         Held &operator=(const Held &) = delete;
     };
 
+    // While one lives, what this program writes is told as written by `who` ("the Value
+    // Adjuster"): a batch of writes that changes records other windows may be editing.
+    class WrittenBy
+    {
+    public:
+        explicit WrittenBy(const QString &who) : m_outer(std::exchange(instance().m_author, who)) {}
+        ~WrittenBy() { instance().m_author = m_outer; }
+        WrittenBy(const WrittenBy &) = delete;
+        WrittenBy &operator=(const WrittenBy &) = delete;
+
+    private:
+        QString m_outer;
+    };
+
 signals:
     void changed(const CatalogChanges &changes);
 
@@ -82,4 +102,5 @@ private:
     QList<CatalogChanges> m_waiting;
     bool m_scheduled = false;
     int m_held = 0;
+    QString m_author;
 };

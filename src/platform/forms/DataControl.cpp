@@ -101,6 +101,40 @@ Outcome DataControl::Refresh()
     return {};
 }
 
+bool DataControl::hasRow() const { return m_entry != Entry::Adding && m_rs.isOpen() && m_rs.hasCurrent(); }
+
+QVariant DataControl::value(const QString &column) const { return hasRow() ? m_rs.value(column) : QVariant(); }
+
+QString DataControl::text(const QString &column) const { return hasRow() ? m_rs.text(column) : QString(); }
+
+QVariant DataControl::rowId() const { return hasRow() ? m_rs.bookmark() : QVariant(); }
+
+Result<int> DataControl::rowCount()
+{
+    if (!m_rs.isOpen())
+        return 0;
+    return m_rs.recordCount();
+}
+
+Result<DataControl::Found> DataControl::rereadAt(const QString &idField, const QVariant &id, IfGone ifGone)
+{
+    if (const Outcome opened = Refresh(); !opened)
+        return opened.error();
+    if (!m_rs.hasCurrent())
+        return Found::NoRows;
+    const Result<bool> found = id.isValid() ? findEqual(idField, id) : Result<bool>(true);
+    if (!found.ok())
+        return found.error();
+    if (*found)
+        return Found::Row;
+    if (ifGone == IfGone::ShowFirst)
+        return Found::Gone;
+    clearControls();
+    // The moves go on from where the record stood, to its neighbours.
+    m_rs.standWhereGone(id.toLongLong());
+    return Found::Gone;
+}
+
 void DataControl::clearControls()
 {
     for (Binding &b : m_bindings)

@@ -47,10 +47,28 @@ public:
     // Opens (again) the record set on its first row; the engine's error when the file or
     // the source cannot be opened (the record set is then closed).
     Outcome Refresh();
-    // The rows as the window reads them; while a new row is added, none: it is not among
-    // them until it is stored.
+    // The rows as the record layer reads them; while a new row is added, none: it is not
+    // among them until it is stored. A window asks the current row's values instead.
     Recordset &recordset() { return m_entry == Entry::Adding ? m_noRow : m_rs; }
     bool isOpen() const { return m_rs.isOpen(); }
+    // The current row (none while a new row is added): whether there is one, a column's
+    // value (null without a row; a Null reads as empty text), its row id, and how many rows
+    // the record set holds.
+    bool hasRow() const;
+    QVariant value(const QString &column) const;
+    QString text(const QString &column) const;
+    QVariant rowId() const;
+    Result<int> rowCount();
+
+    // Opens the record set again, on the file it names now, and moves back to the row whose
+    // column `idField` holds `id` (the first row when `id` is invalid), showing it. A row
+    // gone leaves the bound fields empty and the record set standing where the row stood,
+    // so that Next and Previous go to its neighbours; or, where the rows are entries of
+    // one record (its notes), the first row shown in its place. What it found; the
+    // engine's error when it could not be read.
+    enum class Found { Row, Gone, NoRows };
+    enum class IfGone { StandWhereItStood, ShowFirst };
+    Result<Found> rereadAt(const QString &idField, const QVariant &id, IfGone ifGone = IfGone::StandWhereItStood);
 
     // The record set's moves, each followed by showing the row. A move that leaves the row
     // gives up an entry under way.

@@ -2,7 +2,7 @@
 
 #include "platform/db/ChangeNotices.h"
 
-#include "Follower.h"
+#include "MessageService.h"
 #include "Forms.h"
 #include "Keyboard.h"
 #include "MainWindowPort.h"
@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -183,7 +184,7 @@ void Form::Load()
     m_loading = false;
     if (!m_loaded)
         return;
-    readLists();
+    readShowings();
     if (!m_loaded)
         return; // a list found nothing left to show, and the window closed
     if (m_windowMenus != WindowMenus::None)
@@ -191,20 +192,82 @@ void Form::Load()
     afterLoad();
 }
 
-void Form::followList(Follower &list)
+void Form::addShowing(Showing &showing)
 {
-    if (!m_lists.contains(&list))
-        m_lists << &list;
+    if (!m_showings.contains(&showing))
+        m_showings << &showing;
 }
 
-void Form::unfollowList(Follower &list) { m_lists.removeAll(&list); }
+void Form::removeShowing(Showing &showing) { m_showings.removeAll(&showing); }
 
-void Form::readLists()
+bool Form::showsUnreadable() const
 {
-    const QList<Follower *> lists = m_lists;
-    for (Follower *list : lists)
-        if (m_loaded && m_lists.contains(list) && !list->hasRead())
-            (void)list->reread({}); // one that cannot be read is told there, once
+    return std::any_of(m_showings.begin(), m_showings.end(),
+                       [](const Showing *showing) { return showing->isOn() && showing->isUnreadable(); });
+}
+
+void Form::readShowings()
+{
+    QList<Showing *> due;
+    for (Showing *showing : std::as_const(m_showings))
+        if (showing->isOn() && !showing->hasRead())
+            due << showing;
+    rereadDue(due, Showing::Telling::OnChange); // what cannot be read is told there, once
+}
+
+void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling)
+{
+    QPointer<Form> self(this);
+    const QList<Showing *> declared = m_showings;
+    QList<const Showing *> read;
+    for (Showing *showing : declared) {
+        // A read may close the window (nothing left to show), or take a showing away.
+        if (!self || !m_loaded || !m_showings.contains(showing))
+            return;
+        const bool hangs = showing->hangsOn() && read.contains(showing->hangsOn());
+        if ((due.contains(showing) || hangs) && showing->reread(telling).ok())
+            read << showing;
+    }
+}
+
+bool Form::rereadUnreadable(Showing::Telling telling)
+{
+    QList<Showing *> due;
+    for (Showing *showing : std::as_const(m_showings))
+        if (showing->isOn() && showing->isUnreadable())
+            due << showing;
+    if (due.isEmpty())
+        return false;
+    rereadDue(due, telling);
+    return true;
+}
+
+void Form::showingRead(const Showing &showing, const Outcome &read, Showing::Telling telling)
+{
+    if (!read) {
+        // Told once as the window finds it cannot read: a read that still cannot, on its own
+        // (a notice, the window in front), says nothing more.
+        if ((!m_toldUnreadable || telling == Showing::Telling::Always) && !showing.tellsItself(read.error()))
+            tellUnreadable(read.error());
+        m_toldUnreadable = true;
+    } else if (!showsUnreadable()) {
+        m_toldUnreadable = false;
+    }
+    // Shown again only as it changes: what acts on what is shown goes off as one read
+    // fails, and on again once everything could be read.
+    const bool readable = !showsUnreadable();
+    if (m_readableShown != readable) {
+        m_readableShown = readable;
+        showReadState(readable);
+    }
+}
+
+void Form::tellUnreadable(const DbError &error) const { TellUnreadable(error); }
+
+void Form::showReadState(bool readable)
+{
+    if (m_noteUnreadable)
+        setCaptionNote(readable ? QString() : UnreadableNote());
 }
 
 void Form::prepareControls()
@@ -494,12 +557,9 @@ void Form::activate()
     QPointer<Form> self(this);
     if (m_windowMenus != WindowMenus::None)
         MainWindowPort::current().showWindowMenus(true);
-    // Brought to the front, a window reads again only the lists it could not read: the
-    // others follow the notices.
-    const QList<Follower *> lists = m_lists;
-    for (Follower *list : lists)
-        if (self && m_loaded && m_lists.contains(list))
-            list->retry(Follower::Telling::OnChange);
+    // Brought to the front, a window reads again only what it could not read: the rest
+    // follows the notices.
+    rereadUnreadable(Showing::Telling::OnChange);
     if (!self || !m_loaded)
         return;
     Form_Activate();
@@ -525,22 +585,19 @@ bool Form::followChanges(const CatalogChanges &changes)
     // delivered while the load waits must not read (and report) it a second time.
     if (!m_loaded || m_loading || m_closed || m_unloading)
         return false;
-    const Subscription followed = m_subscription; // a follower may declare the window anew
-    const QList<Follower *> lists = m_lists;
-    const auto concerns = [&changes](const Follower *follower) { return follower->concerns(changes); };
-    const bool concerned = changes.everything
-                           || std::any_of(followed.tables.begin(), followed.tables.end(),
-                                          [&changes](const QString &table) { return changes.touches(table); })
-                           || (followed.row && concerns(followed.row))
-                           || std::any_of(lists.begin(), lists.end(), concerns);
-    if (!concerned)
+    QList<Showing *> due;
+    for (Showing *showing : std::as_const(m_showings))
+        if (showing->concerns(changes))
+            due << showing;
+    if (due.isEmpty())
         return false;
     ++m_noticesFollowed;
-    for (Follower *list : lists)
-        list->follow(changes);
-    if (followed.row)
-        followed.row->follow(changes);
-    return concerned;
+    const CatalogChanges *outer = std::exchange(m_noticeFollowed, &changes);
+    QPointer<Form> self(this);
+    rereadDue(due, Showing::Telling::OnChange);
+    if (self)
+        m_noticeFollowed = outer;
+    return true;
 }
 
 void Form::keyPressEvent(QKeyEvent *event)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Subscription.h"
+#include "Showing.h"
 
 #include <QList>
 #include <QPointer>
@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 #include <QAbstractButton>
@@ -109,28 +110,46 @@ public:
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
 
-    // What the window follows from now on, in place of what it followed before.
-    void subscribe(Subscription subscription) { m_subscription = std::move(subscription); }
-    const Subscription &subscription() const { return m_subscription; }
-    // A list the window shows read whole, declared once for the window's life (as a member
-    // of it: FollowedList declares itself). The run time follows every list of every window
-    // alike: it reads the list once the window has loaded (unless its load read it), again
-    // on each notice that touches it (the lists in the order declared, before the record),
-    // and, while it could not be read, each time the window comes to the front.
-    void followList(Follower &list);
-    void unfollowList(Follower &list);
-    const QList<Follower *> &followedLists() const { return m_lists; }
+    // The file what the window shows is read from, as the part that opens it answers it now
+    // (the quiz's own); none: the catalogue the windows show. A notice of any other file
+    // reaches none of what it shows.
+    void followFile(std::function<QString()> file) { m_file = std::move(file); }
+    const std::function<QString()> &followedFile() const { return m_file; }
+    // What the window shows of that file, each a read and a show declared once (a Showing
+    // declares itself as it is made, and goes as it goes). The run time reads each one
+    // once the window has loaded (unless it was read already), again on each notice that
+    // touches it (in the order declared, what hangs on another after it), and, while it
+    // could not be read, each time the window comes to the front.
+    void addShowing(Showing &showing);
+    void removeShowing(Showing &showing);
+    const QList<Showing *> &showings() const { return m_showings; }
+    // Whether the caption says so while what the window shows cannot be read.
+    void setCaptionNoteWhileUnreadable(bool note) { m_noteUnreadable = note; }
+    // Whether anything the window shows could not be read when last read.
+    bool showsUnreadable() const;
+    // Reads it again now, with what hangs on it.
+    void reread(Showing &showing, Showing::Telling telling = Showing::Telling::OnChange)
+    {
+        rereadDue(QList<Showing *>{&showing}, telling);
+    }
+    // Reads again what could not be read, told as `telling` says: false when everything
+    // could be read, and nothing was read.
+    bool rereadUnreadable(Showing::Telling telling);
+    // What a showing's read gave: a window that finds it cannot read tells the user once
+    // (each time, where `telling` says so); the state of what it shows is shown again.
+    void showingRead(const Showing &showing, const Outcome &read, Showing::Telling telling);
+    // The notice the window is following now, while its showings are read for it (none
+    // otherwise): this program's own write, or everything (another program's, say).
+    const CatalogChanges *noticeFollowed() const { return m_noticeFollowed; }
 
     // Called by the run time.
     void activate();
     void deactivate();
-    // Whether a notice concerns what this window declared it shows; if so the window
-    // brings itself up to date through the followers of its subscription, the only way a
-    // window follows: one whose record is gone shows none and offers nothing that acts on
-    // it. Another window (or this one, or a routine with no window) committed the changes;
-    // the run time then sets the main window's menus and toolbar once, for the window in
-    // front only, so a window never reports its own state from there. True when it was
-    // told.
+    // Whether a notice concerns what this window shows; if so, each showing it touches is
+    // read again (with what hangs on it), the only way a window follows. Another window (or
+    // this one, or a routine with no window) committed the changes; the run time then sets
+    // the main window's menus and toolbar once, for the window in front only, so a window
+    // never reports its own state from there. True when it was told.
     bool followChanges(const CatalogChanges &changes);
     // How many notices the window has been told: a window that wrote sees by it whether the
     // notice of its write reached it.
@@ -152,6 +171,11 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
+    // Says that the catalogue could not be read (by default in the catalogue's words).
+    virtual void tellUnreadable(const DbError &error) const;
+    // What acts on what is shown, on or off as it could be read or not; the caption says so
+    // where the window asked it to (setCaptionNoteWhileUnreadable).
+    virtual void showReadState(bool readable);
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -186,10 +210,16 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
-    // Reads the lists not read yet, once the window has loaded.
-    void readLists();
+    // Reads what is shown and not read yet, once the window has loaded.
+    void readShowings();
+    // Reads again each of `due`, in the order declared, with what hangs on what was read.
+    void rereadDue(const QList<Showing *> &due, Showing::Telling telling);
 
-    Subscription m_subscription;
-    QList<Follower *> m_lists;
+    std::function<QString()> m_file;
+    QList<Showing *> m_showings;
+    bool m_toldUnreadable = false; // the user was told it cannot read, and it still cannot
+    bool m_noteUnreadable = false;
+    std::optional<bool> m_readableShown;
+    const CatalogChanges *m_noticeFollowed = nullptr;
     int m_noticesFollowed = 0;
 };

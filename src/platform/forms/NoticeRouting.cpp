@@ -46,7 +46,7 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     // Each file followed is named to the notice once.
     QHash<QString, bool> fileFollowed;
     const auto reaches = [&](const Form *form) {
-        const std::function<QString()> &file = form->subscription().file;
+        const std::function<QString()> &file = form->followedFile();
         const QString followed = file ? file() : followedFile();
         const auto known = fileFollowed.constFind(followed);
         if (known != fileFollowed.constEnd())

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "platform/db/TablesRead.h"
-#include "platform/forms/Follower.h"
+#include "platform/forms/Showing.h"
 
 #include <QList>
-#include <QScopeGuard>
 
 #include <functional>
 #include <type_traits>
@@ -16,7 +14,7 @@ class RowListBox;
 
 // Where a followed list's rows are shown: the window's members that hold the grids and lists
 // they fill (each put back on its record as they are read again; the controls are made
-// after the list is declared), and whether the caption says so while a list of the window
+// after the list is declared), and whether the caption says so while what the window shows
 // cannot be read.
 struct FollowedListShows
 {
@@ -26,33 +24,26 @@ struct FollowedListShows
     bool captionNote = false;
 };
 
-// One way for a window to follow the grids and lists it shows while other windows (or
-// other programs) write to the catalogue: the reports it runs, a selection dialog's
-// categories, the albums and tracks an inlay is chosen from, a grid's rows. The window
-// declares the list once, as a member of its own: how it reads and shows the rows
-// (RowsReader), and the grids and lists they fill. The list follows the tables its reads
-// read (TablesRead), whatever the store's query joins or counts; the window run time reads it
-// as the window loads, again on each notice that touches those tables, each grid and list
-// back on its record (or place), scrolled and chosen as before, the count written again,
-// and, while it cannot be read, each time the window comes to the front. A catalogue that
-// cannot be read is told once, as the window finds it cannot read, the caption may say so,
-// and it is read again on each notice until it can be; the rows shown before stand
-// meanwhile, and what acts on them stays off.
-class FollowedList : private Follower::Reader
+// The grids and lists a window shows read whole (the reports it runs, a selection dialog's
+// categories, the albums and tracks an inlay is chosen from, a grid's rows): one showing of
+// the window whose refresh runs the store's query again and fills them in one pass, each
+// grid and list back on its record (or place), scrolled and chosen as before, the count
+// written again. The window declares the list once, as a member of its own: how it
+// refreshes the rows (RowsReader), and the grids and lists they fill; the run time does
+// the rest, as for everything a window shows (Showing).
+class FollowedList
 {
 public:
-    // The rows as the window reads and shows them.
+    // The rows as the window refreshes them.
     class RowsReader
     {
     public:
         virtual ~RowsReader() = default;
-        // Reads the rows again on the catalogue the windows show now; the engine's error
-        // when it could not be read.
-        virtual Outcome readRows() = 0;
+        // Runs the query again on the catalogue the windows show now and fills the rows; the
+        // engine's error when it could not be read (what was shown then stands).
+        virtual Outcome refreshRows() = 0;
         // Writes the count once the rows were read.
         virtual void rowsCounted() {}
-        // What acts on the rows, on while they could be read.
-        virtual void offerRows(bool) {}
         // A place that is neither a grid's nor a list's (an outline's): kept before the
         // rows are read again, it gives back what puts it back once they could be read
         // (none: nothing to put back).
@@ -62,38 +53,32 @@ public:
     using Shows = FollowedListShows;
 
     FollowedList(Form &window, RowsReader &rows, Shows shows = {});
-    // The list of a window that reads its rows itself.
+    // The list of a window that refreshes its rows itself.
     template<class Window>
     explicit FollowedList(Window &window, Shows shows = {})
         : FollowedList(static_cast<Form &>(window), static_cast<RowsReader &>(window), std::move(shows))
     {}
-    ~FollowedList() override;
     FollowedList(const FollowedList &) = delete;
     FollowedList &operator=(const FollowedList &) = delete;
 
     // Reads the rows again now, in place; told once when they cannot be read.
-    Outcome follow();
-    // Rows the window reads for the list itself rather than through readRows: as it loads,
-    // where it decides from them whether it opens at all (a grid or view on a catalogue
-    // without rows closes), or as the user chooses whose rows it shows. The list follows
-    // the tables they were read from as well, and is not read a second time as the window
-    // loads. What `read` answers.
+    Outcome reread() { return m_showing.reread(); }
+    // Rows the window reads for the list itself rather than through refreshRows: as it
+    // loads, where it decides from them whether it opens at all (a grid or view on a
+    // catalogue without rows closes), or as the user chooses whose rows it shows. The list
+    // follows the tables they were read from as well, and is not read a second time as the
+    // window loads. What `read` answers.
     template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
     {
-        const TablesRead reading;
-        // Once the read is over, whatever it answers: the guard goes before `reading` does.
-        const auto readOver = qScopeGuard([this, &reading] { m_follower.ownRead(reading.tables()); });
-        return read();
+        return m_showing.readOwn(std::move(read));
     }
-    bool isUnreadable() const { return m_follower.isUnreadable(); }
+    bool isUnreadable() const { return m_showing.isUnreadable(); }
 
 private:
-    Result<Follower::State> readFollowed(const QVariant &id) override;
-    void showState(Follower::State state) override;
-    void tellUnreadable(const DbError &error) override;
+    // The rows refreshed, every grid and list put back where it stood.
+    Outcome refreshInPlace();
 
-    Form &m_window;
     RowsReader &m_rows;
     Shows m_shows;
-    Follower m_follower;
+    Showing m_showing;
 };

@@ -30,9 +30,9 @@ bool GridBinding::gridCountPending() const { return m_gridRows && m_gridRows->co
 
 int GridBinding::gridRowsAtHand() const { return m_gridRows ? m_gridRows->rowsAtHand() : 0; }
 
-Outcome GridBinding::Refresh() { return refreshGrid(nullptr); }
+Outcome GridBinding::refresh() { return refreshGrid(nullptr); }
 
-Outcome GridBinding::RefreshAlong(const GridBinding &other) { return refreshGrid(other.m_gridRows.get()); }
+Outcome GridBinding::refreshAlong(const GridBinding &other) { return refreshGrid(other.m_gridRows.get()); }
 
 Outcome GridBinding::refreshGrid(const QueryRowSource *sameRows)
 {
@@ -55,7 +55,7 @@ Outcome GridBinding::refreshGrid(const QueryRowSource *sameRows)
     return {};
 }
 
-Result<bool> GridBinding::RefreshUnlessEmpty(const GridQuery &query)
+Result<bool> GridBinding::refreshUnlessEmpty(const GridQuery &query)
 {
     if (!m_grid)
         return false;

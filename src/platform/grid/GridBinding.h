@@ -13,7 +13,7 @@ class FlexGrid;
 class QueryRowSource;
 
 // A grid window's data control: a grid bound to a query over a database file. Every
-// Refresh puts the query's column names in the grid's heading row and its rows under it,
+// refresh puts the query's column names in the grid's heading row and its rows under it,
 // one row per record, read lazily as they come into view (its date columns shown
 // dd/MM/yyyy). A refresh that fails leaves the grid as it was and counts no rows.
 //
@@ -42,17 +42,17 @@ public:
 
     // Reads the grid query afresh into the grid; the engine's error when the file or the
     // query cannot be read (and when no grid is bound: there is nothing to show it in).
-    Outcome Refresh();
+    Outcome refresh();
     // Refreshes the grid whose query selects the same rows in the same order as the other
     // binding's, just refreshed (other columns of one table, the same WHERE, ORDER BY and
     // values): the row ids are taken from it rather than read a second time.
-    Outcome RefreshAlong(const GridBinding &other);
+    Outcome refreshAlong(const GridBinding &other);
     // Refreshes the grid from a new query only when the query has rows, as its first
     // screen tells (the rows are counted after it, as a refresh counts them): true.
     // Otherwise the grid, its query and its count stay as they were, and the answer is false
     // (no rows) or the engine's error (the query could not be read: no rows is not what it
     // found).
-    Result<bool> RefreshUnlessEmpty(const GridQuery &query);
+    Result<bool> refreshUnlessEmpty(const GridQuery &query);
 
 signals:
     // The grid's rows, whose count a refresh left for later, are counted.

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "platform/db/Result.h"
+#include "platform/db/TablesRead.h"
+
+#include <QScopeGuard>
+#include <QString>
+#include <QStringList>
+
+#include <concepts>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+class CatalogChanges;
+class Form;
+
+class Showing;
+
+// The one row of a table a read is about (the record shown, the album's artist): a notice
+// that touches another row of that table leaves it. Its ID as the window holds it now;
+// none: no row yet, so that any row of the table may be the one to show.
+struct ShowingRow
+{
+    QString table;
+    std::function<std::optional<qint64>()> id;
+};
+
+// What a showing is about beside the tables its read reads, and how it is read.
+struct ShowingAbout
+{
+    std::optional<ShowingRow> row = std::nullopt;
+    // Read again after that one, each time that one is read: what hangs on the record
+    // shown is read with it (in the order declared).
+    Showing *hangsOn = nullptr;
+    // Runs the read and the show around what keeps a list's place (the record chosen, the
+    // scroll), so that a list read again stands where the user left it.
+    std::function<void(const std::function<void()> &read)> inPlace = {};
+    // Declared off: read only once it is turned on (the lists an entry chooses from).
+    bool on = true;
+    // What shows that it could not be read, where what stands must go (the details of an
+    // item, which must not stand under another); none: what was shown stands.
+    std::function<void()> whileUnreadable = {};
+    // How the user is told that it could not be read, where not as every read of its
+    // window is (Form::tellUnreadable).
+    std::function<void(const DbError &error)> tell = {};
+};
+
+
+// One thing a window shows of the catalogue (a record, its notes, a list beside it, a grid,
+// a path): a read, which returns values and touches no widget, and a show, which takes those
+// values and touches no database. The window declares it once; the window run time reads and
+// shows it as the window loads, again on each notice that touches the tables its read read
+// (the engine names them as the statements run: a join or a count is followed whole, with no
+// list of tables kept beside the query) or the row it is about, and again, while it could
+// not be read, each time the window comes to the front. The same in every state of the
+// window: an entry changes only what a box the user typed in keeps, never whether what is
+// shown beside it follows the catalogue.
+//
+// A read that fails shows nothing: what was shown stands, never taken for "no rows". The
+// window is told once, as it finds that it cannot read (Form::tellUnreadable), and reads
+// again on each notice and each time it comes to the front until it can.
+class Showing
+{
+    template<class R> struct ValueOf;
+    template<class T> struct ValueOf<Result<T>>
+    {
+        using type = T;
+    };
+
+public:
+    using Row = ShowingRow;
+    using About = ShowingAbout;
+    // How a read that fails is said: told once as the window finds it cannot read, or each
+    // time, where the user asked for the read (a move, a click).
+    enum class Telling { OnChange, Always };
+
+    // `read` returns a Result of the values; `show` takes them.
+    template<class Read, class Show>
+        requires std::invocable<Show &, const typename ValueOf<std::invoke_result_t<Read &>>::type &>
+    Showing(Form &window, Read read, Show show, About about = {})
+        : Showing(window,
+                  readAndShow<typename ValueOf<std::invoke_result_t<Read &>>::type>(std::move(read), std::move(show)),
+                  std::move(about))
+    {}
+    // A list that refreshes itself in place (a grid bound to its query): its refresh reads and
+    // fills it in one pass.
+    Showing(Form &window, std::function<Outcome()> refresh, About about = {});
+    ~Showing();
+    Showing(const Showing &) = delete;
+    Showing &operator=(const Showing &) = delete;
+
+    // Reads and shows it now; the engine's error when it could not be read (told to the
+    // window as `telling` says, and it is shown as unreadable). Off, nothing is read.
+    Outcome reread(Telling telling = Telling::OnChange);
+    // What the window read for it itself, outside a reread (as it loads, where it decides
+    // from what it finds whether it opens at all, or as the user chooses whose rows it
+    // shows): the tables that read read are followed from now on too, and it has been read.
+    // What `read` answers.
+    template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
+    {
+        const TablesRead reading;
+        // Once the read is over, whatever it answers: the guard goes before `reading` does.
+        const auto readOver = qScopeGuard([this, &reading] { learn(reading.tables(), true); });
+        return read();
+    }
+
+    // Whether a notice touches what it read: the row it is about, or any table its read read
+    // (every notice, before a read has run to its end).
+    bool concerns(const CatalogChanges &changes) const;
+
+    // Turned on, it is read at once (once the window has loaded) unless `readNow` says it
+    // was just read; turned off, it follows nothing and reads nothing.
+    void turn(bool on, bool readNow = true);
+    bool isOn() const { return m_on; }
+    bool hasRead() const { return m_read; }
+    bool isUnreadable() const { return m_unreadable; }
+    // How many times it has been read and shown.
+    int timesShown() const { return m_shown; }
+    // The tables its reads have read so far, as the catalogue names them.
+    const QStringList &tables() const { return m_tables; }
+    Showing *hangsOn() const { return m_about.hangsOn; }
+    // Tells the user it could not be read, where it says so in its own words: false when
+    // the window says it.
+    bool tellsItself(const DbError &error) const;
+
+private:
+    void learn(QStringList tables, bool readToItsEnd);
+    template<class Value>
+    static std::function<Outcome()> readAndShow(std::function<Result<Value>()> read,
+                                                std::function<void(const Value &)> show)
+    {
+        return [read = std::move(read), show = std::move(show)]() -> Outcome {
+            const Result<Value> value = read();
+            if (!value.ok())
+                return value.error();
+            show(*value);
+            return {};
+        };
+    }
+
+    Form &m_window;
+    std::function<Outcome()> m_readAndShow;
+    About m_about;
+    bool m_on = true;
+    QStringList m_tables;
+    bool m_learnt = false; // a read has run to its end: its tables are known
+    bool m_read = false;
+    bool m_unreadable = false;
+    int m_shown = 0;
+};
