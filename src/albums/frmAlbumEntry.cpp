@@ -135,7 +135,7 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     declareShown({.table = Table::Albums,
                   .data = Data1,
                   .identity = AlbumStore::identity(),
-                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, txtTitle}});
+                  .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, Col::Title}});
     showBeside([this] { return readArtist(); }, [this](const QString &name) { showArtist(name); },
                Showing::Row{Table::Artists, [this]() -> std::optional<qint64> {
                                 const QVariant artist = Data1->value(Col::ArtistID);

@@ -54,7 +54,7 @@ void frmAlbumList::serve(const AlbumListRequest &request)
         (void)m_titles.reread(); // one that cannot be read is told there
 }
 
-Outcome frmAlbumList::fillTitles()
+Outcome frmAlbumList::refreshTitles()
 {
     // A catalogue that cannot be read leaves the list as it was, until it can be read.
     const Result<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);

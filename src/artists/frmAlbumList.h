@@ -36,8 +36,8 @@ protected:
     void Form_Resize() override;
 
 private:
-    Outcome fillTitles();
-    Outcome refreshRows() override { return fillTitles(); }
+    Outcome refreshTitles();
+    Outcome refreshRows() override { return refreshTitles(); }
     qint64 m_artistId = 0;
     // Any album may be added to the artist, retitled, moved to another or deleted: the list
     // shows the artist's albums as they are now (none once the artist is gone), the album

@@ -77,7 +77,7 @@ frmArtists::frmArtists()
     declareShown({.table = Table::Artists,
                   .data = Data1,
                   .identity = ArtistStore::identity(),
-                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, txtName},
+                  .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, Col::Artist},
                   .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
     // After any entry the window is back on the artist shown when it began, a new one too.
     declareFields(this, kFields,

@@ -115,7 +115,7 @@ void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
     // The load reads the albums itself: a chooser without albums closes.
-    const Outcome albums = m_albums.readOwn([this] { return readAlbums(); });
+    const Outcome albums = m_albums.readOwn([this] { return refreshAlbums(); });
     if (!albums || lstAlbums->count() == 0) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
@@ -129,7 +129,7 @@ void frmTrkInlay::Form_Load()
     }
 }
 
-Outcome frmTrkInlay::readAlbums()
+Outcome frmTrkInlay::refreshAlbums()
 {
     // The first screen of albums through the title's index; the rest counted once it is drawn.
     const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(
@@ -166,7 +166,7 @@ void frmTrkInlay::lstAlbums_Click()
     (void)m_tracks.reread(); // told there when the tracks cannot be read
 }
 
-Outcome frmTrkInlay::readTracks()
+Outcome frmTrkInlay::refreshTracks()
 {
     // The album's tracks as they were added. A catalogue that cannot be read now lists none
     // to choose, never the tracks of the album chosen before.

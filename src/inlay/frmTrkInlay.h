@@ -58,13 +58,13 @@ private:
     QVariant chosenAlbum() const;
     // The albums' list afresh, its first screen read, the album chosen still chosen; the
     // engine's error when it could not be read (the list then stays as it was).
-    Outcome readAlbums();
+    Outcome refreshAlbums();
     // The tracks of the album chosen as stored now (none once it is gone); the engine's
     // error when they could not be read (the list then lists none of another album's).
-    Outcome readTracks();
+    Outcome refreshTracks();
     // Kept before the tracks are read again: what puts the starting place back after.
     std::function<void()> keepStart();
-    Outcome refreshRows() override { return readAlbums(); }
+    Outcome refreshRows() override { return refreshAlbums(); }
     void showReadState(bool readable) override;
     void lstTracks_Click();
     void cmdOK_Click();
@@ -74,7 +74,7 @@ private:
     struct TracksList : FollowedList::RowsReader
     {
         explicit TracksList(frmTrkInlay &w) : window(w) {}
-        Outcome refreshRows() override { return window.readTracks(); }
+        Outcome refreshRows() override { return window.refreshTracks(); }
         std::function<void()> keepPlace() override { return window.keepStart(); }
         frmTrkInlay &window;
     };

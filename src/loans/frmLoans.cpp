@@ -95,7 +95,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
     declareShown({.table = Table::Albums,
                   .data = Data1,
                   .wholeTable = true,
-                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, lblAlbum}});
+                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, Column::Albums::Title}});
     showBeside([this] { return readLentTitle(); },
                [this](const std::optional<QString> &title) { showLentTitle(title); },
                Showing::Row{Table::Albums, [this] { return lentAlbum(); }});

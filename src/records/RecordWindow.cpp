@@ -100,6 +100,14 @@ void RecordWindow::declareShown(Shown shown)
         m_shown->open(); // told and shown there
 }
 
+Showing &RecordWindow::keepBeside(std::unique_ptr<Showing> showing)
+{
+    Showing &kept = *m_beside.emplace_back(std::move(showing));
+    if (isLoaded() && recordShown().hasRead())
+        reread(kept);
+    return kept;
+}
+
 Result<RecordState> RecordWindow::readRecord(const QVariant &id)
 {
     // On the file the records are kept in now: another catalogue may have been opened in
@@ -127,8 +135,9 @@ void RecordWindow::showInFields(const ColumnValues &row)
 Outcome RecordWindow::followStoredInEntry()
 {
     const Result<QList<FieldClash>> clashes = showStoredInEntry(StoredNow::Followed);
+    // A record deleted meanwhile stays as it is shown: Save tells it, keeping what was typed.
     if (!clashes)
-        return clashes.error();
+        return clashes.error().number == DbError::RecordDeleted ? Outcome() : Outcome(clashes.error());
     // A field the user typed over that this program's own work changed meanwhile: a refusal
     // at Save names what did it. Another program's write is told as everything changed.
     const CatalogChanges *notice = noticeFollowed();

@@ -189,17 +189,15 @@ protected:
     // tables its read read (or, given `row`, that row of its table), in every state alike.
     template<class Read, class Show> Showing &showBeside(Read read, Show show, std::optional<Showing::Row> row = {})
     {
-        m_beside.push_back(std::make_unique<Showing>(*this, std::move(read), std::move(show),
-                                                     Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
-        return *m_beside.back();
+        return keepBeside(std::make_unique<Showing>(*this, std::move(read), std::move(show),
+                                                    Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
     }
     // The same for what a refresh reads and shows in one pass (a second data control's row,
     // a grid bound to its query).
     template<class Refresh> Showing &refreshBeside(Refresh refresh, std::optional<Showing::Row> row = {})
     {
-        m_beside.push_back(std::make_unique<Showing>(*this, std::function<Outcome()>(std::move(refresh)),
-                                                     Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
-        return *m_beside.back();
+        return keepBeside(std::make_unique<Showing>(*this, std::function<Outcome()>(std::move(refresh)),
+                                                    Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
     }
     DataControl *data() const;
     // The notes window opened on the record shown (a window with notes).
@@ -393,6 +391,9 @@ private:
     std::unique_ptr<RecordDates> m_dates;
     RecordControls m_controls;
     std::unique_ptr<ShownRecord> m_shown;
+    // Kept with the record; declared once the record was read (a window served another
+    // record), it is read at once, as it would have been with the record.
+    Showing &keepBeside(std::unique_ptr<Showing> showing);
     std::vector<std::unique_ptr<Showing>> m_beside;
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table

@@ -223,8 +223,8 @@ void ShownRecord::readIdentity(bool ownWrite)
 
 NoteOwner ShownRecord::notesOwner() const
 {
-    const QWidget *namedBy = m_declared.notes->namedBy;
-    return {m_declared.notes->kind, id(), namedBy ? namedBy->property("text").toString() : QString()};
+    const DataControl *rows = m_declared.data;
+    return {m_declared.notes->kind, id(), rows && rows->hasRow() ? rows->text(m_declared.notes->namedBy) : QString()};
 }
 
 bool ShownRecord::notesMayOpen() const { return !m_side.isEntering() && state() == RecordState::Shown; }

@@ -74,13 +74,14 @@ public:
         bool wholeTable = false;
         // The notes of the record shown, listed beside it: read as each record is shown and
         // with every change to the notes, and empty while none is shown. They hang on the
-        // record's ID (or the key the list is given), under the name the box `namedBy` shows.
+        // record's ID (or the key the list is given), under the name its column `namedBy`
+        // holds (the notes open only on a record shown as stored).
         struct Notes
         {
             NoteStore::Owner kind = NoteStore::Owner::Album;
             ListBox *list = nullptr;
             QAbstractButton *button = nullptr; // opens the notes window on the record
-            QWidget *namedBy = nullptr;        // the box whose text names the record
+            QString namedBy;                   // the column that names the record
         };
         std::optional<Notes> notes = {};
         // The file the records are kept in, as the part that opens it answers it now, where

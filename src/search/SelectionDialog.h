@@ -247,12 +247,12 @@ protected:
     virtual void cmdCancel_Click() = 0;
 
     // The lists of names read from the catalogue (categories, media), declared as the
-    // dialog loads: readNames fills them through fillNames. They follow the tables they are
+    // dialog loads: refreshNames fills them through fillNames. They follow the tables they are
     // read from while the dialog is open: read again on every notice of a change to them,
     // what was chosen or typed staying. Lists that cannot be read hold "(none)" alone and
     // are off, and are read again until they can be.
     void nameLists(const QList<TypeAheadCombo *> &lists);
-    virtual Outcome readNames() { return {}; }
+    virtual Outcome refreshNames() { return {}; }
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" chosen.
     static void fillNames(TypeAheadCombo *list, const QStringList &names);
@@ -262,7 +262,7 @@ private:
     static Given given(const CriterionSpec &spec, const Parts &parts);
     void clear(const CriterionSpec &spec, const Parts &parts);
     QLabel *&labelSlot(int index);
-    Outcome refreshRows() override { return readNames(); }
+    Outcome refreshRows() override { return refreshNames(); }
     void showReadState(bool readable) override;
     std::function<void()> keepPlace() override;
 

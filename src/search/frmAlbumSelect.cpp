@@ -94,7 +94,7 @@ void frmAlbumSelect::Form_Load()
     nameLists({cboCats, cboMedium});
 }
 
-Outcome frmAlbumSelect::readNames()
+Outcome frmAlbumSelect::refreshNames()
 {
     const ListStore lists(App().CatalogDatabase);
     const Result<QStringList> categories = lists.categories();

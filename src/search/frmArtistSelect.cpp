@@ -56,7 +56,7 @@ void frmArtistSelect::Form_Load()
     nameLists({cboCats});
 }
 
-Outcome frmArtistSelect::readNames()
+Outcome frmArtistSelect::refreshNames()
 {
     const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
     if (!categories)

@@ -26,6 +26,6 @@ public:
 
 protected:
     void Form_Load() override;
-    Outcome readNames() override;
+    Outcome refreshNames() override;
     void cmdCancel_Click() override;
 };

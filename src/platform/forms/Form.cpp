@@ -209,8 +209,9 @@ bool Form::showsUnreadable() const
 void Form::readShowings()
 {
     QList<Showing *> due;
+    // What hangs on another is read with it.
     for (Showing *showing : std::as_const(m_showings))
-        if (showing->isOn() && !showing->hasRead())
+        if (showing->isOn() && !showing->hasRead() && !showing->hangsOn())
             due << showing;
     rereadDue(due, Showing::Telling::OnChange); // what cannot be read is told there, once
 }

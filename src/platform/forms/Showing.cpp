@@ -17,7 +17,8 @@ Showing::~Showing() { m_window.removeShowing(*this); }
 
 bool Showing::concerns(const CatalogChanges &changes) const
 {
-    if (!m_on)
+    // What hangs on another follows nothing while that one is off (a record not opened yet).
+    if (!isOn())
         return false;
     // Not read to its end yet (or never read): nothing tells which tables it reads.
     if (changes.everything || !m_learnt)
@@ -54,7 +55,7 @@ void Showing::learn(QStringList tables, bool readToItsEnd)
 
 Outcome Showing::reread(Telling telling)
 {
-    if (!m_on)
+    if (!isOn())
         return {};
     Outcome read;
     const TablesRead reading;

@@ -113,7 +113,7 @@ public:
     // Turned on, it is read at once (once the window has loaded) unless `readNow` says it
     // was just read; turned off, it follows nothing and reads nothing.
     void turn(bool on, bool readNow = true);
-    bool isOn() const { return m_on; }
+    bool isOn() const { return m_on && (!m_about.hangsOn || m_about.hangsOn->isOn()); }
     bool hasRead() const { return m_read; }
     bool isUnreadable() const { return m_unreadable; }
     // How many times it has been read and shown.
