@@ -117,14 +117,22 @@ void frmMultimedia::serveRecord(const MediaKind &kind, const MediaRequest &reque
     // serves a record of another table, and follows that one alone.
     m_kind = &kind;
     m_gone = false;
+    // A path that cannot be read is told as the record is served; read again on a notice, it
+    // stays shown as it was, with nothing added over it (showReadState).
     m_stored = std::make_unique<Showing>(
         *this, [this] { return readAttachment(); },
         [this](const std::optional<Attachment> &record) { showAttachment(record); },
-        Showing::About{.row = Showing::Row{kind.table(), [this]() -> std::optional<qint64> {
+        Showing::About{.row = Showing::Row{kind.table(),
+                                           [this]() -> std::optional<qint64> {
                                                return m_recordId.isValid() ? std::optional(m_recordId.toLongLong())
                                                                            : std::nullopt;
-                                           }}});
+                                           }},
+                       .tell = [this](const DbError &error) {
+                           if (m_serving)
+                               TellUnreadable(error);
+                       }});
     setPath(QString()); // another record's path never stays shown for this one
+    const QScopedValueRollback serving(m_serving, true);
     reread(*m_stored, Showing::Telling::Always);
 }
 
@@ -139,13 +147,21 @@ Lookup<Attachment> frmMultimedia::readAttachment() const
 
 void frmMultimedia::showAttachment(const std::optional<Attachment> &record)
 {
+    // As it is served, the window shows the name it was given and the path stored; a record
+    // deleted before the window heard of it is said gone as the user acts on it.
     if (!record) {
+        if (m_serving) {
+            setPath(QString());
+            return;
+        }
         m_gone = m_recordId.isValid();
         showNoRecord();
         return;
     }
-    lblItemName->setText(TrimBlanks(record->name));
-    lblItemName->adjustSize();
+    if (!m_serving) {
+        lblItemName->setText(TrimBlanks(record->name));
+        lblItemName->adjustSize();
+    }
     setPath(record->path);
 }
 

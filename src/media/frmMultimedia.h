@@ -70,6 +70,7 @@ private:
     QVariant m_recordId;                      // the record served; invalid: none
     bool m_busy = false;                      // the file picker or the picture viewer is open over it
     bool m_gone = false;                      // the record served has gone
+    bool m_serving = false;                   // read as it is served, not on a notice
     // What is stored for the record served, in its kind's table: one for each record asked for.
     std::unique_ptr<Showing> m_stored;
 };

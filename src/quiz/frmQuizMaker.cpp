@@ -282,8 +282,10 @@ void frmQuizMaker::Data1_Reposition()
     const QVariant winner = Data1->value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
+    if (!rereading() && !isAdding())
+        m_starOnMove = false;
     if (ok && k >= 1 && k <= 4) {
-        markWinner(k, !isAdding());
+        markWinner(k, !isAdding() && !m_starOnMove);
     } else if (!isAdding()) {
         // A winner this editor did not write names no answer box: none is marked, rather
         // than the one of the question shown before.
@@ -373,6 +375,7 @@ void frmQuizMaker::dropEntry()
 {
     for (QLabel *star : std::as_const(imgStar))
         star->hide();
+    m_starOnMove = true;
     // Read again as the entry ends, the questions leave the new one out and show the first.
     // A quiz that cannot be read is said so as the window shows what is stored then.
     RecordWindow::dropEntry();

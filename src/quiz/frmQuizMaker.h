@@ -96,4 +96,7 @@ private:
     void cmdDestroy_Click();
 
     int WinnerSlot = 0;
+    // A cancelled add shows the first question read again with its answers' colours, but
+    // no star until the user moves.
+    bool m_starOnMove = false;
 };

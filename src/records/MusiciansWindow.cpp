@@ -101,13 +101,12 @@ void MusiciansWindow::declareRecord()
     // identical entries one goes, and no pattern can reach another). The entry asked about
     // is the one deleted: a list read again while the question is open chooses no other in
     // its place.
-    declareDelete(this, Deletion<MusiciansWindow, MusicianStore::Musician>{
-                            .asked = &MusiciansWindow::chosenEntry,
-                            .question = &MusiciansWindow::deleteQuestion,
-                            .remove = &MusiciansWindow::removeChosen,
-                            .answered = &MusiciansWindow::deleteAnswered,
-                            .when = &MusiciansWindow::deletable,
-                            .removesShown = false});
+    declareDelete(this, Deletion<MusiciansWindow, MusicianStore::Musician>{.asked = &MusiciansWindow::chosenEntry,
+                                                                           .question = &MusiciansWindow::deleteQuestion,
+                                                                           .remove = &MusiciansWindow::removeChosen,
+                                                                           .answered = &MusiciansWindow::deleteAnswered,
+                                                                           .when = &MusiciansWindow::deletable,
+                                                                           .removesShown = false});
 }
 
 QString MusiciansWindow::deleteQuestion(const MusicianStore::Musician &) const

@@ -10,10 +10,9 @@
 #include <QListWidget>
 
 NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, const Owner &owner, Showing &hangsOn)
-    : m_list(list), m_owner(owner),
-      m_showing(
-          window, [this] { return readNotes(); }, [this](const Listed &listed) { showNotes(listed); },
-          {.hangsOn = &hangsOn})
+    : m_list(list), m_owner(owner), m_showing(
+                                        window, [this] { return readNotes(); },
+                                        [this](const Listed &listed) { showNotes(listed); }, {.hangsOn = &hangsOn})
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.

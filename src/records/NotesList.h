@@ -65,6 +65,8 @@ public:
     void clearForOtherOwner();
     // The notes window, modal, for the owner shown.
     void open() { openOn({}, {}); }
+    // The list as one of the window's showings, read as the window reads it.
+    Showing &showing() { return m_showing; }
 
 private:
     struct Listed

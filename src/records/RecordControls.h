@@ -1,8 +1,8 @@
 #pragma once
 
 #include "RecordEntry.h"
-#include "platform/fields/MandatoryFields.h"
 #include "RecordState.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/MenuItem.h"
 #include "platform/forms/RecordCommands.h"
 #include "search/SearchRequests.h"

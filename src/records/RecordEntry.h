@@ -1,10 +1,10 @@
 #pragma once
 
+#include "RecordState.h"
 #include "RecordTexts.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
-#include "RecordState.h"
 
 #include <QString>
 #include <QStringList>
@@ -266,10 +266,7 @@ public:
     DeletingBy(RecordEntry &entry, W &window, const Deletion<W, Asked> &declared)
         : m_entry(entry), m_window(window), m_declared(declared)
     {}
-    bool on(bool recordShown) const override
-    {
-        return m_declared.when ? (m_window.*m_declared.when)() : recordShown;
-    }
+    bool on(bool recordShown) const override { return m_declared.when ? (m_window.*m_declared.when)() : recordShown; }
     bool asksRecordOnShow() const override { return !m_declared.asked; }
     bool removesShown() const override { return m_declared.removesShown; }
     Result<Deleted> askAndRemove() override
@@ -300,7 +297,8 @@ Result<RecordEntry::Deleted> RecordEntry::run(W &window, const Deletion<W, Asked
         if (declared.answered)
             (window.*declared.answered)(answer);
     };
-    if (declared.question && !m_side.confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
+    if (declared.question
+        && !m_side.confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
         answered(Answer::No);
         return Deleted::Declined;
     }

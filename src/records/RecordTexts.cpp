@@ -83,8 +83,7 @@ QString changedAtSave(const RecordNoun &noun, const QString &changed, bool addin
     QStringList by;
     for (const FieldClash &clash : alsoChanged)
         by << clash.by;
-    QString told =
-        changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
+    QString told = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
     // The fields each one changed, then what is stored in each.
     QStringList whoFirst;
     for (const FieldClash &clash : alsoChanged)

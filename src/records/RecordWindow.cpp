@@ -45,8 +45,7 @@ public:
     bool confirm(const QString &question, Asking asking, bool yesByDefault) override
     {
         const int icon = asking == Asking::Warning ? Vb::Exclamation : Vb::Question;
-        return MsgBox(question, icon | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2))
-               == Vb::Yes;
+        return MsgBox(question, icon | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2)) == Vb::Yes;
     }
     void deleted(bool removedShown) override { w.deleted(removedShown); }
 
@@ -143,9 +142,9 @@ Outcome RecordWindow::followStoredInEntry()
     const CatalogChanges *notice = noticeFollowed();
     if (notice && !notice->everything)
         for (const FieldClash &clash : *clashes)
-            m_changedHere.insert(clash.field,
-                                 {clash.field, clash.theirs,
-                                  notice->by.isEmpty() ? QStringLiteral("another window of this program") : notice->by});
+            m_changedHere.insert(
+                clash.field, {clash.field, clash.theirs,
+                              notice->by.isEmpty() ? QStringLiteral("another window of this program") : notice->by});
     return {};
 }
 
@@ -413,10 +412,10 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     const bool entering = isEntering();
     const RecordState shown = shownState();
     // A record gone, and a catalogue that cannot be read, never look like an empty one.
-    setCaptionNote(entering                               ? QString()
+    setCaptionNote(entering                           ? QString()
                    : shown == RecordState::Gone       ? RecordTexts::goneNote(goneNoun())
                    : shown == RecordState::Unreadable ? RecordTexts::unreadableNote(m_noun)
-                                                          : QString());
+                                                      : QString());
     m_controls.apply(offers(), entering, focus);
     // Nothing hangs on a record that is not shown; what could not be read stays whole.
     if (m_shown && showsNoRecord())
@@ -534,9 +533,9 @@ void RecordWindow::EditRecord()
 
 void RecordWindow::entryShown(Mode mode)
 {
-    // A new record has no notes of its own yet.
+    // What hangs on the record follows the entry: a new record has no notes of its own yet.
     if (m_shown && mode == Mode::Adding)
-        m_shown->clearNotes();
+        m_shown->rereadNotes();
     setControls([this] { return m_controls.firstField(); });
     if (mode != Mode::Adding)
         return;

@@ -11,9 +11,9 @@
 #include "platform/db/Rows.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
-#include "platform/forms/Showing.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
+#include "platform/forms/Showing.h"
 #include "search/SearchRequests.h"
 #include "stores/KeptById.h"
 

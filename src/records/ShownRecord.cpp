@@ -19,8 +19,8 @@ ShownRecord::ShownRecord(Form &window, Side &side, Declaration declaration)
         return shown.isValid() ? std::optional<qint64>(shown.toLongLong()) : std::nullopt;
     };
     // Opened as the window opens its records (once it has loaded, or as it is served one).
-    m_record = std::make_unique<Showing>(window, [this] { return refresh(); },
-                                         Showing::About{.row = Showing::Row{m_declared.table, row}, .on = false});
+    m_record = std::make_unique<Showing>(
+        window, [this] { return refresh(); }, Showing::About{.row = Showing::Row{m_declared.table, row}, .on = false});
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
         m_notes = std::make_unique<NotesList>(window, notes->list, notes->button,
                                               static_cast<const NotesList::Owner &>(*this), *m_record);
@@ -77,7 +77,7 @@ Outcome ShownRecord::refresh()
     const QVariant wanted = m_reading ? *std::exchange(m_reading, std::nullopt)
                             : m_gone  ? m_goneId
                             : m_window.showsUnreadable() && m_retryId.isValid() ? m_retryId
-                                                                                 : id();
+                                                                                : id();
     m_gone = false;
     m_rereading = true;
     const Result<RecordState> now = m_side.readRecord(wanted);
@@ -139,9 +139,11 @@ void ShownRecord::moved()
         m_notes->clearForOtherOwner();
     // The record the user moved to has what hangs on it read for it; a window whose record
     // was gone shows one again.
+    // The move is one action: what cannot be read on the way is told once.
+    Showing::Telling telling = Showing::Telling::Always;
     for (Showing *showing : m_window.showings())
-        if (showing->hangsOn() == m_record.get())
-            (void)showing->reread(Showing::Telling::Always);
+        if (showing->hangsOn() == m_record.get() && !showing->reread(telling).ok())
+            telling = Showing::Telling::OnChange;
     if (wasGone)
         m_side.applyState();
 }
@@ -233,6 +235,12 @@ void ShownRecord::clearNotes()
 {
     if (m_notes)
         m_notes->clear();
+}
+
+void ShownRecord::rereadNotes()
+{
+    if (m_notes)
+        m_window.reread(m_notes->showing());
 }
 
 void ShownRecord::openNotes()

@@ -138,9 +138,10 @@ public:
     void holdIdentity(const std::optional<ColumnValues> &asShown = std::nullopt);
     void letGoOfIdentity() { m_identity.clear(); }
 
-    // The notes list emptied (nothing hangs on a record not shown), and the notes window
-    // opened on the record shown.
+    // The notes list emptied (nothing hangs on a record not shown), read again for the
+    // record as it stands, and the notes window opened on the record shown.
     void clearNotes();
+    void rereadNotes();
     void openNotes();
 
 private:

@@ -458,7 +458,6 @@ private slots:
         QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Debut (Remaster)"));
         QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Björk"));
         click(p.w->cmdConfirm);
-        qDebug() << "MSGS" << p.messages.texts();
         // Said plainly, not in the engine's words; what was typed stays in the entry.
         QCOMPARE(p.messages.texts(), QStringList{"This Album is no longer recorded in this Catalog.\n"
                                                  "The Album has not been saved."});

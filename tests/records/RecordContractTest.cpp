@@ -188,7 +188,6 @@ private slots:
             QVERIFY(o.offeredAsWanted("mnuConfirm", true) && o.offeredAsWanted("mnuAdd", false));
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.cancel);
-            qDebug() << "MSGS" << o.program.messages.texts();
             QCOMPARE(o.program.messages.texts(), said(face.notAdded));
             QVERIFY(!o.w->isEntering());
             QCOMPARE(o.focused(), face.afterEntry);
@@ -615,7 +614,6 @@ private slots:
             o.program.messages.clear();
             o.program.messages.answer(Vb::OK);
             Keys::alt(face.cancel);
-            qDebug() << "MSGS" << o.program.messages.texts();
             QCOMPARE(o.program.messages.texts(), said(face.notAdded));
             QCOMPARE(o.w->shownState(), RecordState::Gone);
             QVERIFY(o.offeredAsWanted("mnuAdd", false));

@@ -9,12 +9,13 @@
 #include "inlay/frmTrkInlay.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/db/Database.h"
-#include "platform/forms/Showing.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Showing.h"
 #include "platform/forms/WindowRegistry.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/RowListBox.h"
 #include "platform/outline/Outline.h"
+#include "records/RecordWindow.h"
 #include "shell/AppState.h"
 #include "stores/Schema.h"
 #include "stores/Tables.h"
@@ -158,7 +159,10 @@ QList<ListWindow> listWindows()
         made->Load();
         if (made && made->isLoaded())
             showAsTheUserDoes(made);
-        const ListWindow window{name, made ? listTables(made) : QStringList(),
+        // A record window's record and what it shows beside it follow in every state of an
+        // entry, which the records' own test runs.
+        const bool lists = made && !qobject_cast<RecordWindow *>(made.data());
+        const ListWindow window{name, lists ? listTables(made) : QStringList(),
                                 made && made->kind() == Form::Kind::Dialog};
         if (made && made->isLoaded())
             made->Unload();
