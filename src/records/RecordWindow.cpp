@@ -309,17 +309,25 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
             EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
-        EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, false);
-        return;
     case RecordFields::Kind::Money:
-        EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, true);
+    case RecordFields::Kind::Year: {
+        const bool money = field.kind == RecordFields::Kind::Money;
+        const bool year = field.kind == RecordFields::Kind::Year;
+        if (year) {
+            EntryFields::attachYear(box, movesOn, entering, field.range);
+        } else {
+            EntryFields::trimOnLeave(box);
+            EntryFields::attachNumberField(box, field.said, money);
+        }
         // An amount the program stored (adjusted to the cent) may have more figures than
         // the user types: it is shown, and kept, whole.
-        EntryFields::holdWhole(box, FieldRules::kMoneyLength);
+        if (money)
+            EntryFields::holdWhole(box, FieldRules::kMoneyLength);
+        // The range is checked once the kind's own rules have passed the value.
+        if (field.range)
+            EntryFields::holdWithin(box, field.said, *field.range, year, money, entering);
         return;
-    case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
+    }
     case RecordFields::Kind::Date:
         // A field without a calendar of its own (a chart date, which its window's chart
         // boxes check) has its leave rule wait unless the calendar is up for a field.

@@ -29,7 +29,7 @@ enum class Kind {
     Number, // a whole number typed in figures
     Money,  // figures with a decimal point
     Date,   // ISO text, so that SQL sorts it right
-    Year,   // a year of release, four figures
+    Year,   // a year, four figures
     Flag,   // 0 or 1, never empty
     Long,   // a text of many lines: a note, a song's lyrics, a quiz question
     File,   // the path of an attached file

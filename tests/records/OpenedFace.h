@@ -192,8 +192,9 @@ struct Opened
                 QTest::mouseClick(button, Qt::LeftButton);
                 continue;
             }
-            Keys::typeOver(control, field.keys);
-            each(control, field);
+            const TypedField typed = typedInto(field, control);
+            Keys::typeOver(control, typed.keys);
+            each(control, typed);
             if (QTest::currentTestFailed())
                 return;
         }
