@@ -259,12 +259,14 @@ Outcome LayoutStore::create(int layout) const
 
 Outcome LayoutStore::fillWorkedOut() const
 {
+    const Result<LayoutParts> lacking = missing();
+    if (!lacking)
+        return lacking.error();
     for (const Schema::Table &table : Schema::tables(m_file)) {
-        const Result<QStringList> present = columnsOf(table);
-        if (!present)
-            return present.error();
+        if (lacking->tables.contains(&table))
+            continue;
         for (const Schema::Column &column : table.columns)
-            if (present->contains(column, Qt::CaseInsensitive) && !Schema::workedOutValue(column).isEmpty())
+            if (!Schema::workedOutValue(column).isEmpty() && !lacking->columns.contains({&table, &column}))
                 if (const Outcome filled = fill(table, column); !filled)
                     return filled;
     }
