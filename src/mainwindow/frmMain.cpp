@@ -313,6 +313,7 @@ bool frmMain::MDIForm_Load()
     show();
     setStatusText(QStringLiteral("Catalog: ") + app.CatalogPathAndName);
     TellIfOlderLayout(app.CatalogDatabase, app.CatalogPathAndName);
+    TellIfOlderLayout(app.QuizDatabase, app.QuizPathAndName, Schema::File::Quiz);
     return true;
 }
 
