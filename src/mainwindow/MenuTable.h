@@ -83,6 +83,12 @@ struct Item
     constexpr const Opens *window() const { return std::get_if<Opens>(&does); }
     constexpr const Command *command() const { return std::get_if<Command>(&does); }
     constexpr bool doesSomething() const { return !std::holds_alternative<std::monostate>(does); }
+    // Whether it sends this command; asked by index, as the checks below run at compile time
+    // where a sanitised build will not compare an address.
+    constexpr bool sends(Command sent) const
+    {
+        return std::holds_alternative<Command>(does) && std::get<Command>(does) == sent;
+    }
 
     // The item with these flags as well, and the item addressed by that id.
     constexpr Item with(unsigned more) const
@@ -283,7 +289,7 @@ constexpr int rowsSending(Command command)
     int rows = 0;
     for (const Menu &menu : kMenus)
         for (const Item &item : menu.items)
-            rows += item.command() && *item.command() == command ? 1 : 0;
+            rows += item.sends(command) ? 1 : 0;
     return rows;
 }
 
@@ -301,7 +307,7 @@ constexpr const Item *itemSending(Command command)
 {
     for (const Menu &menu : kMenus)
         for (const Item &item : menu.items)
-            if (item.command() && *item.command() == command)
+            if (item.sends(command))
                 return &item;
     return nullptr;
 }
@@ -316,7 +322,7 @@ constexpr bool eachAddressedOnce()
             return false;
     for (const Menu &menu : kMenus)
         for (const Item &item : menu.items)
-            if (item.command() && rowsSending(*item.command()) != 1)
+            if (std::holds_alternative<Command>(item.does) && rowsSending(std::get<Command>(item.does)) != 1)
                 return false;
     return true;
 }
