@@ -182,7 +182,13 @@ void frmMultimedia::lblPath_Change()
     const bool shown = !lblPath->text().isEmpty();
     cmdDelete->setEnabled(shown);
     cmdPlay->setEnabled(shown);
-    cmdAdd->setEnabled(!shown && !recordGone());
+    const bool add = !shown && !recordGone();
+    // Add going off with the focus on it (a file just attached) hands the focus to a button
+    // that changes nothing: left to the next in the Tab order, it would fall on Delete, and
+    // the next Enter would remove the file again without a word.
+    if (!add && cmdAdd->window()->focusWidget() == cmdAdd)
+        (cmdPlay->isEnabled() ? cmdPlay : cmdClose)->setFocus(Qt::OtherFocusReason);
+    cmdAdd->setEnabled(add);
 }
 
 void frmMultimedia::cmdAdd_Click()

@@ -15,6 +15,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "records/CommandButtons.h"
 #include "shell/AppState.h"
+#include "shell/FileKinds.h"
 #include "shell/SharedRoutines.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
@@ -79,6 +80,7 @@ frmQuizMaker::frmQuizMaker()
                     .notStoredIcon = Vb::Exclamation,
                     .saysDroppedOnClose = false,
                     // The file is the quiz, not the catalogue.
+                    .file = FileKinds::noun(Schema::File::Quiz),
                     .unreadable = [](const DbError &error) { return QuizFiles::unreadableText(error); }})
 {
     setCaption(QStringLiteral(" QuizMaker"));

@@ -506,6 +506,10 @@ Result<bool> RecordWindow::startEntry(Mode mode)
 
 Result<bool> RecordWindow::checkSave()
 {
+    // A record edited that has left its file meanwhile is said so first: what was typed for
+    // it can be stored nowhere, so no check of it (an artist chosen from a list) asks for more.
+    if (editedGone())
+        return DbError::make(DbError::RecordDeleted);
     // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
     // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
     // where it is, and after a message box it may never have come back to the window. A
@@ -514,6 +518,20 @@ Result<bool> RecordWindow::checkSave()
         if (!mandatoryFilled() || !EntryFields::applySaveRules(this))
             return false;
     return checkEntry();
+}
+
+bool RecordWindow::editedGone() const
+{
+    // Where the data control's row is the record edited; what cannot be read now is no record
+    // gone (Save finds out), nor is a record the window keys itself (its store finds out).
+    if (!isEditing() || !data() || shownKey() || !shownId().isValid())
+        return false;
+    const Result<Database> file = Database::open(data()->databaseName());
+    if (!file)
+        return false;
+    const Shown &shown = m_shown->declaration();
+    const Result<bool> stored = KeptById(*file, shown.table, shown.idField).isStored(shownId().toLongLong());
+    return stored.ok() && !*stored;
 }
 
 Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)

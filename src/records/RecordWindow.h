@@ -362,6 +362,8 @@ private:
     // The entry's steps, as the entry machine asks them.
     void entryShown(Mode mode) override;
     Result<bool> checkSave() override;
+    // Whether the record being edited has left its file since the edit began.
+    bool editedGone() const;
     void tell(const RecordEntry::Telling &telling) override;
     void entryEnded(EntryEnd end, const QVariant &show) override;
     bool confirm(const QString &question, bool yesByDefault) override;

@@ -18,6 +18,7 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
+#include "toolbar/ToolbarButtons.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -124,8 +125,8 @@ struct Opened
                 continue;
             if (const MenuTable::Item *item = MenuTable::itemSending(row.command))
                 QVERIFY2(!commandOffered(item->name), item->name);
-            if (row.button)
-                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(row.button))), row.button);
+            if (const char *button = ToolbarButtons::keyOf(row.command))
+                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(button))), button);
         }
     }
 
