@@ -270,7 +270,7 @@ bool CatalogGenerator::write(const QString &path) const
 {
     QFile::remove(path);
     const Database db = Database::create(path).value_or(Database());
-    if (!db.isOpen() || !LayoutStore(db).create(Schema::File::Catalog))
+    if (!db.isOpen() || !LayoutStore(db).create())
         return false;
     // Speed only: a catalogue written with the engine's usual care is the same catalogue.
     (void)db.exec(QStringLiteral("PRAGMA journal_mode = OFF"));

@@ -9,8 +9,8 @@
 #include "platform/forms/DataControl.h"
 #include "shell/AppState.h"
 #include "shell/ShellWindows.h"
-#include "shell/SqlFunctions.h"
 #include "stores/CascadeDeletes.h"
+#include "stores/SqlFunctions.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,12 @@
 // Builds the files shipped in the program folder: the empty catalogue template, the sample
 // catalogue and the default quiz, each made from the description of its layout
-// (stores/Tables.h) with the rows of the SQL in data/. The sample's sound-alike codes are
-// computed by the program's own SoundexCode, exactly as its windows would.
+// (stores/Tables.h) with the rows of the SQL in data/. The sample's columns worked out from
+// other rows (its sound-alike codes by the program's own SoundexCode) are worked out exactly
+// as its windows would, and it gets the seed rows the description gives (the standard
+// reports) as a new catalogue does.
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
-#include "shell/CatalogIndexes.h"
 #include "stores/LayoutStore.h"
 
 #include <QFile>
@@ -24,8 +25,9 @@ int fail(const QString &what)
 } // namespace
 
 // mkdata OUT catalog|quiz [ROWS...] : makes a new file OUT with the catalogue's or the
-// quiz file's layout, runs each script of rows on it, then fills the Soundex columns of
-// every catalogue table that keeps one.
+// quiz file's layout, runs each script of rows on it, then works out the columns that follow
+// from other rows and gives it what it lacks besides (the seed rows, the indexes a catalogue
+// is given as it opens). A file made without rows (the template) stays without any.
 int main(int argc, char **argv)
 {
     const QString usage = QStringLiteral("usage: mkdata OUT catalog|quiz [ROWS...]");
@@ -43,8 +45,9 @@ int main(int argc, char **argv)
         if (!made)
             return fail(made.error().text);
         const Database db = *made;
+        const LayoutStore layout(db, file);
         Transaction tx(db);
-        if (const Outcome laidOut = LayoutStore(db).create(file); !laidOut)
+        if (const Outcome laidOut = layout.create(); !laidOut)
             return fail(laidOut.error().text);
         for (int i = 3; i < argc; ++i) {
             QFile script(QString::fromLocal8Bit(argv[i]));
@@ -53,11 +56,18 @@ int main(int argc, char **argv)
             if (const Outcome ran = db.execScript(QString::fromUtf8(script.readAll())); !ran)
                 return fail(script.fileName() + QStringLiteral(": ") + ran.error().text);
         }
-        if (const Outcome coded = LayoutStore(db).fillSoundex(); !coded)
-            return fail(coded.error().text);
-        // A catalogue ships with the indexes the program would add to it when opened.
-        if (file == Schema::File::Catalog)
-            AddCatalogIndexes(db);
+        if (const Outcome worked = layout.fillWorkedOut(); !worked)
+            return fail(worked.error().text);
+        // A file with rows is made whole as an update makes it; every file ships with the
+        // indexes the program would add to it when opened.
+        if (argc > 3) {
+            if (const Result<LayoutParts> whole = layout.upgrade(); !whole)
+                return fail(whole.error().text);
+        } else if (const Outcome built = layout.addIndexesBuiltAtOpen(); !built) {
+            return fail(built.error().text);
+        }
+        if (const Result<LayoutParts> left = layout.missing(); !left || !left->isEmpty())
+            return fail(QStringLiteral("%1 lacks part of its layout").arg(out));
         if (const Outcome committed = tx.commit(); !committed)
             return fail(committed.error().text);
         if (const Outcome vacuumed(db.exec(QStringLiteral("VACUUM"))); !vacuumed)

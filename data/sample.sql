@@ -844,10 +844,3 @@ Bring your bread and bring your song and find yourself a seat,
 there''s room for every traveller and every pair of feet;
 the engine''s made of kindness and the driver''s made of light,
 and nobody is left behind who wants to ride tonight.');
-
--- Reports
-INSERT INTO Reports (ID, Name, Description, filename) VALUES ('1', 'Albums - All', 'General Albums Report - All Albums', 'albums');
-INSERT INTO Reports (ID, Name, Description, filename) VALUES ('2', 'Albums With Tracks', 'General Albums (all) with Tracks', 'albumandtracks');
-INSERT INTO Reports (ID, Name, Description, filename) VALUES ('3', 'Artists', 'General Artists Report (All Artists)', 'artists');
-INSERT INTO Reports (ID, Name, Description, filename) VALUES ('4', 'Tracks', 'General Tracks Report - (All Tracks)', 'tracks');
-

@@ -69,6 +69,7 @@ constexpr Row kFields[] = {
     Row::entry<&W::txtReleaseYear>({"Rel.", 3420}, {3750, 540}, &Col::YearReleased,
                                    " Currently Displayed Album's Year of Release ")
         .sameLine()
+        .range(1900, 2099)
         .wholeMovesTo(&W::txtCountry),
     Row::entry<&W::txtChart>({"Chart Position", 405}, {1500, 390}, &Col::Chart,
                              " Highest Chart Position for Currently Displayed Album ")

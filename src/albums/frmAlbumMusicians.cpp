@@ -16,8 +16,14 @@ using Row = RecordFields::Field<frmAlbumMusicians>;
 
 // The musician and the instruments, then Close before the other commands, then the list.
 constexpr Row kFields[] = {
-    Row::made<&frmAlbumMusicians::txtMusician>(nullptr).storedIn(&Column::Musicians::Name).named("Musician"),
-    Row::made<&frmAlbumMusicians::txtInstrument>(nullptr).storedIn(&Column::Musicians::Instrument).named("Instrument"),
+    Row::made<&frmAlbumMusicians::txtMusician>(nullptr)
+        .storedIn(&Column::Musicians::Name)
+        .named("Musician")
+        .onItsLine(),
+    Row::made<&frmAlbumMusicians::txtInstrument>(nullptr)
+        .storedIn(&Column::Musicians::Instrument)
+        .named("Instrument")
+        .onItsLine(),
     Row::tabPlace<&frmAlbumMusicians::cmdClose>(),
     Row::tabPlace<&frmAlbumMusicians::cmdAdd>(),
     Row::tabPlace<&frmAlbumMusicians::cmdDelete>(),
@@ -32,17 +38,15 @@ frmAlbumMusicians::frmAlbumMusicians()
     : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Album,
                               .caption = QStringLiteral(" Musicians (on Album)"),
                               .helpContextId = 0,
-                              .labels = {{"Album", {1065, 225, 435, 195}},
-                                         {"Artist (Album)", {600, 600, 915, 195}},
-                                         {"Musician", {885, 1050, 630, 195}},
-                                         {"Instrument(s)", {615, 1500, 900, 195}}},
+                              .labels = {{"Album", {1065, 225, 435, 195}}, {"Artist (Album)", {600, 600, 915, 195}}},
+                              .boxCaptions = {{"Musician", {885, 0, 630, 195}}, {"Instrument(s)", {615, 75, 900, 195}}},
                               .headingWidth = 5400,
                               .idWidth = 5400,
-                              .musicianTop = 1050,
-                              .instrumentTop = 1425,
-                              .count = {810, 2250, 705, 195},
+                              .firstLine = 1050,
+                              .gridDrop = 225,
+                              .count = {810, 225, 705, 195},
                               .countCaption = "Musicians",
-                              .grid = {1650, 2025, 5640, 3165},
+                              .grid = {1650, 0, 5640, 3165},
                               .addTip = " Use to Add a New Musician "})
 {
     declareEntries(this, kFields);

@@ -1,5 +1,6 @@
 #include "ArtistWindows.h"
 
+#include "ArtistRequests.h"
 #include "frmAlbumList.h"
 #include "frmArtists.h"
 #include "frmCategory.h"
@@ -9,9 +10,9 @@
 
 void RegisterArtistWindows()
 {
-    RegisterWindow<frmArtists>();
+    RegisterWindow<frmArtists, ArtistsRequest>();
     RegisterWindow<frmAlbumList, AlbumListRequest>();
     RegisterWindow<frmNotes, NotesRequest>();
-    RegisterWindow<frmCategory>();
-    RegisterWindow<frmMedium>();
+    RegisterWindow<frmCategory, CategoriesRequest>();
+    RegisterWindow<frmMedium, MediumsRequest>();
 }

@@ -52,7 +52,7 @@ constexpr Row kFields[] = {
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),
     Row::tabPlace<&frmArtists::cmdCancel>(),
-    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0}).captionAt(3075).captionIndexed(7), // there is no Label_6
+    Row::tabPlace<&frmArtists::lstNotes>({"Notes", 0}).captionDropped(150).captionIndexed(7), // there is no Label_6
     Row::tabPlace<&frmArtists::cmdPhoto>(),
     Row::tabPlace<&frmArtists::cmdNotes>(),
 };
@@ -66,12 +66,12 @@ frmArtists::frmArtists()
                                                                                "No deletion made.")})
 {
     setCaption(QStringLiteral(" Artists"));
-    setFixedClientSizeTwips(8715, 4275);
     setHelpContextID(6);
     Data1 = new DataControl(this);
     Data1->setRecordSource({.table = Table::Artists});
     makeButtons();
-    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 2925);
+    // On its line, which the field table gives it.
+    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 0);
     // The artist shown is its row, the artist its name says; its notes hang on it, and an
     // entry chooses a category.
     declareShown({.table = Table::Artists,
@@ -88,6 +88,8 @@ frmArtists::frmArtists()
                    .menuItem = MenuItem::Artists,
                    .entry = {.shownAfter = {.added = Back::Began}}},
                   kLayout, Label);
+    // The notes list stands on the line after the fields, and the window's foot under it.
+    setFixedClientSizeTwips(8715, fieldsEnd() + 900);
     // Restricted while the artist has albums, or cascading through them: the store answers
     // whether it has any, inside the transaction that deletes, and the window asks next.
     declareDelete(this, Deletion<frmArtists>{.question = &frmArtists::deleteQuestion,

@@ -12,8 +12,8 @@ namespace {
 
 using Row = RecordFields::Field<frmCategory>;
 
-// The new category's box, under the list.
-constexpr RecordFields::Layout kLayout{.column = {3525, 0}};
+// The new category's box, under the list; the window's foot under its line.
+constexpr RecordFields::Layout kLayout{.column = {3525, 450}};
 
 // The commands' Tab places come before the list, and the box of a new name after it. The
 // name is stored as typed, blanks around it included.
@@ -36,7 +36,6 @@ frmCategory::frmCategory()
         3450, 3525)
 {
     setCaption(QStringLiteral(" Categories"));
-    setFixedClientSizeTwips(5040, 4080);
     setHelpContextID(10);
     List1 = new ListBox(this);
     List1->setObjectName(QStringLiteral("List1"));
@@ -46,6 +45,7 @@ frmCategory::frmCategory()
     List1->setPalette(face);
     place(List1, 150, 150, 3090, 3180);
     declareRows(this, Table::Categories, kFields, kLayout, List1, nullptr);
+    setFixedClientSizeTwips(5040, fieldsEnd() + 105);
     connect(List1, &ListBox::Click, this, &frmCategory::rowClicked);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/BidiText.h"
 #include "shell/AppState.h"
@@ -41,17 +42,20 @@ frmMedium::frmMedium()
         3900, 3975)
 {
     setCaption(QStringLiteral(" Mediums"));
-    setFixedClientSizeTwips(5505, 4440);
     setHelpContextID(20);
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     place(Grid1, 150, 150, 3615, 3090);
-    // The captions are the window's own, left-aligned.
-    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, 3525, 795, 195, false));
-    Label.append(Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, 3975, 375, 195, false));
+    declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1);
+    // The captions are the window's own, left-aligned, each beside its box; the window's
+    // foot stands under the boxes' lines.
+    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, Twips::fromPx(txtMedium->y()) + 75,
+                                      795, 195, false));
+    Label.append(
+        Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, Twips::fromPx(txtCode->y()), 375, 195, false));
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1);
+    setFixedClientSizeTwips(5505, fieldsEnd() - 60);
     connect(Grid1, &FlexGrid::Click, this, &frmMedium::Grid1_Click);
 }
 

@@ -33,14 +33,19 @@
 
 namespace {
 
-constexpr int kClientWidth = 7200;     // the window's width is fixed
-constexpr int kMinClientHeight = 4425; // an outer height of 4830 twips
+constexpr int kClientWidth = 7200; // the window's width is fixed
+// Under the title's line the note's box takes what the window's height gives, at least
+// kLeastNote (an outer height of 4830 twips); the panel stands 60 under it and the foot 45
+// under the panel.
+constexpr int kOpenNote = 1890;
+constexpr int kLeastNote = 1605;
+constexpr int kUnderNote = 60 + 1590 + 45;
 
 using Row = RecordFields::Field<frmNotes>;
 namespace Col = Column::Notes;
 
-// The title's line.
-constexpr RecordFields::Layout kLayout{.column = {675, 0}};
+// The title's line; the note's box stands on the line after it.
+constexpr RecordFields::Layout kLayout{.column = {675, 450}};
 
 // The title and the note's text, then the list of the owner's notes; the dates shown in
 // the panel below. The captions and the panel are the window's own.
@@ -62,9 +67,6 @@ frmNotes::frmNotes()
     Data1 = new DataControl(this);
     buildControls();
     wireFields();
-    setFixedWidth(Twips::toPx(kClientWidth));
-    setMinimumHeight(Twips::toPx(kMinClientHeight));
-    setClientSizeTwips(kClientWidth, 4710);
     setHelpContextID(22);
     connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
     // Until an owner is served there is no note to show and none to add.
@@ -77,6 +79,13 @@ frmNotes::frmNotes()
                    // (store moved there); after a cancel the note it showed, as stored now.
                    .entry = {.shownAfter = {.added = Back::First, .edited = Back::First}}},
                   kLayout, Label);
+    // The title's caption beside its box, the note's box and the panel under the fields.
+    RecordFields::standAt(Label.first(), Twips::fromPx(txtTitle->y()) + 75);
+    place(txtNote, 150, fieldsEnd(), 5265, kOpenNote);
+    place(fraData, 0, fieldsEnd() + kOpenNote + 60, 7140, 1590);
+    setFixedWidth(Twips::toPx(kClientWidth));
+    setMinimumHeight(Twips::toPx(fieldsEnd() + kLeastNote + kUnderNote));
+    setClientSizeTwips(kClientWidth, fieldsEnd() + kOpenNote + kUnderNote);
     // The note asked about is the one deleted (only while it is still this owner's note, as
     // it was shown): the notes read again while the question is open put no other in its
     // place. The title as read, whole: the box holds only the start of a long one.
@@ -105,7 +114,7 @@ void frmNotes::deleteAnswered(Answer answer)
 
 frmNotes::~frmNotes() = default;
 
-QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, 4710); }
+QSize frmNotes::sizeHint() const { return Twips::size(kClientWidth, fieldsEnd() + kOpenNote + kUnderNote); }
 
 void frmNotes::buildControls()
 {
@@ -119,19 +128,19 @@ void frmNotes::buildControls()
     };
     CommandButtons::make(this, kCommands, {3450, 150, 360});
 
-    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 750, 600, 195, true));
+    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 0, 600, 195, true)); // beside its box
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName(QStringLiteral("txtNote"));
     txtNote->setToolTip(QStringLiteral(" Text of Currenlty Displayed Note "));
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->setTabChangesFocus(true);
-    place(txtNote, 150, 1125, 5265, 1890);
+    place(txtNote, 150, 0, 5265, kOpenNote); // under the fields, once they are laid out
 
     fraData = new QFrame(this);
     fraData->setObjectName(QStringLiteral("fraData"));
     fraData->setFrameShape(QFrame::Panel);
     fraData->setFrameShadow(QFrame::Raised);
-    place(fraData, 0, 3075, 7140, 1590);
+    place(fraData, 0, 0, 7140, 1590);
     Label.append(Controls::arrayLabel(fraData, 1, QStringLiteral("Date Added"), 225, 75, 855, 195, false));
     lblDate = Controls::valueLabel(fraData, "lblDate", " Date Note Created ", 225, 375, 1500);
     Label.append(Controls::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
@@ -278,10 +287,11 @@ void frmNotes::Form_Resize()
 {
     if (isMinimized())
         return;
-    // The note box takes what the window's height gives; the panel stays under it.
-    const int noteHeight = qMax(0, heightTwips() - 3225);
-    place(txtNote, 150, 1125, 5265, noteHeight);
-    place(fraData, 0, noteHeight + 1185, 7140, 1590);
+    // The note box takes what the window's height gives under the fields; the panel stays
+    // under it.
+    const int noteHeight = qMax(0, heightTwips() - kBorderHeightTwips - fieldsEnd() - kUnderNote);
+    place(txtNote, 150, fieldsEnd(), 5265, noteHeight);
+    place(fraData, 0, fieldsEnd() + noteHeight + 60, 7140, 1590);
 }
 
 void frmNotes::Data1_Reposition()

@@ -15,8 +15,8 @@ bool hasKind(const Database &db, FileKind kind)
 {
     if (!db.isOpen())
         return false;
-    const Result<FileKinds::Lacks> lacks = kind == FileKind::Catalog ? FileKinds::catalogLacks(db)
-                                                                     : FileKinds::quizLacks(db);
+    const Result<FileKinds::Lacks> lacks = FileKinds::lacksOf(db, kind == FileKind::Catalog ? Schema::File::Catalog
+                                                                                            : Schema::File::Quiz);
     return lacks.ok() && lacks->isEmpty();
 }
 

@@ -25,7 +25,7 @@ FileKinds::Checked checkFile(const QString &path, FileKind kind);
 
 // The warning for a file that is not of the expected kind, with the note that names the
 // other kind when the file is of that kind, or else what it lacks when it is a database.
-QString wrongKindMessage(FileKind expected, bool isOtherKind, const FileKinds::Lacks &lacks = {});
+QString wrongKindMessage(FileKind expected, bool isOtherKind, const FileKinds::Lacks &lacks = FileKinds::Lacks());
 // "(It lacks the table Albums.)": the note on what a database lacks; empty when nothing.
 QString lacksNote(const FileKinds::Lacks &lacks);
 inline const QString kNotCatalog = QStringLiteral("The selected .mdb file is NOT a SONDRILLA Catalog.");

@@ -22,3 +22,20 @@ struct DestroyRequest
     enum class Files { Catalogs, Quizzes };
     Files files;
 };
+
+// The dialogs of the File and Tools menus, each opened as it is: a new catalogue, the
+// update of an older one, and the options.
+struct NewCatalogRequest
+{
+    static constexpr const char *kWindow = "frmCreateDB";
+};
+
+struct CatalogUpdateRequest
+{
+    static constexpr const char *kWindow = "frmDBUpdate";
+};
+
+struct OptionsRequest
+{
+    static constexpr const char *kWindow = "frmOptions";
+};

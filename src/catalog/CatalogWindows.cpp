@@ -1,5 +1,6 @@
 #include "CatalogWindows.h"
 
+#include "CatalogRequests.h"
 #include "frmCreateDB.h"
 #include "frmDBDestroy.h"
 #include "frmDBPath.h"
@@ -18,9 +19,9 @@ std::optional<QString> pickWithChooser(const PickerKind &kind) { return Ask(Cata
 void RegisterCatalogWindows()
 {
     RegisterWindow<frmDBPath, CatalogPathRequest>();
-    RegisterWindow<frmCreateDB>();
+    RegisterWindow<frmCreateDB, NewCatalogRequest>();
     RegisterWindow<frmDBDestroy, DestroyRequest>();
-    RegisterWindow<frmDBUpdate>();
-    RegisterWindow<frmOptions>();
+    RegisterWindow<frmDBUpdate, CatalogUpdateRequest>();
+    RegisterWindow<frmOptions, OptionsRequest>();
     installFilePicker(pickWithChooser);
 }

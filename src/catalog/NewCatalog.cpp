@@ -128,12 +128,11 @@ Outcome copyFile(const QString &source, const QString &building, const QString &
 }
 
 // The rows a new catalogue starts with, in one transaction: the chosen defaults, media
-// first, and always the standard reports.
+// first.
 Outcome addRows(const Database &db, bool withMedia, bool withCategories)
 {
     return ListStore(db).addStartingRows({withMedia ? defaultMedia() : QList<ListStore::NewMedium>(),
-                                          withCategories ? defaultCategories() : QStringList(),
-                                          CatalogUpgrade::standardReports()});
+                                          withCategories ? defaultCategories() : QStringList()});
 }
 
 // The built file and the journal SQLite may have left beside it.
@@ -153,10 +152,16 @@ Outcome create(const QString &templatePath, const QString &target, bool withMedi
     Outcome made;
     {
         const Database db = Database::open(building).value_or(Database());
+        // A template that is a catalogue is made whole: whatever of the layout it lacks is
+        // added, with the standard reports, as Update Database adds them.
         if (!CatalogFiles::hasKind(db, FileKind::Catalog))
             made = DbError{
                 DbError::UnrecognizedFormat,
                 QStringLiteral("The template catalog \"%1\" is not a valid SONDRILLA Catalog.").arg(templatePath)};
+        else if (!CatalogUpgrade::UpgradeCatalog(db).ok())
+            made = DbError{DbError::General,
+                           QStringLiteral("What the template catalog \"%1\" lacks could not be added to \"%2\".")
+                               .arg(templatePath, target)};
         else if (!addRows(db, withMedia, withCategories).ok())
             made = DbError{
                 DbError::General,

@@ -34,12 +34,12 @@ QList<ListStore::NewMedium> defaultMedia();
 QStringList defaultCategories();
 
 // Copies the template byte for byte under a passing name in the target's folder, checks
-// that the copy is a catalogue, adds the chosen defaults and the standard reports in one
-// transaction, media first, closes it and only then gives it the target's name, which must
-// not exist yet. On any failure the file is removed and the reason given; the open
-// catalogue is never touched. The error's text says what failed, in the user's words; its
-// number says of what kind (FileAccess: a file could not be read or written;
-// UnrecognizedFormat: the template is no catalogue).
+// that the copy is a catalogue, gives it what it lacks of the layout and the standard
+// reports (as Update Database does), adds the chosen defaults in one transaction, media
+// first, closes it and only then gives it the target's name, which must not exist yet. On any failure the file is
+// removed and the reason given; the open catalogue is never touched. The error's text says what failed, in the user's
+// words; its number says of what kind (FileAccess: a file could not be read or written; UnrecognizedFormat: the
+// template is no catalogue).
 [[nodiscard]] Outcome create(const QString &templatePath, const QString &target, bool withMedia, bool withCategories);
 
 } // namespace NewCatalog

@@ -68,15 +68,16 @@ void frmDBUpdate::CheckAndUpgrade()
     TargetDatabase.close();
     if (!added) {
         // Said with the engine's words: a folder that cannot be written, a full disk, a lock,
-        // rows the layout refuses (two artists of one name under the unique index).
+        // rows the layout refuses (two artists of one name under the unique index, the name
+        // given).
         MsgBox(QStringLiteral("This catalog could not be updated.\n") + UnreadableWhy(added.error())
                    + QStringLiteral("\nIt has been left as it was."),
                Vb::Exclamation | Vb::OKOnly);
         return;
     }
-    MsgBox(added->isEmpty() ? QStringLiteral("This catalog does not need to be updated.")
-                            : QStringLiteral("This catalog has been successfully updated.\nAdded to it: %1.")
-                                  .arg(FileKinds::describe(*added)),
+    MsgBox(added->isEmpty()
+               ? QStringLiteral("This catalog does not need to be updated.")
+               : QStringLiteral("This catalog has been successfully updated.\n") + FileKinds::describeAdded(*added),
            Vb::Information | Vb::OKOnly);
     txtPath->clear();
 }

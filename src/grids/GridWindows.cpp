@@ -1,5 +1,6 @@
 #include "GridWindows.h"
 
+#include "RecordGridRequests.h"
 #include "frmAGrid.h"
 #include "frmArtistGrid.h"
 #include "frmCustomColumns.h"
@@ -10,10 +11,10 @@
 
 void RegisterGridWindows()
 {
-    RegisterWindow<frmAGrid>();
-    RegisterWindow<frmArtistGrid>();
-    RegisterWindow<frmTGrid>();
-    RegisterWindow<frmCustomGrid>();
+    RegisterWindow<frmAGrid, AlbumGridRequest>();
+    RegisterWindow<frmArtistGrid, ArtistGridRequest>();
+    RegisterWindow<frmTGrid, TrackGridRequest>();
+    RegisterWindow<frmCustomGrid, CustomGridRequest>();
     RegisterWindow<frmCustomSort, CustomSortRequest>();
     RegisterWindow<frmCustomColumns, CustomColumnsRequest>();
 }

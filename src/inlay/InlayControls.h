@@ -86,8 +86,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 };
 
-// The colour choice: shown modally, it keeps the colour it last returned. Tests answer it
-// through a script: the colour chosen, or nothing for Cancel.
+// The colour choice: shown modally on the colour Color holds (the designers set it to the
+// colour the choice changes), it keeps the colour it last returned. Tests answer it through
+// a script, given the colour it opens on: the colour chosen, or nothing for Cancel.
 class CommonDialog : public QObject
 {
     Q_OBJECT

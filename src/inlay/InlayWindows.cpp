@@ -1,5 +1,6 @@
 #include "InlayWindows.h"
 
+#include "InlayRequests.h"
 #include "frmCDInlay.h"
 #include "frmInlay.h"
 #include "frmSidePicker.h"
@@ -9,8 +10,8 @@
 
 void RegisterInlayWindows()
 {
-    RegisterWindow<frmInlay>();
-    RegisterWindow<frmCDInlay>();
+    RegisterWindow<frmInlay, TapeInlayRequest>();
+    RegisterWindow<frmCDInlay, CDInlayRequest>();
     RegisterWindow<frmTrkInlay, InlayTracksRequest>();
     RegisterWindow<frmSidePicker, TapeSideRequest>();
     RegisterWindow<frmSpine, SpineTextRequest>();

@@ -464,8 +464,12 @@ void frmCDInlay::colourPanel_MouseUp(Panel3D *panel, bool background, int button
             panel->setFill(InlayStyle::toggledBlackWhite(panel->fill()));
         return;
     }
-    // A cancelled choice changes nothing.
-    if (button != 1 || !CMDialog1->ShowColor(this))
+    if (button != 1)
+        return;
+    // The choice opens on the colour it changes, so that Enter keeps it; a cancelled choice
+    // changes nothing.
+    CMDialog1->Color = elementColour(background);
+    if (!CMDialog1->ShowColor(this))
         return;
     setElementColour(background, CMDialog1->Color);
     panel->setFill(elementColour(background));

@@ -489,14 +489,18 @@ void frmInlay::colourPanel_MouseUp(Panel3D *panel, Property property, int button
         panel->setCaptionColour(InlayStyle::toggledBlackWhite(panel->captionColour()));
         return;
     }
-    // A cancelled choice changes nothing.
-    if (button != 1 || !CMDialog1->ShowColor(this))
+    if (button != 1)
         return;
     const bool background = property == Property::BackColor;
     auto colourOf = [background](const QWidget *w) {
         return background ? InlayStyle::backColor(w) : InlayStyle::foreColor(w);
     };
     QTextEdit *source = sourceOf(selectedElement());
+    // The choice opens on the colour it changes, so that Enter keeps it; a cancelled choice
+    // changes nothing.
+    CMDialog1->Color = colourOf(source);
+    if (!CMDialog1->ShowColor(this))
+        return;
     const QList<QWidget *> members = targets(property);
     // The first member takes the dialog's colour and hands its own on to the others.
     for (QWidget *w : members) {
@@ -508,6 +512,7 @@ void frmInlay::colourPanel_MouseUp(Panel3D *panel, Property property, int button
 
 void frmInlay::pnlDLineColor_Click()
 {
+    CMDialog1->Color = Line1->borderColor();
     if (!CMDialog1->ShowColor(this))
         return;
     Line1->setBorderColor(CMDialog1->Color);

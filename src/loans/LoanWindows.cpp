@@ -1,5 +1,6 @@
 #include "LoanWindows.h"
 
+#include "LoanRequests.h"
 #include "frmLoans.h"
 #include "frmReports.h"
 #include "frmValueAdjuster.h"
@@ -8,7 +9,7 @@
 
 void RegisterLoanWindows()
 {
-    RegisterWindow<frmLoans>();
-    RegisterWindow<frmValueAdjuster>();
-    RegisterWindow<frmReports>();
+    RegisterWindow<frmLoans, LoansRequest>();
+    RegisterWindow<frmValueAdjuster, ValueAdjusterRequest>();
+    RegisterWindow<frmReports, ReportsRequest>();
 }

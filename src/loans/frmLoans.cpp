@@ -29,9 +29,12 @@
 
 namespace {
 
-// The window's outer size, which it always keeps.
+// The window's outer width, which it always keeps; its height follows the fields.
 constexpr int kWidth = 6075;
-constexpr int kHeight = 5040;
+// The notes list stands on the last line of the loan's fields, and the window's foot 195
+// under it.
+constexpr int kNotesHeight = 840;
+constexpr int kFootUnderNotes = 195;
 // The captions end here, just before the values they name.
 constexpr int kCaptionRight = 1545;
 constexpr int kValueLeft = 1725;
@@ -40,8 +43,9 @@ using Row = RecordFields::Field<frmLoans>;
 using RecordFields::Kind;
 
 // The album's values on lines of their own, the loan's fields below them.
+constexpr int kLoanLine = 525;
 constexpr RecordFields::Layout kLayout{.column = {750, 450},
-                                       .secondColumn = {2025, 525},
+                                       .secondColumn = {2025, kLoanLine},
                                        .captionDrop = 60,
                                        .captions = {Controls::CaptionStyle::InColumn, kCaptionRight, 255}};
 
@@ -79,7 +83,6 @@ constexpr Row kFields[] = {
 frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
 {
     setCaption(QStringLiteral(" Loan Manager"));
-    setFixedClientSizeTwips(kWidth - kBorderWidthTwips, kHeight - kBorderHeightTwips);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
     Data2 = new DataControl(this, QStringLiteral("Data2"));
     Data1->setRecordSource(LoanStore::albumsOnLoanSource());
@@ -109,6 +112,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                    .menuItem = MenuItem::Loans,
                    .entry = {.shownAfter = {.added = Back::BeganOrStored}}},
                   kLayout, Label);
+    setFixedClientSizeTwips(kWidth - kBorderWidthTwips, fieldsEnd() - kLoanLine + kNotesHeight + kFootUnderNotes);
     // The loan asked about is the one ended: a register read again while the question is
     // open (the loan ended, or the album lent again, by another program) ends no other.
     declareDelete(this, Deletion<frmLoans, AskedLoan>{.asked = &frmLoans::loanAsked,
@@ -160,7 +164,7 @@ void frmLoans::buildControls()
     lstNotes = new ListBox(this);
     lstNotes->setObjectName(QStringLiteral("lstNotes"));
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Loan Record "));
-    place(lstNotes, kValueLeft, 3600, 2415, 840);
+    place(lstNotes, kValueLeft, 0, 2415, kNotesHeight); // on its line, which the field table gives it
     EntryFields::setEntryLook(lstNotes, false);
     lstNotes->setCursor(Qt::ArrowCursor);
 }

@@ -10,14 +10,6 @@ const Row &rowOf(Command command)
     Q_UNREACHABLE();
 }
 
-const Row *rowOfButton(const QString &key)
-{
-    for (const Row &row : kRows)
-        if (row.button && key == QLatin1String(row.button))
-            return &row;
-    return nullptr;
-}
-
 Offer offer(Command command, Commands has, const RecordCommands::State &state)
 {
     if (!has.testFlag(command))

@@ -1,12 +1,24 @@
 #pragma once
 
+#include "artists/ArtistRequests.h"
+#include "catalog/CatalogRequests.h"
 #include "frmMain.h"
+#include "grids/RecordGridRequests.h"
+#include "inlay/InlayRequests.h"
+#include "loans/LoanRequests.h"
+#include "media/ToolRequests.h"
+#include "platform/forms/Asked.h"
 #include "platform/forms/MenuItem.h"
+#include "quiz/frmScoreboard.h"
+#include "shell/ShellRequests.h"
+#include "tracks/TrackRequests.h"
+#include "views/ViewRequests.h"
 
 #include <span>
+#include <variant>
 
 // The main window's menus, in the order of the menu bar, with their items in menu order:
-// what each item says, the handler it runs and how it starts out.
+// what each item says, what it does and how it starts out.
 namespace MenuTable {
 
 enum Flag : unsigned {
@@ -17,29 +29,102 @@ enum Flag : unsigned {
     WithWindows = 16, // shown while a window is open, hidden while none is
 };
 
-// A window an item opens and nothing more: the window by the name its part registered it
-// under, and how it opens. Where the window needs an album to work on, the item first says
-// so on a catalogue without one, naming the screen.
+using Handler = void (frmMain::*)();
+using Command = RecordCommands::Command;
+
+// A window an item opens and nothing more, by the window's request: the window that serves
+// it, and how it opens (the one window of that name, a new one each time as the request
+// says, or modal). Where the window needs an album to work on, the item first says so on a
+// catalogue without one, naming the screen.
 struct Opens
 {
     enum How { Single, New, Modal };
-    const char *window = nullptr; // nullptr: the item opens no window of its own
-    How how = Single;             // the one window of that name, a new one each time, or modal
+    const char *window;
+    How how;
+    const char *needsAlbums;
+    // The window, served its request and loaded; nullptr when none did.
+    Form *(*load)();
+};
+
+// How an item opens its window, beside what the request says.
+struct Opening
+{
+    bool modal = false;
     const char *needsAlbums = nullptr;
 };
 
+inline constexpr const char *kSep = "-";
+
+// The makers of the rows, one for each thing an item does (Item below).
+struct Item;
+constexpr Item run(const char *name, const char *caption, Handler handler);
+template<class Request> constexpr Item open(const char *name, const char *caption, Opening opening = {});
+constexpr Item send(const char *name, const char *caption, Command command);
+constexpr Item line(const char *name);
+constexpr Item inert(const char *name, const char *caption);
+
 // An item runs its handler, opens its window, or sends its record command to the window in
-// front: one of the three. The program addresses it by its id, where it does.
+// front: one of the three, each made by its own maker below, so that a row that does two or
+// none does not build. A separator line, and the one item kept hidden that stands for what
+// the program does not do, do nothing. The program addresses an item by its id, where it
+// does.
 struct Item
 {
+    using Does = std::variant<std::monostate, Handler, Opens, Command>;
+
     const char *name;
-    const char *caption;        // "-": a separator line
-    void (frmMain::*handler)(); // nullptr: none
-    unsigned flags;
-    RecordCommands::Command command = {}; // none: the item sends no record command
-    Opens opens = {};
+    const char *caption; // kSep: a separator line
+    Does does;
+    unsigned flags = 0;
     MenuItem id = MenuItem::None;
+
+    // What it does: nullptr when it does something else.
+    constexpr const Handler *handler() const { return std::get_if<Handler>(&does); }
+    constexpr const Opens *window() const { return std::get_if<Opens>(&does); }
+    constexpr const Command *command() const { return std::get_if<Command>(&does); }
+    constexpr bool doesSomething() const { return !std::holds_alternative<std::monostate>(does); }
+    // Whether it sends this command; asked by index, as the checks below run at compile time
+    // where a sanitised build will not compare an address.
+    constexpr bool sends(Command sent) const
+    {
+        return std::holds_alternative<Command>(does) && std::get<Command>(does) == sent;
+    }
+
+    // The item with these flags as well, and the item addressed by that id.
+    constexpr Item with(unsigned more) const
+    {
+        Item item = *this;
+        item.flags |= more;
+        return item;
+    }
+    constexpr Item as(MenuItem addressed) const
+    {
+        Item item = *this;
+        item.id = addressed;
+        return item;
+    }
+
+private:
+    constexpr Item(const char *n, const char *c, Does d) : name(n), caption(c), does(d) {}
+
+    friend constexpr Item run(const char *name, const char *caption, Handler handler);
+    template<class Request> friend constexpr Item open(const char *name, const char *caption, Opening opening);
+    friend constexpr Item send(const char *name, const char *caption, Command command);
+    friend constexpr Item line(const char *name);
+    friend constexpr Item inert(const char *name, const char *caption);
 };
+
+template<class Request> Form *loadFor() { return LoadFor(Request{}); }
+
+constexpr Item run(const char *name, const char *caption, Handler handler) { return {name, caption, handler}; }
+template<class Request> constexpr Item open(const char *name, const char *caption, Opening opening)
+{
+    const Opens::How how = opening.modal ? Opens::Modal : Served::newEach<Request>() ? Opens::New : Opens::Single;
+    return {name, caption, Opens{Request::kWindow, how, opening.needsAlbums, &loadFor<Request>}};
+}
+constexpr Item send(const char *name, const char *caption, Command command) { return {name, caption, command}; }
+constexpr Item line(const char *name) { return {name, kSep, {}}; }
+constexpr Item inert(const char *name, const char *caption) { return {name, caption, {}}; }
 
 enum class Place {
     Bar,
@@ -55,135 +140,130 @@ struct Menu
     Place place;
 };
 
-inline constexpr const char *kSep = "-";
+inline constexpr Opening kModal{.modal = true};
 
 inline constexpr Item kFile[] = {
-    {"mnuNewCat", "New Catalog...", nullptr, 0, {}, {"frmCreateDB", Opens::Modal}},
-    {"mnuOpenCat", "Open Catalog...", &frmMain::mnuOpenCat_Click, 0},
-    {"mnuDestroyCat", "Destroy Catalog...", &frmMain::mnuDestroyCat_Click, 0},
-    {"mnuUpdateSep", kSep, nullptr, 0},
-    {"mnuUpdateDB", "Update Database", &frmMain::mnuUpdateDB_Click, 0},
-    {"mnuPrintSep", kSep, nullptr, 0},
-    {"mnuPrint", "Print", nullptr, Disabled, RecordCommands::Print},
-    {"mnuImport", "Import", &frmMain::mnuImport_Click, Hidden | Disabled},
-    {"mnuExport", "Export", &frmMain::mnuExport_Click, Hidden | Disabled},
-    {"mnuExitSep", kSep, nullptr, 0},
-    {"mnuExit", "E&xit", &frmMain::mnuExit_Click, 0},
+    open<NewCatalogRequest>("mnuNewCat", "New Catalog...", kModal).as(MenuItem::NewCatalog),
+    run("mnuOpenCat", "Open Catalog...", &frmMain::mnuOpenCat_Click).as(MenuItem::OpenCatalog),
+    run("mnuDestroyCat", "Destroy Catalog...", &frmMain::mnuDestroyCat_Click).as(MenuItem::DestroyCatalog),
+    line("mnuUpdateSep"),
+    run("mnuUpdateDB", "Update Database", &frmMain::mnuUpdateDB_Click),
+    line("mnuPrintSep"),
+    send("mnuPrint", "Print", RecordCommands::Print).with(Disabled),
+    run("mnuImport", "Import", &frmMain::mnuImport_Click).with(Hidden | Disabled).as(MenuItem::Import),
+    run("mnuExport", "Export", &frmMain::mnuExport_Click).with(Hidden | Disabled).as(MenuItem::Export),
+    line("mnuExitSep"),
+    run("mnuExit", "E&xit", &frmMain::mnuExit_Click),
 };
 
 inline constexpr Item kReports[] = {
-    {"mnuViewReports", "Reports", nullptr, 0, {}, {"frmReports"}},
-    {"mnuGraphs", "Graphs", nullptr, Hidden},
+    open<ReportsRequest>("mnuViewReports", "Reports").as(MenuItem::Reports),
+    inert("mnuGraphs", "Graphs").with(Hidden),
 };
 
 inline constexpr Item kData[] = {
-    {"mnuFirst", "First", nullptr, 0, RecordCommands::First},
-    {"mnuPrevious", "Previous", nullptr, 0, RecordCommands::Previous},
-    {"mnuNext", "Next", nullptr, 0, RecordCommands::Next},
-    {"mnuLast", "Last", nullptr, 0, RecordCommands::Last},
-    {"mnuLastSep", kSep, nullptr, 0, {}, {}, MenuItem::LastSep},
-    {"mnuAdd", "Add", nullptr, 0, RecordCommands::Add},
-    {"mnuEdit", "Edit", nullptr, 0, RecordCommands::Edit},
-    {"mnuDelete", "Delete", nullptr, 0, RecordCommands::Delete},
-    {"mnuConfirm", "Confirm", nullptr, Disabled, RecordCommands::Confirm},
-    {"mnuCancel", "Cancel", nullptr, Disabled, RecordCommands::Cancel},
-    {"mnuFindSep", kSep, nullptr, 0, {}, {}, MenuItem::FindSep},
-    {"mnuFind", "Find...", nullptr, 0, RecordCommands::Find},
-    {"mnuLike", "Like...", nullptr, 0, RecordCommands::Like},
-    {"mnuSelect", "Select...", nullptr, Disabled, RecordCommands::Select},
-    {"mnuSort", "Sort...", nullptr, Disabled, RecordCommands::Sort},
+    send("mnuFirst", "First", RecordCommands::First),
+    send("mnuPrevious", "Previous", RecordCommands::Previous),
+    send("mnuNext", "Next", RecordCommands::Next),
+    send("mnuLast", "Last", RecordCommands::Last),
+    line("mnuLastSep").as(MenuItem::LastSep),
+    send("mnuAdd", "Add", RecordCommands::Add),
+    send("mnuEdit", "Edit", RecordCommands::Edit),
+    send("mnuDelete", "Delete", RecordCommands::Delete),
+    send("mnuConfirm", "Confirm", RecordCommands::Confirm).with(Disabled),
+    send("mnuCancel", "Cancel", RecordCommands::Cancel).with(Disabled),
+    line("mnuFindSep").as(MenuItem::FindSep),
+    send("mnuFind", "Find...", RecordCommands::Find),
+    send("mnuLike", "Like...", RecordCommands::Like),
+    send("mnuSelect", "Select...", RecordCommands::Select).with(Disabled),
+    send("mnuSort", "Sort...", RecordCommands::Sort).with(Disabled),
 };
 
 inline constexpr Item kDataEntry[] = {
-    {"mnuAlbums", "Albums", &frmMain::mnuAlbums_Click, 0, {}, {}, MenuItem::Albums},
-    {"mnuArtists", "Artists", nullptr, 0, {}, {"frmArtists"}, MenuItem::Artists},
-    {"mnuCategories", "Categories", nullptr, 0, {}, {"frmCategory"}, MenuItem::Categories},
-    {"mnuLoans", "Loans", nullptr, 0, {}, {"frmLoans", Opens::Single, "Loans screen"}, MenuItem::Loans},
-    {"mnuMediums", "Mediums", nullptr, 0, {}, {"frmMedium"}, MenuItem::Mediums},
-    {"mnuTracks",
-     "Tracks",
-     nullptr,
-     0,
-     {},
-     {"frmTracksEntry", Opens::Single, "Tracks Data Entry screen"},
-     MenuItem::Tracks},
+    run("mnuAlbums", "Albums", &frmMain::mnuAlbums_Click).as(MenuItem::Albums),
+    open<ArtistsRequest>("mnuArtists", "Artists").as(MenuItem::Artists),
+    open<CategoriesRequest>("mnuCategories", "Categories").as(MenuItem::Categories),
+    open<LoansRequest>("mnuLoans", "Loans", {.needsAlbums = "Loans screen"}).as(MenuItem::Loans),
+    open<MediumsRequest>("mnuMediums", "Mediums").as(MenuItem::Mediums),
+    open<TrackEntryRequest>("mnuTracks", "Tracks", {.needsAlbums = "Tracks Data Entry screen"}).as(MenuItem::Tracks),
 };
 
 inline constexpr Item kView[] = {
-    {"mnuViewAlbums", "Albums", nullptr, 0, {}, {"frmAlbumView", Opens::New}},
-    {"mnuViewArtists", "Artists", nullptr, 0, {}, {"frmArtistView", Opens::New}},
-    {"mnuMusiciansView", "Musicians", nullptr, 0, {}, {"frmMusicianView", Opens::New}},
-    {"mnuViewTracks", "Tracks", nullptr, 0, {}, {"frmTrackView", Opens::New}},
+    open<AlbumViewRequest>("mnuViewAlbums", "Albums").as(MenuItem::AlbumView),
+    open<ArtistViewRequest>("mnuViewArtists", "Artists").as(MenuItem::ArtistView),
+    open<MusicianViewRequest>("mnuMusiciansView", "Musicians"),
+    open<TrackViewRequest>("mnuViewTracks", "Tracks").as(MenuItem::TrackView),
 };
 
 inline constexpr Item kGrids[] = {
-    {"mnuAlbumGrid", "Albums", nullptr, 0, {}, {"frmAGrid", Opens::New}},
-    {"mnuArtistGrid", "Artists", nullptr, 0, {}, {"frmArtistGrid", Opens::New}},
-    {"mnuTrackGrid", "Tracks", nullptr, 0, {}, {"frmTGrid", Opens::New}},
-    {"mnuCustomSep", kSep, nullptr, 0},
-    {"mnuCustomGrid", "Custom", nullptr, 0, {}, {"frmCustomGrid"}},
+    open<AlbumGridRequest>("mnuAlbumGrid", "Albums").as(MenuItem::AlbumGrid),
+    open<ArtistGridRequest>("mnuArtistGrid", "Artists"),
+    open<TrackGridRequest>("mnuTrackGrid", "Tracks").as(MenuItem::TrackGrid),
+    line("mnuCustomSep"),
+    open<CustomGridRequest>("mnuCustomGrid", "Custom"),
 };
 
 inline constexpr Item kGraph[] = {
-    {"mnuShowGraph", "Show Graph", &frmMain::mnuShowGraph_Click, 0},
+    run("mnuShowGraph", "Show Graph", &frmMain::mnuShowGraph_Click),
 };
 
 inline constexpr Item kQuiz[] = {
-    {"mnuStartQuiz", "Quiz", &frmMain::mnuStartQuiz_Click, 0},
-    {"mnuQuizMaker", "QuizMaker", &frmMain::mnuQuizMaker_Click, 0},
-    {"mnuScoreboard", "Scoreboard", nullptr, 0, {}, {"frmScoreboard", Opens::Modal}},
-    {"mnuScoreboardSep", kSep, nullptr, 0},
-    {"mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click, 0},
+    run("mnuStartQuiz", "Quiz", &frmMain::mnuStartQuiz_Click).as(MenuItem::Quiz),
+    run("mnuQuizMaker", "QuizMaker", &frmMain::mnuQuizMaker_Click).as(MenuItem::QuizMaker),
+    open<ScoreboardRequest>("mnuScoreboard", "Scoreboard", kModal).as(MenuItem::Scoreboard),
+    line("mnuScoreboardSep"),
+    run("mnuRepairQuiz", "Repair Quiz", &frmMain::mnuRepairQuiz_Click),
 };
 
 // The arrangement items show while a window is open; the open windows follow the items.
 inline constexpr Item kWindow[] = {
-    {"mnuCascade", "Cascade", &frmMain::mnuCascade_Click, Hidden | WithWindows},
-    {"mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click, Hidden | WithWindows},
-    {"mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click, Hidden | WithWindows},
-    {"mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click, Hidden | WithWindows},
-    {"mnuCloseSep", kSep, nullptr, Hidden | WithWindows},
-    {"mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click, Hidden | WithWindows},
-    {"mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click, Hidden | WithWindows},
-    {"mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click, Hidden | WithWindows},
-    {"mnuShowToolbarSep", kSep, nullptr, Hidden | WithWindows},
-    {"mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click, Checked, {}, {}, MenuItem::ShowToolbar},
-    {"mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click, Checked, {}, {}, MenuItem::StatusBar},
+    run("mnuCascade", "Cascade", &frmMain::mnuCascade_Click).with(Hidden | WithWindows),
+    run("mnuTileH", "Tile Horizontally", &frmMain::mnuTileH_Click).with(Hidden | WithWindows),
+    run("mnuTileV", "Tile Vertically", &frmMain::mnuTileV_Click).with(Hidden | WithWindows),
+    run("mnuArrangeIcons", "Arrange Icons", &frmMain::mnuArrangeIcons_Click).with(Hidden | WithWindows),
+    line("mnuCloseSep").with(Hidden | WithWindows),
+    run("mnuCloseActive", "Close Active Window", &frmMain::mnuCloseActive_Click).with(Hidden | WithWindows),
+    run("mnuCloseAll", "Close All Windows", &frmMain::mnuCloseAll_Click).with(Hidden | WithWindows),
+    run("mnuCloseAllDisplayed", "Close All Displayed Windows", &frmMain::mnuCloseAllDisplayed_Click)
+        .with(Hidden | WithWindows),
+    line("mnuShowToolbarSep").with(Hidden | WithWindows),
+    run("mnuShowToolbar", "Toolbar", &frmMain::mnuShowToolbar_Click).with(Checked).as(MenuItem::ShowToolbar),
+    run("mnuStatusbar", "Status Bar", &frmMain::mnuStatusbar_Click).with(Checked).as(MenuItem::StatusBar),
 };
 
 // Customize... never carries a check mark: it shows no check box.
 inline constexpr Item kToolbar[] = {
-    {"mnuPositionSep", kSep, nullptr, 0},
-    {"mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click, Checked, {}, {}, MenuItem::ToolbarTop},
-    {"mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click, Checkable, {}, {}, MenuItem::ToolbarBottom},
-    {"mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click, Checkable, {}, {}, MenuItem::ToolbarLeft},
-    {"mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click, Checkable, {}, {}, MenuItem::ToolbarRight},
-    {"mnuLargeSep", kSep, nullptr, 0},
-    {"mnuColor", "Color", &frmMain::mnuColor_Click, Checked, {}, {}, MenuItem::Color},
-    {"mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click, Checkable, {}, {}, MenuItem::LargeButtons},
-    {"mnuCustomize", "Customize...", &frmMain::mnuCustomize_Click, 0},
-    {"mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click, Checked, {}, {}, MenuItem::HideToolbar},
+    line("mnuPositionSep"),
+    run("mnuToolbarTop", "Top", &frmMain::mnuToolbarTop_Click).with(Checked).as(MenuItem::ToolbarTop),
+    run("mnuToolbarBottom", "Bottom", &frmMain::mnuToolbarBottom_Click).with(Checkable).as(MenuItem::ToolbarBottom),
+    run("mnuToolbarLeft", "Left", &frmMain::mnuToolbarLeft_Click).with(Checkable).as(MenuItem::ToolbarLeft),
+    run("mnuToolbarRight", "Right", &frmMain::mnuToolbarRight_Click).with(Checkable).as(MenuItem::ToolbarRight),
+    line("mnuLargeSep"),
+    run("mnuColor", "Color", &frmMain::mnuColor_Click).with(Checked).as(MenuItem::Color),
+    run("mnuLargeButtons", "Large Buttons", &frmMain::mnuLargeButtons_Click).with(Checkable).as(MenuItem::LargeButtons),
+    run("mnuCustomize", "Customize...", &frmMain::mnuCustomize_Click),
+    run("mnuHideToolbar", "Toolbar", &frmMain::mnuHideToolbar_Click).with(Checked).as(MenuItem::HideToolbar),
 };
 
 inline constexpr Item kTools[] = {
-    {"mnuCalculator", "Calculator", nullptr, 0, {}, {"frmCalculator"}},
-    {"mnuCalendar", "Calendar", nullptr, 0, {}, {"frmDate"}},
-    {"mnuCDInlay", "CD Inlay Designer", nullptr, 0, {}, {"frmCDInlay"}},
-    {"mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click, Checkable, {}, {}, MenuItem::CDPlayer},
-    {"mnuInlayMaker", "Tape Inlay Designer", nullptr, 0, {}, {"frmInlay", Opens::New}},
-    {"mnuValueAdjuster", "Value Adjuster", nullptr, 0, {}, {"frmValueAdjuster", Opens::Modal}},
-    {"mnuVideoPlayer", "Video Player", nullptr, 0, {}, {"frmVPlayer"}},
-    {"mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click, Checkable, {}, {}, MenuItem::WavePlayer},
-    {"mnuToolsSep", kSep, nullptr, 0},
-    {"mnuOptions", "Options", nullptr, 0, {}, {"frmOptions", Opens::Modal}},
+    open<CalculatorRequest>("mnuCalculator", "Calculator").as(MenuItem::Calculator),
+    open<DeskCalendarRequest>("mnuCalendar", "Calendar"),
+    open<CDInlayRequest>("mnuCDInlay", "CD Inlay Designer").as(MenuItem::CDInlay),
+    run("mnuCDPlayer", "CD Player", &frmMain::mnuCDPlayer_Click).with(Checkable).as(MenuItem::CDPlayer),
+    open<TapeInlayRequest>("mnuInlayMaker", "Tape Inlay Designer").as(MenuItem::TapeInlay),
+    open<ValueAdjusterRequest>("mnuValueAdjuster", "Value Adjuster", kModal),
+    open<VideoPlayerRequest>("mnuVideoPlayer", "Video Player").as(MenuItem::VideoPlayer),
+    run("mnuWavePlayer", "Wave Player", &frmMain::mnuWavePlayer_Click).with(Checkable).as(MenuItem::WavePlayer),
+    line("mnuToolsSep"),
+    open<OptionsRequest>("mnuOptions", "Options", kModal).as(MenuItem::Options),
 };
 
 inline constexpr Item kHelp[] = {
-    {"mnuContents", "Contents", &frmMain::mnuContents_Click, 0},
-    {"mnuContentsSep", kSep, nullptr, 0},
-    {"mnuEMail", "&EMail Technical Support", &frmMain::mnuEMail_Click, Hidden | Disabled},
-    {"mnuSupportSep", kSep, nullptr, Hidden},
-    {"mnuAbout", "About SONDRILLA...", nullptr, 0, {}, {"frmAbout", Opens::Modal}},
+    run("mnuContents", "Contents", &frmMain::mnuContents_Click).as(MenuItem::Contents),
+    line("mnuContentsSep"),
+    run("mnuEMail", "&EMail Technical Support", &frmMain::mnuEMail_Click).with(Hidden | Disabled),
+    line("mnuSupportSep").with(Hidden),
+    open<AboutRequest>("mnuAbout", "About SONDRILLA...", kModal),
 };
 
 inline constexpr Menu kMenus[] = {
@@ -195,14 +275,22 @@ inline constexpr Menu kMenus[] = {
     {"mnuTools", "&Tools", kTools, Place::Bar},      {"mnuHelp", "&Help", kHelp, Place::Bar},
 };
 
-// The item of that name, in whichever menu it stands; nullptr when none has it.
-inline const Item *itemNamed(const char *name)
+// How many items of the table are that id's, and send that command.
+constexpr int rowsOf(MenuItem id)
 {
+    int rows = 0;
     for (const Menu &menu : kMenus)
         for (const Item &item : menu.items)
-            if (qstrcmp(item.name, name) == 0)
-                return &item;
-    return nullptr;
+            rows += item.id == id ? 1 : 0;
+    return rows;
+}
+constexpr int rowsSending(Command command)
+{
+    int rows = 0;
+    for (const Menu &menu : kMenus)
+        for (const Item &item : menu.items)
+            rows += item.sends(command) ? 1 : 0;
+    return rows;
 }
 
 // The item the program addresses by that id, and the one that sends that record command;
@@ -215,77 +303,29 @@ constexpr const Item *itemOf(MenuItem id)
                 return &item;
     return nullptr;
 }
-constexpr const Item *itemSending(RecordCommands::Command command)
+constexpr const Item *itemSending(Command command)
 {
     for (const Menu &menu : kMenus)
         for (const Item &item : menu.items)
-            if (item.command == command)
+            if (item.sends(command))
                 return &item;
     return nullptr;
 }
 
-// Every item the program addresses stands in the table once: a misspelt item does not
-// build, and neither does one the table lost.
+// Every item the program addresses stands in the table once, and a command is sent by one
+// item at most: a misspelt item does not build, and neither does one the table lost, nor
+// a command on two items.
 constexpr bool eachAddressedOnce()
 {
-    for (int id = int(MenuItem::None) + 1; id < int(MenuItem::Count); ++id) {
-        int rows = 0;
-        for (const Menu &menu : kMenus)
-            for (const Item &item : menu.items)
-                rows += item.id == MenuItem(id) ? 1 : 0;
-        if (rows != 1)
+    for (int id = int(MenuItem::None) + 1; id < int(MenuItem::Count); ++id)
+        if (rowsOf(MenuItem(id)) != 1)
             return false;
-    }
+    for (const Menu &menu : kMenus)
+        for (const Item &item : menu.items)
+            if (std::holds_alternative<Command>(item.does) && rowsSending(std::get<Command>(item.does)) != 1)
+                return false;
     return true;
 }
-static_assert(eachAddressedOnce(), "an item the program addresses stands in no row, or in two");
-
-// The toolbar's buttons that do what a menu item does, each by the key the settings file
-// keeps for a customised toolbar: the button runs that item.
-struct Button
-{
-    const char *key;
-    const char *item;
-};
-
-inline constexpr Button kButtons[] = {
-    {"New Catalog", "mnuNewCat"},
-    {"Open Catalog", "mnuOpenCat"},
-    {"Destroy Catalog", "mnuDestroyCat"},
-    {"AlbumEntry", "mnuAlbums"},
-    {"ArtistEntry", "mnuArtists"},
-    {"Categories", "mnuCategories"},
-    {"Loans", "mnuLoans"},
-    {"Mediums", "mnuMediums"},
-    {"TracksEntry", "mnuTracks"},
-    {"Import", "mnuImport"},
-    {"Export", "mnuExport"},
-    {"Reports", "mnuViewReports"},
-    {"AlbumGrid", "mnuAlbumGrid"},
-    {"TrackGrid", "mnuTrackGrid"},
-    {"AlbumView", "mnuViewAlbums"},
-    {"ArtistView", "mnuViewArtists"},
-    {"TracksView", "mnuViewTracks"},
-    {"Quiz", "mnuStartQuiz"},
-    {"QuizMaker", "mnuQuizMaker"},
-    {"Scoreboard", "mnuScoreboard"},
-    {"Calculator", "mnuCalculator"},
-    {"CDInlay", "mnuCDInlay"},
-    {"CDPlayer", "mnuCDPlayer"},
-    {"TapeInlay", "mnuInlayMaker"},
-    {"Video", "mnuVideoPlayer"},
-    {"Options", "mnuOptions"},
-    {"Toolbar", "mnuShowToolbar"},
-    {"Help", "mnuContents"},
-};
-
-// The item a toolbar button runs; nullptr for a button of no item's (a record command's).
-inline const Item *itemOfButton(QStringView key)
-{
-    for (const Button &button : kButtons)
-        if (QLatin1String(button.key) == key)
-            return itemNamed(button.item);
-    return nullptr;
-}
+static_assert(eachAddressedOnce(), "an item the program addresses stands in no row or in two, or a command in two");
 
 } // namespace MenuTable

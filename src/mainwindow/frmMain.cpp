@@ -8,6 +8,7 @@
 #include "albums/AlbumWindows.h"
 #include "catalog/CatalogRequests.h"
 #include "loans/CountGraphs.h"
+#include "media/ToolRequests.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/Form.h"
@@ -19,6 +20,7 @@
 #include "platform/profile/IniFile.h"
 #include "platform/toolbar/IndexedToolbar.h"
 #include "quiz/QuizRepair.h"
+#include "quiz/QuizRequests.h"
 #include "shell/AlbumGuard.h"
 #include "shell/AppState.h"
 #include "shell/OlderLayout.h"
@@ -135,7 +137,7 @@ void frmMain::buildMenus()
             addButtonSets(m);
         for (const MenuTable::Item &it : table.items) {
             std::function<void()> run;
-            if (it.handler || it.opens.window || it.command)
+            if (it.doesSomething())
                 run = [this, &it] { runItem(it); };
             QAction *a = addItem(m, it.name, QString::fromLatin1(it.caption), run);
             a->setCheckable(it.flags & (MenuTable::Checked | MenuTable::Checkable));
@@ -144,8 +146,8 @@ void frmMain::buildMenus()
             a->setEnabled(!(it.flags & MenuTable::Disabled));
             if (it.id != MenuItem::None)
                 m_addressed[size_t(it.id)] = a;
-            if (it.command)
-                m_commandItems.insert(int(it.command), a);
+            if (const RecordCommands::Command *command = it.command())
+                m_commandItems.insert(int(*command), a);
             if (it.flags & MenuTable::WithWindows)
                 m_withWindows << a;
         }
@@ -311,6 +313,7 @@ bool frmMain::MDIForm_Load()
     show();
     setStatusText(QStringLiteral("Catalog: ") + app.CatalogPathAndName);
     TellIfOlderLayout(app.CatalogDatabase, app.CatalogPathAndName);
+    TellIfOlderLayout(app.QuizDatabase, app.QuizPathAndName, Schema::File::Quiz);
     return true;
 }
 
@@ -362,50 +365,24 @@ void inform(const QString &text) { MsgBox(text, Vb::Information | Vb::OKOnly); }
 
 // ---- opening windows -----------------------------------------------------------------
 
-Form *frmMain::showSingle(const QString &name)
-{
-    Form *f = Forms::runtime().get(name);
-    if (f)
-        f->Show();
-    return f;
-}
-
-Form *frmMain::showModal(const QString &name)
-{
-    Form *f = Forms::runtime().get(name);
-    if (f)
-        f->ShowModal();
-    return f;
-}
-
-Form *frmMain::showNew(const QString &name)
-{
-    Form *f = Forms::runtime().create(name);
-    if (f)
-        f->Show();
-    return f;
-}
-
 void frmMain::openWindow(const MenuTable::Opens &opens)
 {
     if (opens.needsAlbums && !AlbumsRecordedFor(QString::fromLatin1(opens.needsAlbums)))
         return;
-    const QString window = QString::fromLatin1(opens.window);
-    switch (opens.how) {
-    case MenuTable::Opens::Single: showSingle(window); return;
-    case MenuTable::Opens::New: showNew(window); return;
-    case MenuTable::Opens::Modal: showModal(window); return;
-    }
+    // The request says whether the window is the one open or a new one; the item whether
+    // it is shown modal.
+    if (Form *window = opens.load())
+        opens.how == MenuTable::Opens::Modal ? window->ShowModal() : window->Show();
 }
 
 void frmMain::runItem(const MenuTable::Item &item)
 {
-    if (item.handler)
-        (this->*item.handler)();
-    else if (item.opens.window)
-        openWindow(item.opens);
-    else if (item.command)
-        sendToActiveChild(item.command);
+    if (const MenuTable::Handler *handler = item.handler())
+        (this->**handler)();
+    else if (const MenuTable::Opens *opens = item.window())
+        openWindow(*opens);
+    else if (const RecordCommands::Command *command = item.command())
+        sendToActiveChild(*command);
 }
 
 void frmMain::mnuOpenCat_Click()
@@ -441,7 +418,8 @@ void frmMain::mnuUpdateDB_Click()
                                      QStringLiteral("Do you need to update an old Catalog?")}
                              .join(u'\n');
     if (MsgBox(text, Vb::Exclamation | Vb::YesNo) == Vb::Yes)
-        showModal(QStringLiteral("frmDBUpdate"));
+        if (Form *update = LoadFor(CatalogUpdateRequest{}))
+            update->ShowModal();
 }
 
 void frmMain::mnuExit_Click() { close(); }
@@ -472,7 +450,7 @@ void frmMain::mnuStartQuiz_Click()
         inform(QStringLiteral("The Quiz is unavailable for the reasons mentioned when the program began."));
         return;
     }
-    showNew(QStringLiteral("frmQuiz"));
+    Open(QuizRequest{});
 }
 
 void frmMain::mnuQuizMaker_Click()
@@ -481,7 +459,7 @@ void frmMain::mnuQuizMaker_Click()
         inform(QStringLiteral("The QuizMaker is unavailable for the reasons mentioned when the program began."));
         return;
     }
-    showSingle(QStringLiteral("frmQuizMaker"));
+    Open(QuizMakerRequest{});
 }
 
 void frmMain::mnuRepairQuiz_Click() { RepairQuiz(); }
@@ -538,7 +516,7 @@ void frmMain::mnuStatusbar_Click()
 
 // ---- tools and help ------------------------------------------------------------------
 
-void frmMain::togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal)
+template<class Request> void frmMain::togglePlayer(MenuItem item, MenuItem otherItem, const QString &refusal)
 {
     // The CD and wave players exclude each other; a second choice closes the player.
     QAction *own = action(item);
@@ -546,23 +524,23 @@ void frmMain::togglePlayer(MenuItem item, MenuItem otherItem, const QString &win
         inform(refusal);
     } else if (own->isChecked()) {
         own->setChecked(false);
-        if (Form *f = Forms::runtime().find(window))
+        if (Form *f = Forms::runtime().find(QString::fromLatin1(Request::kWindow)))
             f->Unload(Form::FormCode);
-    } else if (showSingle(window)) {
+    } else if (Open(Request{})) {
         own->setChecked(true);
     }
 }
 
 void frmMain::mnuCDPlayer_Click()
 {
-    togglePlayer(MenuItem::CDPlayer, MenuItem::WavePlayer, QStringLiteral("frmCD"),
-                 QStringLiteral("CD Player cannot be opened when Wave Player is open."));
+    togglePlayer<CDPlayerRequest>(MenuItem::CDPlayer, MenuItem::WavePlayer,
+                                  QStringLiteral("CD Player cannot be opened when Wave Player is open."));
 }
 
 void frmMain::mnuWavePlayer_Click()
 {
-    togglePlayer(MenuItem::WavePlayer, MenuItem::CDPlayer, QStringLiteral("frmWave"),
-                 QStringLiteral("Wave Player cannot be opened when CD Player is open."));
+    togglePlayer<WavePlayerRequest>(MenuItem::WavePlayer, MenuItem::CDPlayer,
+                                    QStringLiteral("Wave Player cannot be opened when CD Player is open."));
 }
 
 void frmMain::mnuContents_Click() { HelpViewer::showContents(App().HelpFile); }
@@ -583,10 +561,11 @@ void frmMain::buildToolbars()
 
 void frmMain::MainToolbar_ButtonClick(const QString &key)
 {
-    if (const MenuTable::Item *item = MenuTable::itemOfButton(key))
-        runItem(*item);
-    else if (const CommandTable::Row *row = CommandTable::rowOfButton(key))
-        sendToActiveChild(row->command);
+    const ToolbarButtons::Does does = ToolbarButtons::doesOf(key);
+    if (const MenuItem *item = std::get_if<MenuItem>(&does))
+        runItem(*MenuTable::itemOf(*item));
+    else if (const RecordCommands::Command *command = std::get_if<RecordCommands::Command>(&does))
+        sendToActiveChild(*command);
 }
 
 void frmMain::MainToolbar_MouseUp(int button)
@@ -595,9 +574,10 @@ void frmMain::MainToolbar_MouseUp(int button)
         menuOf(MenuTable::kToolbar)->popup(QCursor::pos());
 }
 
-void frmMain::setButton(const char *key, bool enabled)
+void frmMain::setButton(RecordCommands::Command command, bool enabled)
 {
-    m_toolbars.setButtonEnabled(QString::fromLatin1(key), enabled);
+    if (const char *key = ToolbarButtons::keyOf(command))
+        m_toolbars.setButtonEnabled(QString::fromLatin1(key), enabled);
 }
 
 // ---- style, placement, visibility ----------------------------------------------------
@@ -776,22 +756,20 @@ void frmMain::ToolbarCheck(QWidget *window, bool activating)
         if (has.testFlag(RecordCommands::ByAlbum))
             leaving |= RecordCommands::Notes | RecordCommands::Moves;
         for (const CommandTable::Row &row : CommandTable::kRows)
-            if (row.button && leaving.testFlag(row.command))
-                setButton(row.button, false);
+            if (leaving.testFlag(row.command))
+                setButton(row.command, false);
         return;
     }
     const bool records = has.testAnyFlags(kRecordCommands);
     const RecordCommands::State state = frontState();
     for (const CommandTable::Row &row : CommandTable::kRows) {
-        if (!row.button)
-            continue;
         if (kRecordCommands.testFlag(row.command)) {
             // A record window sets every record button but Soundex, which only the
             // windows that offer Like switch (and switch off as they go).
             if (records && (has.testFlag(row.command) || row.command != RecordCommands::Like))
-                setButton(row.button, CommandTable::offer(row.command, has, state) == Offer::On);
+                setButton(row.command, CommandTable::offer(row.command, has, state) == Offer::On);
         } else if (has.testFlag(row.command)) {
-            setButton(row.button, true);
+            setButton(row.command, true);
         }
     }
 }

@@ -44,8 +44,8 @@ public:
     // the quiz-file question); nothing is written back then.
     bool MDIForm_Load();
 
-    // A menu item by its name ("mnuAlbums"); a menu's own item by the menu's name ("mnuData"):
-    // as the user finds them. The program itself addresses them by their id.
+    // A menu item by the name its row of the menu table gives it; a menu's own item by the
+    // menu's name: as the user finds them. The program itself addresses them by their id.
     QAction *menuItem(const QString &name) const;
     QMenu *menu(const QString &name) const;
 
@@ -162,17 +162,15 @@ private:
     // Runs a menu item as a click on it does: its handler, the window it opens, or its
     // record command. The toolbar's buttons run their items so.
     void runItem(const MenuTable::Item &item);
-    // Opening windows of the other parts; nothing opens while a window is not built.
+    // Opening windows of the other parts, by their requests; nothing opens while a window
+    // is not built.
     void openWindow(const MenuTable::Opens &opens);
-    Form *showSingle(const QString &name);
-    Form *showModal(const QString &name);
-    Form *showNew(const QString &name);
-    void togglePlayer(MenuItem item, MenuItem otherItem, const QString &window, const QString &refusal);
+    template<class Request> void togglePlayer(MenuItem item, MenuItem otherItem, const QString &refusal);
     void toggleToolbar(MenuItem item);
     void toggleStyle(MenuItem item, void (frmMain::*set)(bool));
 
     // Toolbar and window state.
-    void setButton(const char *key, bool enabled);
+    void setButton(RecordCommands::Command command, bool enabled);
     void alignToolbar(int align, MenuItem item, const char *word);
     void toggleButtonSet(QAction *item, const QList<int> &buttons);
     void RefreshToolbarLayout();

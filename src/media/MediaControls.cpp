@@ -18,6 +18,14 @@ QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int 
     return l;
 }
 
+namespace {
+
+constexpr double kReadoutPoints = 9.75;
+// The smallest size a read-out's text is drawn in to keep to its box.
+constexpr double kSmallestReadoutPoints = 6;
+
+} // namespace
+
 QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)
 {
     QLabel *l = addLabel(parent, name, QString(), left, top, width, height);
@@ -29,10 +37,28 @@ QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left,
     p.setColor(QPalette::WindowText, QColor(0x00, 0xff, 0x00));
     l->setPalette(p);
     QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(9.75);
+    f.setPointSizeF(kReadoutPoints);
     l->setFont(f);
     l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return l;
+}
+
+void fitReadout(QLabel *readout, const QString &text, int right)
+{
+    readout->setText(text);
+    QFont f = readout->font();
+    int height = 0;
+    for (double points = kReadoutPoints;; points -= 0.25) {
+        f.setPointSizeF(points);
+        readout->setFont(f);
+        readout->adjustSize();
+        height = qMax(height, readout->height());
+        if (readout->geometry().right() < right || points <= kSmallestReadoutPoints)
+            break;
+    }
+    // A text drawn smaller keeps the height of the full size, centred in it: it stands on
+    // the same line as the read-outs beside it.
+    readout->resize(readout->width(), height);
 }
 
 MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)

@@ -1,5 +1,6 @@
 #include "MediaWindows.h"
 
+#include "ToolRequests.h"
 #include "frmBMPViewer.h"
 #include "frmCD.h"
 #include "frmCalculator.h"
@@ -13,8 +14,9 @@ void RegisterMediaWindows()
     RegisterWindow<frmMultimedia, MediaRequest>();
     RegisterWindow<frmBMPViewer, PictureRequest>();
     // The run's one kept video, handed to each player as it is made.
-    RegisterWindow<frmVPlayer, VideoRequest>([video = std::make_shared<QString>()] { return new frmVPlayer(video); });
-    RegisterWindow<frmWave, WaveRequest>();
-    RegisterWindow<frmCD>();
-    RegisterWindow<frmCalculator>();
+    RegisterWindow<frmVPlayer, VideoRequest, VideoPlayerRequest>(
+        [video = std::make_shared<QString>()] { return new frmVPlayer(video); });
+    RegisterWindow<frmWave, WaveRequest, WavePlayerRequest>();
+    RegisterWindow<frmCD, CDPlayerRequest>();
+    RegisterWindow<frmCalculator, CalculatorRequest>();
 }

@@ -187,7 +187,13 @@ void frmMultimedia::lblPath_Change()
     cmdDelete->setEnabled(shown);
     cmdPlay->setEnabled(shown);
     // A path that cannot be read is not known to be empty: none is added over it unseen.
-    cmdAdd->setEnabled(!shown && !recordGone() && !showsUnreadable());
+    const bool add = !shown && !recordGone() && !showsUnreadable();
+    // Add going off with the focus on it (a file just attached) hands the focus to a button
+    // that changes nothing: left to the next in the Tab order, it would fall on Delete, and
+    // the next Enter would remove the file again without a word.
+    if (!add && cmdAdd->window()->focusWidget() == cmdAdd)
+        (cmdPlay->isEnabled() ? cmdPlay : cmdClose)->setFocus(Qt::OtherFocusReason);
+    cmdAdd->setEnabled(add);
 }
 
 void frmMultimedia::cmdAdd_Click()

@@ -22,10 +22,10 @@ constexpr int kStatusIntervalMs = 500;
 // full a little before the file ends.
 constexpr double kPlayedPerEventMs = 600;
 
-void setReadout(QLabel *readout, const QString &text)
+// A read-out ends on its box, a pixel short of the box's right edge.
+void setReadout(QLabel *readout, const QLabel *box, const QString &text)
 {
-    readout->setText(text);
-    readout->adjustSize();
+    fitReadout(readout, text, box->geometry().right());
 }
 
 } // namespace
@@ -112,15 +112,15 @@ void frmWave::openFile()
 void frmWave::showLength()
 {
     m_waveSeconds = double(mciWave->length()) / 1000;
-    setReadout(lblMilliSec, QString::number(qint64(m_waveSeconds)));
+    setReadout(lblMilliSec, Label3, QString::number(qint64(m_waveSeconds)));
     showMinutesAndSeconds();
 }
 
 void frmWave::showMinutesAndSeconds()
 {
     const WaveReadout::Texts t = WaveReadout::minutesAndSeconds(lblMilliSec->text().toLongLong());
-    setReadout(lblMins, t.minutes);
-    setReadout(lblSecs, t.seconds);
+    setReadout(lblMins, Label2, t.minutes);
+    setReadout(lblSecs, Label1, t.seconds);
 }
 
 void frmWave::cmdGetWave_Click()
@@ -167,6 +167,6 @@ void frmWave::mciWave_StatusUpdate()
     int percent = 0;
     if (WaveReadout::progressPercent(m_playedMs, double(mciWave->length()), hsbWave->maximum(), &percent))
         hsbWave->setValue(percent);
-    setReadout(lblMilliSec, QString::number(mciWave->position() / 1000));
+    setReadout(lblMilliSec, Label3, QString::number(mciWave->position() / 1000));
     showMinutesAndSeconds();
 }

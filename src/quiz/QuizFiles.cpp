@@ -4,6 +4,8 @@
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
+#include "shell/OlderLayout.h"
+#include "stores/LayoutStore.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
 
@@ -35,6 +37,7 @@ bool switchQuiz(const QString &path, const QString &firstLine)
     ChangeNotices &notices = ChangeNotices::instance();
     notices.announceEverything(path);
     notices.deliverPending();
+    TellIfOlderLayout(db, path, Schema::File::Quiz);
     return true;
 }
 
@@ -120,7 +123,8 @@ QString createLike(const Database &source, const QString &target)
         const Result<Database> db = Database::create(target);
         if (!db)
             return QStringLiteral("The file \"%1\" could not be made.").arg(target);
-        if (!QuizStore(*db).buildStructure(*structure))
+        // What the current quiz lacks of the layout, the new one is given.
+        if (!QuizStore(*db).buildStructure(*structure) || !LayoutStore(*db, Schema::File::Quiz).upgrade())
             failure = QStringLiteral("The tables could not be made in \"%1\".").arg(target);
     } // the new file is released before it may be removed
     if (!failure.isEmpty())

@@ -21,7 +21,8 @@ namespace QuizFiles {
 // the current quiz stays as it was (the box says it stays open, or that none is) and false
 // is returned.
 // Every quiz window follows the switch at once, through the notice that the whole quiz
-// changed: the one that switched as the others.
+// changed: the one that switched as the others. A quiz that lacks part of its layout is
+// then told so, with the way to repair it.
 bool switchQuiz(const QString &path,
                 const QString &firstLine = QStringLiteral("The selected Quiz could not be opened."));
 // The file the quiz windows follow: the current quiz, whichever file that is now.
@@ -59,8 +60,9 @@ bool isValidName(const QString &name);
 // Whether the folder holds a file (not a folder) of that name in any letter case.
 bool fileExists(const QString &folder, const QString &fileName);
 
-// Makes a new quiz file with the tables and indexes of the source file and no rows. On
-// failure the new file is removed and the reason is returned; empty on success.
+// Makes a new quiz file with the tables and indexes of the source file and no rows, and
+// what the source lacks of the layout besides. On failure the new file is removed and the
+// reason is returned; empty on success.
 QString createLike(const Database &source, const QString &target);
 
 } // namespace QuizFiles

@@ -1,5 +1,6 @@
 #pragma once
 
-// Quiz > Repair Quiz: finds the questions whose Used flag a game left set (the program was
-// stopped during a game) and, when the user agrees, clears them.
+// Quiz > Repair Quiz: gives the quiz file what it lacks of its layout, then finds the
+// questions whose Used flag a game left set (the program was stopped during a game) and,
+// when the user agrees, clears them.
 void RepairQuiz();

@@ -1,5 +1,6 @@
 #include "QuizWindows.h"
 
+#include "QuizRequests.h"
 #include "frmNewQuiz.h"
 #include "frmQuiz.h"
 #include "frmQuizMaker.h"
@@ -8,8 +9,8 @@
 
 void RegisterQuizWindows()
 {
-    RegisterWindow<frmQuiz>();
-    RegisterWindow<frmQuizMaker>();
+    RegisterWindow<frmQuiz, QuizRequest>();
+    RegisterWindow<frmQuizMaker, QuizMakerRequest>();
     RegisterWindow<frmScoreboard, ScoreboardRequest>();
     RegisterWindow<frmNewQuiz, NewQuizRequest>();
 }

@@ -11,9 +11,11 @@
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "records/CommandButtons.h"
 #include "shell/AppState.h"
+#include "shell/FileKinds.h"
 #include "shell/SharedRoutines.h"
 #include "stores/QuizStore.h"
 #include "stores/Tables.h"
@@ -27,7 +29,10 @@
 namespace {
 
 constexpr int kWidthTwips = 6315;
-constexpr int kHeightTwips = 6165;
+// The total, Destroy and Close stand 60 under the end of the answers' lines (the top of the
+// line after the last), and the window's outer foot 900 under it.
+constexpr int kUnderAnswers = 60;
+constexpr int kFootUnderAnswers = 900;
 
 const QColor kWinnerColour(0, 0, 128); // &H800000
 const QColor kOtherColour(255, 0, 0);  // &HFF
@@ -75,6 +80,7 @@ frmQuizMaker::frmQuizMaker()
                     .notStoredIcon = Vb::Exclamation,
                     .saysDroppedOnClose = false,
                     // The file is the quiz, not the catalogue.
+                    .file = FileKinds::noun(Schema::File::Quiz),
                     .unreadable = [](const DbError &error) { return QuizFiles::unreadableText(error); }})
 {
     setCaption(QStringLiteral(" QuizMaker"));
@@ -94,6 +100,12 @@ frmQuizMaker::frmQuizMaker()
                    .browseFocus = {cmdAdd, cmdClose},
                    .entry = {.shownAfter = {.addDropped = Back::First}}},
                   kLayout);
+    // Each answer's star beside it; what stands under the answers follows the last.
+    for (int i = 0; i < imgStar.size(); ++i)
+        RecordFields::standAt(imgStar[i], Twips::fromPx(answerBoxes().at(i)->y()) - 15);
+    for (QWidget *under :
+         {static_cast<QWidget *>(lblTotal), static_cast<QWidget *>(cmdDestroy), static_cast<QWidget *>(cmdClose)})
+        RecordFields::standAt(under, fieldsEnd() + kUnderAnswers);
     // The question asked about is the one deleted, as it was shown: another in its place, or
     // the question rewritten, by another program while the question is open, stays.
     declareDelete(this, Deletion<frmQuizMaker>{.asked = &frmQuizMaker::questionAsked,
@@ -133,8 +145,9 @@ void frmQuizMaker::buildButtons()
         B::of<&frmQuizMaker::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 4650, 1500),
         B::of<&frmQuizMaker::cmdOpen>("&Open Quiz...", " Use to Open an Existing Quiz ", 4650, 2400),
         B::of<&frmQuizMaker::cmdNew>("&New Quiz...", " Use to Create a New Quiz ", 4650, 2850),
-        B::of<&frmQuizMaker::cmdDestroy>("Destroy &Quiz...", "", 3000, 5325),
-        B::of<&frmQuizMaker::cmdClose>("&Close", " Use to Close this Screen ", 4650, 5325),
+        // Under the answers, once they are laid out.
+        B::of<&frmQuizMaker::cmdDestroy>("Destroy &Quiz...", "", 3000, 0),
+        B::of<&frmQuizMaker::cmdClose>("&Close", " Use to Close this Screen ", 4650, 0),
     };
     CommandButtons::make(this, kAdd, {2475, 150, 360});
     CommandButtons::make(this, kCommands);
@@ -162,7 +175,7 @@ void frmQuizMaker::buildControls()
     lblTotal = new QLabel(this);
     lblTotal->setObjectName(QStringLiteral("lblTotal"));
     lblTotal->setToolTip(QStringLiteral(" Total Number of Questions for this Quiz "));
-    place(lblTotal, 225, 5325, 2700, 195);
+    place(lblTotal, 225, 0, 2700, 195); // under the answers
 
     const QPixmap star = QuizPictures::star();
     for (int i = 0; i < 4; ++i) {
@@ -171,7 +184,7 @@ void frmQuizMaker::buildControls()
         img->setPixmap(star);
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(QStringLiteral(" Correct Answer appears to Left "));
-        place(img, 4650, 3450 + 450 * i, 360, 360);
+        place(img, 4650, 0, 360, 360); // beside its answer
         img->hide();
         imgStar.append(img);
     }
@@ -182,7 +195,7 @@ QList<QLineEdit *> frmQuizMaker::answerBoxes() const { return {txtAns1, txtAns2,
 void frmQuizMaker::Form_Load()
 {
     WinnerSlot = 0;
-    resizeTwips(kWidthTwips, kHeightTwips);
+    resizeTwips(kWidthTwips, fieldsEnd() + kFootUnderAnswers);
 }
 
 void frmQuizMaker::afterLoad()
@@ -200,7 +213,7 @@ void frmQuizMaker::afterLoad()
 void frmQuizMaker::Form_Resize()
 {
     if (!isMinimized())
-        resizeTwips(kWidthTwips, kHeightTwips);
+        resizeTwips(kWidthTwips, fieldsEnd() + kFootUnderAnswers);
 }
 
 Result<int> frmQuizMaker::questionCount() const

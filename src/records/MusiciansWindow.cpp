@@ -8,6 +8,7 @@
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
+#include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
@@ -45,10 +46,9 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                     .owner = ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track"),
                     .saysCancelled = false,
                     .saysDroppedOnClose = false}),
-      m_owner(face.owner)
+      m_face(face), m_owner(face.owner)
 {
     setCaption(face.caption);
-    setFixedClientSizeTwips(7500, 5790);
     setHelpContextID(face.helpContextId);
     for (const Caption &c : face.labels) {
         QLabel *l = Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(c.text), c.place.left,
@@ -62,25 +62,26 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                      600, face.headingWidth);
     lblID = Controls::valueLabel(this, "lblID", QString(), 5250, 450, face.idWidth);
     lblID->hide();
-    txtMusician = Controls::textBox(this, "txtMusician", typedLength(face.owner, Column::Musicians::Name), 1650,
-                                    face.musicianTop, 3690, 315, QStringLiteral(" Currently Displayed Musician "));
+    // The boxes stand on the field table's lines, made here before the list so that the
+    // window's first focus looks at them; the list and the count stand under them
+    // (placeUnderFields).
+    txtMusician = Controls::textBox(this, "txtMusician", typedLength(face.owner, Column::Musicians::Name), 1650, 0,
+                                    3690, 315, QStringLiteral(" Currently Displayed Musician "));
     txtInstrument = Controls::textBox(this, "txtInstrument", typedLength(face.owner, Column::Musicians::Instrument),
-                                      1650, face.instrumentTop, 3690, 315,
+                                      1650, 0, 3690, 315,
                                       QStringLiteral(" Instruments for Currently Displayed Musician "));
     lblMusicians = new QLabel(QString::fromLatin1(face.countCaption), this);
     lblMusicians->setObjectName(QStringLiteral("lblMusicians"));
     lblMusicians->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    place(lblMusicians, face.count.left, face.count.top, face.count.width, face.count.height);
     Grid1 = new FlexGrid(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, face.grid.left, face.grid.top, face.grid.width, face.grid.height);
     using B = CommandButtons::Button<MusiciansWindow>;
     const B commands[] = {
         B::of<&MusiciansWindow::cmdAdd>("&Add", face.addTip, 5850, 150),
         B::of<&MusiciansWindow::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600),
         B::of<&MusiciansWindow::cmdConfirm>("&Save", " Use to Confirm Current Update ", 5850, 1050),
         B::of<&MusiciansWindow::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5850, 1500),
-        B::of<&MusiciansWindow::cmdClose>("&Close", " Use to Close this Screen ", 5850, 5325),
+        B::of<&MusiciansWindow::cmdClose>("&Close", " Use to Close this Screen ", 5850, 0), // placeUnderFields
     };
     CommandButtons::make(this, commands);
 
@@ -124,6 +125,26 @@ void MusiciansWindow::deleteAnswered(Answer answer)
 {
     if (answer == Answer::Deleted)
         forgetChosen();
+}
+
+void MusiciansWindow::placeUnderFields()
+{
+    // Each box's caption beside it; the list, its count and Close under the last line, and
+    // the window's foot under the list.
+    for (qsizetype i = 0; i < m_face.boxCaptions.size() && i < 2; ++i) {
+        const Caption &c = m_face.boxCaptions.at(i);
+        const int boxTop = Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y());
+        QLabel *l = Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(c.text), c.place.left,
+                                         boxTop + c.place.top, c.place.width, c.place.height, true);
+        FitCaption(l);
+        Label.append(l);
+    }
+    const Place &grid = m_face.grid;
+    const int gridTop = fieldsEnd() + m_face.gridDrop;
+    place(lblMusicians, m_face.count.left, gridTop + m_face.count.top, m_face.count.width, m_face.count.height);
+    place(Grid1, grid.left, gridTop, grid.width, grid.height);
+    RecordFields::standAt(cmdClose, gridTop + grid.height + 135);
+    setFixedClientSizeTwips(7500, gridTop + grid.height + 600);
 }
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const

@@ -68,11 +68,17 @@ protected:
         MusicianStore::Owner owner;
         QString caption;
         int helpContextId;     // 0: none
-        QList<Caption> labels; // Label(0), Label(1), ... right-aligned
-        int headingWidth;      // lblAlbum, lblArtist
-        int idWidth;           // lblID, hidden
-        int musicianTop;
-        int instrumentTop;
+        QList<Caption> labels; // Label(0), Label(1), ... right-aligned: the heading's
+        // The captions of the musician's and the instrument's boxes, after them: each place's
+        // top is how far it stands below its box's.
+        QList<Caption> boxCaptions;
+        int headingWidth; // lblAlbum, lblArtist
+        int idWidth;      // lblID, hidden
+        int firstLine;    // the musician's box; the instrument's on the line under it
+        // Under the boxes: the list (its top `gridDrop` under the last box's line, each
+        // place's top how far it stands below the list's top) and Close, with the foot
+        // under them.
+        int gridDrop;
         Place count;              // lblMusicians
         const char *countCaption; // what lblMusicians says until the list is read
         Place grid;
@@ -80,12 +86,13 @@ protected:
     };
     MusiciansWindow(const char *name, const Face &face);
     // Declared by each window once the base is built: the musician's and the instrument's
-    // boxes as its fields (the base makes them, before the list, where the window's first
-    // focus looks), with the commands and the list in their Tab places.
+    // boxes as its fields, one to a line, with the commands and the list in their Tab
+    // places; the list, Close and the window's foot follow the last line.
     template<class Window, std::size_t N>
     void declareEntries(Window *window, const RecordFields::Field<Window> (&rows)[N])
     {
-        declareFields(window, rows, entryControls());
+        declareFields(window, rows, entryControls(), {.column = {m_face.firstLine, 375}});
+        placeUnderFields();
         wireFields();
     }
 
@@ -119,6 +126,7 @@ private:
     // deletes, as the base is built.
     void declareRecord();
     ControlGroups entryControls() const;
+    void placeUnderFields();
     void wireFields();
     // The record as stored now, its heading shown; or gone, nothing of it left, an entry
     // being typed staying.
@@ -141,6 +149,7 @@ private:
     void ResetGrid();
     void Grid1_Click();
 
+    Face m_face;
     MusicianStore::Owner m_owner;
     QVariant m_record; // the record the window serves
     // The entry shown in the boxes, as the list showed it (row id 0: none), which a delete

@@ -61,7 +61,8 @@ QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList
             chartLine = at.top;
         if (spot.captioned && spot.captionTop < 0 && at.top < 0)
             refuseRow(window, row, "a caption that stands nowhere");
-        at.captionTop = spot.captionTop >= 0 ? spot.captionTop : at.top + (spot.box ? layout.captionDrop : 0);
+        const int drop = spot.captionDrop >= 0 ? spot.captionDrop : spot.box ? layout.captionDrop : 0;
+        at.captionTop = spot.captionTop >= 0 ? spot.captionTop : at.top + drop;
         stands << at;
     }
     end = qMax(next[0], next[1]);
@@ -129,6 +130,9 @@ void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<i
         controls.insert(p.control);
         if (p.ownCalendar && p.kind != Kind::Date)
             refuseRow(window, rows.at(i), "a calendar on a field that is not a Date");
+        const bool ranges = p.kind == Kind::Number || p.kind == Kind::Money || p.kind == Kind::Year;
+        if (p.range && (!ranges || p.ownKeys || p.role != Role::Field || !qobject_cast<QLineEdit *>(p.control)))
+            refuseRow(window, rows.at(i), "a range on a field that holds no number of its kind's");
     }
     // The chart boxes come whole or not at all, each part once.
     QList<Chart> chart;

@@ -2,6 +2,7 @@
 
 #include "ChartGroup.h"
 #include "EntryLists.h"
+#include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MemberName.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 class DataControl;
 
@@ -28,7 +30,7 @@ enum class Kind {
     Number, // digits only, one number or nothing at Save; blanks around go when left
     Money,  // the same with a decimal point
     Date,   // typed day first, completed from today, refused when no date or after today
-    Year,   // a year of release: 1900 to 2099, four digits or nothing
+    Year,   // four digits or nothing; the years its range holds where it has one
     List,   // a box shows the value; during an entry a type-ahead list stands in its place
 };
 
@@ -58,7 +60,7 @@ enum class Enter {
 };
 
 // Where the rows stand, in twips. The rows stand on lines, in their order: each row that
-// makes a control, or captions one the window made, goes on the next line of its column, a
+// makes a control, or captions one the window made (or puts it onItsLine), goes on the next line of its column, a
 // line's height below the one before, so that a row put between others moves those below
 // it. A column is a run of lines; a second one stands beside the first or below it. A box's
 // caption stands `captionDrop` below the box's top, any other control's level with it.
@@ -190,9 +192,21 @@ template<class Window> struct Field
     {
         return with([ownTop](Field &f) { f.onLine = Line::Off, f.top = ownTop; });
     }
+    // A control the window made, without a caption of the table's, that stands on its line
+    // as the rows do (its left and size the window's).
+    constexpr Field onItsLine() const
+    {
+        return with([](Field &f) { f.lined = true; });
+    }
     constexpr Field captionAt(int ownTop) const
     {
         return with([ownTop](Field &f) { f.captionTop = ownTop; });
+    }
+    // Its caption that far below the top of its line, where the layout's drop is not its own
+    // (a list's caption beside its first entry).
+    constexpr Field captionDropped(int drop) const
+    {
+        return with([drop](Field &f) { f.captionDrop = drop; });
     }
     // A field the window fills and stores itself, bound to none: the layout's description
     // of that column, where the window stores it, says what the field takes and whether a
@@ -246,6 +260,14 @@ template<class Window> struct Field
     constexpr Field enterOwn() const
     {
         return with([](Field &f) { f.enter = Enter::Own; });
+    }
+    // Number, Money and Year: the values from lowest to highest, both included, either of
+    // them a number or FieldRules::ThisYear. A value outside is refused as the field is
+    // left and at Save, in the words every ranged field says; a Year's keys type no year
+    // outside it.
+    constexpr Field range(FieldRules::Bound lowest, FieldRules::Bound highest) const
+    {
+        return with([lowest, highest](Field &f) { f.ranged = FieldRules::Range{lowest, highest}; });
     }
     // Date and Year: the focus moves there once the whole value is typed, not to the next
     // field.
@@ -336,10 +358,13 @@ template<class Window> struct Field
     bool ownKeys = false;
     DataControl *Window::*source = nullptr;
     Chart chartPart = Chart::None;
+    std::optional<FieldRules::Range> ranged = {};
     Line onLine = Line::Next;
-    bool second = false; // on the second column's lines
-    int top = 0;         // Off: its own top
-    int captionTop = -1; // -1: its line's
+    bool second = false;  // on the second column's lines
+    int top = 0;          // Off: its own top
+    int captionTop = -1;  // -1: its line's
+    int captionDrop = -1; // -1: the layout's
+    bool lined = false;   // a control the window made, on its line
 
 private:
     template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
@@ -375,7 +400,8 @@ struct Placed
     bool ownKeys = false;          // no kind's keys and rules: the window's own
     DataControl *source = nullptr; // none: the data control of the record shown
     Chart chart = Chart::None;
-    QLabel *caption = nullptr; // the caption the table made for it
+    std::optional<FieldRules::Range> range; // none: no range holds it
+    QLabel *caption = nullptr;              // the caption the table made for it
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
@@ -408,8 +434,8 @@ Described described(const QWidget *window, int row, const QString *column, bool 
 void checkDescribed(const QWidget *window, int row, const QString *column);
 
 // What every row of a laid-out table must hold: a control made, a calendar only on a
-// Date, Enter and a whole value sent only to a control of the table, and no control in two
-// Tab places. `rows` holds each placed row's number in the table.
+// Date, a range only on a Number, Money or Year whose rules are its kind's, Enter and a whole value sent only to a
+// control of the table, and no control in two Tab places. `rows` holds each placed row's number in the table.
 void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows);
 
 // Where a row asks to stand, and where it stands.
@@ -423,6 +449,7 @@ struct Spot
     bool box = false;
     bool captioned = false;
     int captionTop = -1;
+    int captionDrop = -1; // -1: the layout's for a box, none for any other control
 };
 struct Stands
 {
@@ -463,9 +490,11 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         if (!row.kindOfColumn)
             typed[i].kind = row.kind;
         Spot spot;
-        spot.lined = row.box || row.label || (row.caption.text && row.control) || row.chartPart == Chart::Toggle;
+        spot.lined = row.box || row.label || (row.caption.text && row.control) || row.chartPart == Chart::Toggle
+                     || (row.lined && row.control);
         spot.onLine = row.onLine, spot.second = row.second, spot.top = row.top, spot.chart = row.chartPart;
         spot.box = row.box != nullptr, spot.captioned = row.caption.text != nullptr, spot.captionTop = row.captionTop;
+        spot.captionDrop = row.captionDrop;
         spots << spot;
     }
     std::array<QLabel *, N> captions{};
@@ -528,6 +557,7 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         p.ownKeys = row.ownKeys;
         p.source = row.source ? window->*row.source : nullptr;
         p.chart = row.chartPart;
+        p.range = row.ranged;
         p.caption = captions[std::size_t(&row - rows)];
         placed << p;
     }

@@ -1,5 +1,7 @@
 #include "RecordTexts.h"
 
+#include "shell/OlderLayout.h"
+
 namespace RecordTexts {
 
 QString notStored(const RecordNoun &noun, bool adding)
@@ -10,10 +12,13 @@ QString notStored(const RecordNoun &noun, bool adding)
 
 QString saveFailed(const RecordNoun &noun, const DbError &error)
 {
+    // A field the file lacks is named, with the way to add it, in place of the engine's words.
+    const QString lacked = LackedFieldNote(error, noun.file);
+    const QString why = lacked.isEmpty() ? error.text : lacked;
     if (noun.numberedErrors)
-        return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(error.text);
+        return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(why);
     return QStringLiteral("%1 %2 could not be saved.\n%3")
-        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, error.text);
+        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, why);
 }
 
 QString gone(const RecordNoun &noun, const QString &record)

@@ -383,17 +383,25 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
             EntryFields::trimOnLeave(box);
         return;
     case RecordFields::Kind::Number:
-        EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, false);
-        return;
     case RecordFields::Kind::Money:
-        EntryFields::trimOnLeave(box);
-        EntryFields::attachNumberField(box, field.said, true);
+    case RecordFields::Kind::Year: {
+        const bool money = field.kind == RecordFields::Kind::Money;
+        const bool year = field.kind == RecordFields::Kind::Year;
+        if (year) {
+            EntryFields::attachYear(box, movesOn, entering, field.range);
+        } else {
+            EntryFields::trimOnLeave(box);
+            EntryFields::attachNumberField(box, field.said, money);
+        }
         // An amount the program stored (adjusted to the cent) may have more figures than
         // the user types: it is shown, and kept, whole.
-        EntryFields::holdWhole(box, FieldRules::kMoneyLength);
+        if (money)
+            EntryFields::holdWhole(box, FieldRules::kMoneyLength);
+        // The range is checked once the kind's own rules have passed the value.
+        if (field.range)
+            EntryFields::holdWithin(box, field.said, *field.range, year, money, entering);
         return;
-    case RecordFields::Kind::Year: EntryFields::attachReleaseYear(box, movesOn, entering); return;
+    }
     case RecordFields::Kind::Date:
         // A field without a calendar of its own (a chart date, which its window's chart
         // boxes check) has its leave rule wait unless the calendar is up for a field.
@@ -571,6 +579,10 @@ Result<bool> RecordWindow::startEntry(Mode mode)
 
 Result<bool> RecordWindow::checkSave()
 {
+    // A record edited that has left its file meanwhile is said so first: what was typed for
+    // it can be stored nowhere, so no check of it (an artist chosen from a list) asks for more.
+    if (editedGone())
+        return DbError::make(DbError::RecordDeleted);
     // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
     // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
     // where it is, and after a message box it may never have come back to the window. A
@@ -579,6 +591,20 @@ Result<bool> RecordWindow::checkSave()
         if (!mandatoryFilled() || !EntryFields::applySaveRules(this))
             return false;
     return checkEntry();
+}
+
+bool RecordWindow::editedGone() const
+{
+    // Where the data control's row is the record edited; what cannot be read now is no record
+    // gone (Save finds out), nor is a record the window keys itself (its store finds out).
+    if (!isEditing() || !data() || shownKey() || !shownId().isValid())
+        return false;
+    const Result<Database> file = Database::open(data()->databaseName());
+    if (!file)
+        return false;
+    const Shown &shown = m_shown->declaration();
+    const Result<bool> stored = KeptById(*file, shown.table, shown.idField).isStored(shownId().toLongLong());
+    return stored.ok() && !*stored;
 }
 
 Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)

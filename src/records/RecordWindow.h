@@ -369,6 +369,8 @@ private:
     // The entry's steps, as the entry machine asks them.
     void entryShown(Mode mode);
     Result<bool> checkSave();
+    // Whether the record being edited has left its file since the edit began.
+    bool editedGone() const;
     void tell(const RecordEntry::Telling &telling);
     void entryEnded(EntryEnd end, const QVariant &show);
     void deleted(bool removedShown);

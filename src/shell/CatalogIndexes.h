@@ -10,7 +10,7 @@ class Database;
 // has are added: an older layout lacks the chart fields until an upgrade adds them, with
 // their indexes. A file that cannot be
 // written (read only) keeps what it has and is still used: the queries run as before,
-// only slower. Returns how many indexes were added.
-int AddCatalogIndexes(const Database &db);
+// only slower.
+void AddCatalogIndexes(const Database &db);
 // Whether any of those indexes that the file's columns allow is missing from it.
 bool CatalogIndexesMissing(const Database &db);

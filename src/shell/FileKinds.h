@@ -14,27 +14,23 @@
 // then failing window by window.
 namespace FileKinds {
 
-// A table the file lacks (no fields named), or the fields that a table it has lacks.
-struct Lack
-{
-    QString table;
-    QStringList fields;
-};
-using Lacks = QList<Lack>;
+// What a file lacks of what makes it one of its kind (LayoutParts::essentials): the tables,
+// and the columns of the tables it has.
+using Lacks = LayoutParts;
 
-// A catalogue: the album, track and artist tables with the fields that key and name their
-// rows, and the musicians of tracks by which the file dialogs know a catalogue. What an
-// earlier version did not make (the chart fields, the musician view's work table) is not
-// asked for: the upgrade adds it.
-// The engine's error when the layout could not be read.
-Result<Lacks> catalogLacks(const Database &db);
-// A quiz file: its questions and the names on its score board.
-Result<Lacks> quizLacks(const Database &db);
-// As the user reads it: "the table Albums and the field Title of the table Tracks".
-QString describe(const Lacks &lacks);
-// The same for parts of the catalogue's layout, in the description's order: "the field
-// Sound of the table Albums, the table wtblMusicians and the index AlbumsByTitle".
+// What the catalogue, or the quiz file, lacks of what makes a file one (Schema::essentials);
+// the rest of the layout is not asked for: the update adds it. The engine's error when the
+// layout could not be read.
+Result<Lacks> lacksOf(const Database &db, Schema::File file);
+// Parts of a file's layout as the user reads them, in the description's order: "the table
+// Albums, the field Sound of the table Albums, the table wtblMusicians and the index
+// AlbumsByTitle", and the seed rows given.
 QString describe(const LayoutParts &parts);
+// What an update or a repair gave a file: "Added to it: ...", and the fields it filled from
+// the rows the file holds, on a line of its own.
+QString describeAdded(const LayoutParts &added);
+// What the user calls a file of that kind: "Catalog", "Quiz".
+QString noun(Schema::File file);
 
 // A file opened and looked into. The database is open only when the file can serve; a
 // file that cannot is released at once.

@@ -5,38 +5,73 @@
 #include "platform/forms/MessageService.h"
 #include "stores/LayoutStore.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
-void TellIfOlderLayout(const Database &db, const QString &path)
+namespace {
+
+// How a file of each kind is brought up to its whole layout, as the messages say it.
+struct Repair
 {
-    const Result<LayoutParts> missing = LayoutStore(db).missing();
+    const char *done; // "until it is updated"
+    const char *how;  // the command that does it
+};
+
+Repair repairOf(Schema::File file)
+{
+    return file == Schema::File::Quiz ? Repair{"repaired", "To repair it, use Quiz > Repair Quiz."}
+                                      : Repair{"updated", "To update it, use File > Update Database."};
+}
+
+} // namespace
+
+void TellIfOlderLayout(const Database &db, const QString &path, Schema::File file)
+{
+    const Result<LayoutParts> missing = LayoutStore(db, file).missing();
     if (!missing)
         return;
-    // The indexes the opening makes itself are no lack: it has made them, or works without.
-    LayoutParts told = *missing;
-    told.indexes.removeIf([](const Schema::Index *index) { return index->built != Schema::Built::WithTable; });
+    const LayoutParts told = missing->layout();
     if (told.isEmpty())
         return;
     LayoutParts places = told; // the tables and fields
     places.indexes.clear();
-    LayoutParts indexes;
+    LayoutParts indexes{file};
     indexes.indexes = told.indexes;
+    const QString noun = FileKinds::noun(file);
+    const Repair repair = repairOf(file);
     QStringList lines;
     // Only what later layouts brought is an earlier version's doing.
     lines << (told.since() > Schema::First
-                  ? QStringLiteral("This Catalog was created by an earlier version of SONDRILLA:")
-                  : QStringLiteral("This Catalog lacks part of what every SONDRILLA Catalog holds:"))
+                  ? QStringLiteral("This %1 was created by an earlier version of SONDRILLA:").arg(noun)
+                  : QStringLiteral("This %1 lacks part of what every SONDRILLA %1 holds:").arg(noun))
           << path << QString();
     if (!places.isEmpty()) {
         const bool one = places.tables.size() + places.columns.size() == 1;
         // One line of its own: the box wraps it, a break inside it would cut it twice.
-        lines << QStringLiteral(
-                     "It lacks %1: until it is updated, the windows that show or record %2 cannot use this Catalog.")
-                     .arg(FileKinds::describe(places), one ? QStringLiteral("it") : QStringLiteral("them"));
+        lines << QStringLiteral("It lacks %1: until it is %2, the windows that show or record %3 cannot use this %4.")
+                     .arg(FileKinds::describe(places), QLatin1String(repair.done),
+                          one ? QStringLiteral("it") : QStringLiteral("them"), noun);
     }
     if (!indexes.isEmpty())
         lines << QStringLiteral("It %1lacks %2.")
                      .arg(places.isEmpty() ? QString() : QStringLiteral("also "), FileKinds::describe(indexes));
-    lines << QStringLiteral("To update it, use File > Update Database.");
+    lines << QLatin1String(repair.how);
     MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
+}
+
+QString LackedFieldNote(const DbError &error, const QString &noun)
+{
+    // The engine names the field alone where a statement reads or changes it, and its table
+    // too where a row is added.
+    static const QRegularExpression named(
+        QStringLiteral("no such column: (?:(\\w+)\\.)?(\\w+)|table (\\w+) has no column named (\\w+)"));
+    const QRegularExpressionMatch found = named.match(error.text);
+    if (!found.hasMatch())
+        return QString();
+    const QString table = found.captured(1) + found.captured(3);
+    const QString field = found.captured(2) + found.captured(4);
+    const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
+    return QStringLiteral("This %1 lacks the field %2%3.\n%4")
+        .arg(noun, field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table,
+             QLatin1String(repairOf(file).how));
 }

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "stores/Schema.h"
+
 class Database;
+struct DbError;
 class QString;
 
-// Said as a catalogue is opened, once, when it lacks tables, fields or indexes of the
-// layout this version keeps, whether an earlier version made it without them (the chart
-// details of albums and tracks) or another tool took them away: it names what it lacks,
-// and the windows that read or write those fail on it. The user is pointed to File >
-// Update Database; nothing is added unasked. The indexes the opening makes itself are not
-// told: the opening has added them, or the file cannot be written and works without them.
-// A file whose layout cannot be read is not taken for one that lacks anything.
-void TellIfOlderLayout(const Database &db, const QString &path);
+// Said as a catalogue or a quiz file is opened, once, when it lacks tables, fields or
+// indexes of the layout this version keeps, whether an earlier version made it without them
+// (the chart details of albums and tracks) or another tool took them away: it names what it
+// lacks, and the windows that read or write those fail on it. The user is pointed to File >
+// Update Database (for a quiz, Quiz > Repair Quiz); nothing is added unasked. The indexes
+// the opening makes itself are not told: the opening has added them, or the file cannot be
+// written and works without them. A file whose layout cannot be read (none open) is not
+// taken for one that lacks anything.
+void TellIfOlderLayout(const Database &db, const QString &path, Schema::File file = Schema::File::Catalog);
+
+// What a write refused because the file lacks a field it names says of it, in the words
+// of the file named by `noun` ("Catalog", "Quiz"): "This Catalog lacks the field ChartYear."
+// and how to add it. Empty when the error is another.
+QString LackedFieldNote(const DbError &error, const QString &noun);

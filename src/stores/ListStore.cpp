@@ -173,32 +173,6 @@ Lookup<ListStore::Report> ListStore::storedReport(const Report &shown) const
         m_db, QStringLiteral("SELECT %1 FROM %2").arg(reportColumns(), Table::Reports) + where, params, reportOf);
 }
 
-Result<bool> ListStore::hasReports() const { return hasRows(m_db, Table::Reports); }
-
-Outcome ListStore::addReports(const QList<Report> &reports) const
-{
-    // Declared as the template declares the list, so that a list made here compares and
-    // sorts as a new catalogue's does.
-    static const QString make = Schema::createTable(*Schema::table(Table::Reports));
-    static const QString add = QStringLiteral("INSERT INTO %1 (%2) VALUES (?, ?, ?, ?)")
-                                   .arg(Table::Reports, StoreRows::list({ReportCol::ID, ReportCol::Name,
-                                                                         ReportCol::Description, ReportCol::Filename}));
-    // Whether the list is there decides whether it is made first.
-    Transaction tx(m_db, Transaction::Lock::AtStart);
-    if (const Outcome open = tx.opened(); !open)
-        return open;
-    const Result<bool> listed = m_db.tableExists(Table::Reports);
-    if (!listed.ok())
-        return listed.error();
-    if (!*listed)
-        if (const Outcome made = StoreRows::run(m_db, make); !made)
-            return made;
-    for (const Report &r : reports)
-        if (const Outcome added = StoreRows::run(m_db, add, {r.id, r.name, r.description, r.filename}); !added)
-            return added;
-    return tx.commit();
-}
-
 Outcome ListStore::addStartingRows(const StartingRows &rows) const
 {
     Transaction tx(m_db, Transaction::Lock::AtStart);
@@ -210,7 +184,5 @@ Outcome ListStore::addStartingRows(const StartingRows &rows) const
     for (const QString &name : rows.categories)
         if (const Outcome added = addCategory(name); !added)
             return added;
-    if (const Outcome added = addReports(rows.reports); !added)
-        return added;
     return tx.commit();
 }

@@ -75,14 +75,10 @@ public:
     // shown: a report renamed meanwhile reads under its new name; none when it has gone
     // (its row id may since have been given to another report).
     [[nodiscard]] Lookup<Report> storedReport(const Report &shown) const;
-    // Whether the report list holds a row (the engine's error when the catalogue has none).
-    [[nodiscard]] Result<bool> hasReports() const;
-    // Adds the reports in the order given, to a report list made first when the catalogue
-    // has none: all or nothing.
-    [[nodiscard]] Outcome addReports(const QList<Report> &reports) const;
 
-    // The rows a catalogue's lists start with: a medium's description and code, the
-    // categories' names and the reports, each list in the order its rows are added.
+    // The rows a catalogue's lists start with beside the standard reports (Schema::Seed): a
+    // medium's description and code and the categories' names, each list in the order its
+    // rows are added.
     struct NewMedium
     {
         QString description;
@@ -92,11 +88,9 @@ public:
     {
         QList<NewMedium> media;
         QStringList categories;
-        QList<Report> reports;
     };
-    // Adds them in one transaction, the media first, then the categories, then the reports
-    // (as addReports adds them), none looked for among the rows already there: all or
-    // nothing.
+    // Adds them in one transaction, the media first, then the categories, none looked for
+    // among the rows already there: all or nothing.
     [[nodiscard]] Outcome addStartingRows(const StartingRows &rows) const;
 
 private:

@@ -1,5 +1,6 @@
 #include "Schema.h"
 
+#include "SqlFunctions.h"
 #include "Tables.h"
 
 #include <QtGlobal>
@@ -44,6 +45,15 @@ const Listed<Table> &tables(File file) { return tablesOf(file); }
 std::span<const Index> indexes(File file)
 {
     return file == File::Catalog ? std::span<const Index>(::Index::Catalog) : std::span<const Index>(::Index::Quiz);
+}
+std::span<const Seed> seeds(File file)
+{
+    return file == File::Catalog ? std::span<const Seed>(::Seed::Catalog) : std::span<const Seed>();
+}
+std::span<const Essential> essentials(File file)
+{
+    return file == File::Catalog ? std::span<const Essential>(::Essential::Catalog)
+                                 : std::span<const Essential>(::Essential::Quiz);
 }
 const Listed<Table> &catalog() { return tables(File::Catalog); }
 std::span<const Index> catalogIndexes() { return indexes(File::Catalog); }
@@ -141,6 +151,13 @@ QString createIndex(const Index &index)
     return QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
         .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(index.name), *index.table,
              keyOf(index).join(QStringLiteral(", ")));
+}
+
+QString workedOutValue(const Column &c)
+{
+    if (c.codeOf)
+        return QStringLiteral("%1(%2)").arg(QLatin1String(SoundexFunction), *c.codeOf);
+    return c.workedOut ? c.workedOut() : QString();
 }
 
 } // namespace Schema

@@ -29,7 +29,7 @@ enum class Kind {
     Number, // a whole number typed in figures
     Money,  // figures with a decimal point
     Date,   // ISO text, so that SQL sorts it right
-    Year,   // a year of release, four figures
+    Year,   // a year, four figures
     Flag,   // 0 or 1, never empty
     Long,   // a text of many lines: a note, a song's lyrics, a quiz question
     File,   // the path of an attached file
@@ -123,6 +123,10 @@ struct Described
     bool mandatory = false; // a record is not saved without it
     int since = First;
     const Column *codeOf = nullptr; // the column whose sound-alike code it keeps (none: it keeps none)
+    // Where the value follows from other rows of the file (an album's loan flag from the
+    // loans): an SQL expression giving it for a row of the column's table. Null: the value
+    // is typed, or is the column's sound-alike code of another (above).
+    QString (*workedOut)() = nullptr;
 };
 
 // A column, described once, in the tables that have it: it reads as its name wherever a
@@ -148,6 +152,12 @@ public:
 
 // A column that keeps the sound-alike code of another, made from it as a row is saved.
 constexpr Described soundexOf(const Column &name) { return {Type::Text, Kind::Text, 0, false, First, &name}; }
+// A column whose value the program works out from other rows as it writes them.
+constexpr Described workedOut(Described described, QString (*from)())
+{
+    described.workedOut = from;
+    return described;
+}
 
 enum class Built {
     WithTable, // part of the layout: the file is not current without it
@@ -168,10 +178,31 @@ struct Index
     QString (*expression)() = nullptr;
 };
 
+// Rows a table is given while it holds none: as a catalogue is made, and by the update of
+// one whose table is empty.
+struct Seed
+{
+    const Table *table;
+    std::vector<const Column *> columns;
+    std::vector<std::vector<const char *>> rows; // each one's values in the order of `columns`
+    const char *told;                            // as the user is told of them
+};
+
+// What a file must hold to be taken for one of its kind at all: a table, with the columns of
+// it named (none: the table alone). A file without it is refused whole; one that lacks only
+// other parts of the layout is used, and told what it lacks.
+struct Essential
+{
+    const Table *table;
+    std::array<const Column *, 2> columns; // the unused ones are null
+};
+
 const Listed<Table> &catalog();
 std::span<const Index> catalogIndexes();
 const Listed<Table> &tables(File);
 std::span<const Index> indexes(File);
+std::span<const Seed> seeds(File);
+std::span<const Essential> essentials(File);
 
 // The table of that name in the catalogue or the quiz file (null: none).
 const Table *table(const QString &name);
@@ -193,5 +224,9 @@ int current();
 QString createTable(const Table &, int layout = current());
 QString addColumn(const Table &, const Column &);
 QString createIndex(const Index &);
+// The expression that works a column's value out for a row of its table from what the file
+// holds (its sound-alike code through the program's own function, registered on the
+// connection as RegisterSoundexFunction does); empty when it is no column worked out.
+QString workedOutValue(const Column &);
 
 } // namespace Schema

@@ -58,7 +58,10 @@ namespace Albums {
 inline constexpr const Schema::Column &ID = Common::ID;
 inline const Schema::Column Title{Table::Albums, "Title", {Type::Text, Kind::Text, 35, true}};
 inline const Schema::Column Artist{Table::Albums, "Artist", {Type::Text, Kind::Text, 38, true}};
-inline const Schema::Column ArtistID{Table::Albums, "ArtistID", {Type::Integer, Kind::Key}};
+// The artist's ID, beside the copy of the artist's name below.
+inline QString ArtistIDFromName();
+inline const Schema::Column ArtistID{Table::Albums, "ArtistID",
+                                     Schema::workedOut({Type::Integer, Kind::Key}, &ArtistIDFromName)};
 inline const Schema::Column Category{Table::Albums, "Category", {Type::Text, Kind::Text, 35, true}};
 inline const Schema::Column Medium{Table::Albums, "Medium", {Type::Text, Kind::Text, 35, true}};
 inline const Schema::Column CatalogNumber{Table::Albums, "CatalogNumber", {Type::Text, Kind::Text, 15}};
@@ -79,7 +82,9 @@ inline const Schema::Column ChartWeek{
     Table::Albums, "ChartWeek", {Type::Numeric, Kind::Number, 2, false, Schema::Charts}};
 inline const Schema::Column ChartYear{Table::Albums, "ChartYear", {Type::Plain, Kind::Text, 2, false, Schema::Charts}};
 inline const Schema::Column Soundex{Table::Albums, "Soundex", soundexOf(Title)};
-inline const Schema::Column Loan{Table::Albums, "Loan", {Type::Flag, Kind::Flag}};
+// Set while the loans hold a row of the album.
+inline QString LoanFromLoans();
+inline const Schema::Column Loan{Table::Albums, "Loan", Schema::workedOut({Type::Flag, Kind::Flag}, &LoanFromLoans)};
 // An album's line in a list of every album to choose from, "Title (Artist: Name - ID: 12)"
 // (an empty title or artist adds nothing), compared whatever the case: the list keeps its
 // lines in that order, which an index of its own reads.
@@ -94,7 +99,9 @@ namespace Tracks {
 inline constexpr const Schema::Column &ID = Common::ID;
 inline const Schema::Column Album{Table::Tracks, "Album", {Type::Integer, Kind::Key, 0, true}};
 // The track's copy of its album's title.
-inline const Schema::Column AlbumTitle{Table::Tracks, "AlbumTitle", {Type::Text, Kind::Text}};
+inline QString AlbumTitleFromAlbum();
+inline const Schema::Column AlbumTitle{Table::Tracks, "AlbumTitle",
+                                       Schema::workedOut({Type::Text, Kind::Text}, &AlbumTitleFromAlbum)};
 inline const Schema::Column Title{Table::Tracks, "Title", {Type::Text, Kind::Text, 38, true}};
 inline const Schema::Column Artist{Table::Tracks, "Artist", {Type::Text, Kind::Text, 38, true}};
 inline const Schema::Column RecordedAs{Table::Tracks, "RecordedAs", {Type::Text, Kind::Text, 38}};
@@ -145,6 +152,23 @@ inline const Schema::Column Borrower{Table::Loans, "Borrower", {Type::Text, Kind
 inline const Schema::Column LoanDate{Table::Loans, "LoanDate", {Type::Plain, Kind::Date}};
 inline const Schema::Column ExpectedBack{Table::Loans, "ExpectedBack", {Type::Plain, Kind::Date}};
 } // namespace Loans
+
+// How the copies and the loan flag follow from the rows they copy, for a row of their table.
+inline QString Albums::ArtistIDFromName()
+{
+    return QStringLiteral("(SELECT %1.%2 FROM %1 WHERE %1.%3 = %4.%5)")
+        .arg(Table::Artists, Artists::ID, Artists::Artist, Table::Albums, Albums::Artist);
+}
+inline QString Albums::LoanFromLoans()
+{
+    return QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %1.%2 = %3.%4)")
+        .arg(Table::Loans, Loans::Album, Table::Albums, Albums::ID);
+}
+inline QString Tracks::AlbumTitleFromAlbum()
+{
+    return QStringLiteral("(SELECT %1.%2 FROM %1 WHERE %1.%3 = %4.%5)")
+        .arg(Table::Albums, Albums::Title, Albums::ID, Table::Tracks, Tracks::Album);
+}
 
 // Every notes table is the same but for its owner's key, which comes first.
 namespace Notes {
@@ -298,3 +322,37 @@ inline const Schema::Index Quiz[] = {
     {"ID", &QuizTable::Quiz, {&QuizCol::ID}},
 };
 } // namespace Index
+
+// The rows a catalogue starts with whatever its owner chooses: the four standard reports,
+// each naming its template.
+namespace Seed {
+namespace R = ::Column::Reports;
+inline const Schema::Seed Catalog[] = {
+    {&::Table::Reports,
+     {&R::ID, &R::Name, &R::Description, &R::Filename},
+     {
+         {"1", "Albums - All", "General Albums Report - All Albums", "albums"},
+         {"2", "Albums With Tracks", "General Albums (all) with Tracks", "albumandtracks"},
+         {"3", "Artists", "General Artists Report (All Artists)", "artists"},
+         {"4", "Tracks", "General Tracks Report - (All Tracks)", "tracks"},
+     },
+     "the four standard reports"},
+};
+} // namespace Seed
+
+// What makes a file a catalogue, or a quiz file: the albums, tracks and artists with the
+// columns that key and name their rows, and the musicians of tracks by which the file
+// dialogs know a catalogue; the questions and the names on the score board. What an earlier
+// version did not make (the chart fields, the musician view's work table) is none of it.
+namespace Essential {
+inline const Schema::Essential Catalog[] = {
+    {&::Table::Albums, {&::Column::Albums::ID, &::Column::Albums::Title}},
+    {&::Table::Tracks, {&::Column::Tracks::ID, &::Column::Tracks::Title}},
+    {&::Table::Artists, {&::Column::Artists::ID, &::Column::Artists::Artist}},
+    {&::Table::TrackMusicians, {&::Column::Musicians::Name, &::Column::Musicians::Instrument}},
+};
+inline const Schema::Essential Quiz[] = {
+    {&QuizTable::Quiz, {}},
+    {&QuizTable::Scores, {&ScoreCol::Name}},
+};
+} // namespace Essential

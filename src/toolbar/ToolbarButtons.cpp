@@ -8,72 +8,135 @@
 
 namespace ToolbarButtons {
 
+namespace {
+
+using C = RecordCommands;
+
+// One entry of the toolbar: a button, by the key the settings file keeps for a customised
+// toolbar, with its tip and picture, or a separator (no key).
+struct Entry
+{
+    const char *key;
+    const char *tip;
+    int image;
+    Does does;
+    bool enabled = true;
+    bool visible = true;
+
+    // Greyed until the main window turns it on; hidden, and off.
+    constexpr Entry greyed() const
+    {
+        Entry entry = *this;
+        entry.enabled = false;
+        return entry;
+    }
+    constexpr Entry hidden() const
+    {
+        Entry entry = greyed();
+        entry.visible = false;
+        return entry;
+    }
+};
+
+constexpr Entry runs(const char *key, const char *tip, int image, MenuItem item) { return {key, tip, image, item}; }
+// A command's button is greyed until a window in front offers the command.
+constexpr Entry sends(const char *key, const char *tip, int image, RecordCommands::Command command)
+{
+    return Entry{key, tip, image, command}.greyed();
+}
+constexpr Entry inert(const char *key, const char *tip, int image) { return {key, tip, image, {}}; }
+constexpr Entry separator() { return {nullptr, nullptr, 0, {}}; }
+
+constexpr Entry kEntries[] = {
+    separator(),                                                                // 1
+    runs("New Catalog", " Create New Catalog ", 1, MenuItem::NewCatalog),       // 2
+    runs("Open Catalog", " Open Existing Catalog ", 2, MenuItem::OpenCatalog),  // 3
+    runs("Destroy Catalog", " Destroy Catalog ", 3, MenuItem::DestroyCatalog),  // 4
+    separator(),                                                                // 5
+    sends("Print", " Print ", 45, C::Print),                                    // 6
+    separator(),                                                                // 7
+    sends("Add New", " Add New Record ", 4, C::Add),                            // 8
+    sends("Edit Record", " Edit Current Record", 5, C::Edit),                   // 9
+    sends("Delete Record", " Delete Current Record ", 6, C::Delete),            // 10
+    sends("Save Record", " Save Record ", 7, C::Confirm),                       // 11
+    sends("Cancel Update", " Cancel Current Update Operation ", 8, C::Cancel),  // 12
+    sends("Notes", " Display Notes Screen ", 9, C::Notes),                      // 13
+    separator(),                                                                // 14
+    sends("First", " Display First Record ", 10, C::First),                     // 15
+    sends("Previous", " Display Previous Record ", 11, C::Previous),            // 16
+    sends("Next", " Display Next Record ", 12, C::Next),                        // 17
+    sends("Last", " Display Last Record ", 13, C::Last),                        // 18
+    separator(),                                                                // 19
+    sends("Find", " Find Record ", 14, C::Find),                                // 20
+    sends("Select", " Set Criteria for Record Selection ", 15, C::Select),      // 21
+    sends("Soundex", " Find Record that Sounds Like... ", 16, C::Like),         // 22
+    separator(),                                                                // 23
+    runs("AlbumEntry", " Albums (Data Entry) ", 17, MenuItem::Albums),          // 24
+    runs("ArtistEntry", " Artists (Data Entry) ", 18, MenuItem::Artists),       // 25
+    runs("Categories", " Categories (Data Entry) ", 19, MenuItem::Categories),  // 26
+    runs("Loans", " Loans (Data Entry) ", 20, MenuItem::Loans),                 // 27
+    runs("Mediums", " Mediums (Data Entry) ", 21, MenuItem::Mediums),           // 28
+    runs("TracksEntry", " Tracks (Data Entry) ", 22, MenuItem::Tracks),         // 29
+    separator(),                                                                // 30
+    runs("Import", " Import External Data... ", 23, MenuItem::Import).hidden(), // 31
+    runs("Export", " Export Data... ", 24, MenuItem::Export).hidden(),          // 32
+    separator().hidden(),                                                       // 33
+    runs("Reports", " Display Reports ", 25, MenuItem::Reports),                // 34
+    inert("Graphs", " Display Graphs ", 26).hidden(),                           // 35
+    separator(),                                                                // 36
+    runs("AlbumGrid", " Albums (Grid) ", 27, MenuItem::AlbumGrid),              // 37
+    runs("TrackGrid", " Tracks (Grid) ", 28, MenuItem::TrackGrid),              // 38
+    runs("AlbumView", " Albums (View)", 29, MenuItem::AlbumView),               // 39
+    runs("ArtistView", " Artists (View) ", 30, MenuItem::ArtistView),           // 40
+    runs("TracksView", " Tracks (View) ", 31, MenuItem::TrackView),             // 41
+    separator(),                                                                // 42
+    runs("Quiz", " Quiz ", 32, MenuItem::Quiz),                                 // 43
+    runs("QuizMaker", " QuizMaker ", 33, MenuItem::QuizMaker),                  // 44
+    runs("Scoreboard", " Quiz Scoreboard ", 34, MenuItem::Scoreboard),          // 45
+    separator(),                                                                // 46
+    runs("Calculator", " Calculator ", 37, MenuItem::Calculator),               // 47
+    runs("CDPlayer", " CD Player ", 38, MenuItem::CDPlayer),                    // 48
+    runs("TapeInlay", " Tape Inlay Maker ", 39, MenuItem::TapeInlay),           // 49
+    runs("CDInlay", " CD Inlay Maker ", 40, MenuItem::CDInlay),                 // 50
+    runs("Video", " Video Player ", 41, MenuItem::VideoPlayer),                 // 51
+    separator(),                                                                // 52
+    runs("Options", " Options ", 42, MenuItem::Options),                        // 53
+    runs("Toolbar", " Hide Toolbar ", 43, MenuItem::ShowToolbar),               // 54
+    runs("Help", " Help ", 44, MenuItem::Contents),                             // 55
+};
+static_assert(std::size(kEntries) == kCount, "the toolbar has another number of entries");
+
+template<class Done> const char *keyDoing(Done done)
+{
+    for (const Entry &entry : kEntries)
+        if (const Done *does = std::get_if<Done>(&entry.does); does && *does == done)
+            return entry.key;
+    return nullptr;
+}
+
+} // namespace
+
 QList<IndexedToolbar::Button> buttons()
 {
-    using B = IndexedToolbar::Button;
-    auto button = [](const char *key, const char *tip, int image, bool enabled = true, bool visible = true) {
-        return B{QString::fromLatin1(key), QString::fromLatin1(tip), image, false, visible, enabled};
-    };
-    auto separator = [](bool visible = true) { return B{QString(), QString(), 0, true, visible, visible}; };
-    const bool greyed = false, hidden = false;
-    return {
-        separator(),                                                             // 1
-        button("New Catalog", " Create New Catalog ", 1),                        // 2
-        button("Open Catalog", " Open Existing Catalog ", 2),                    // 3
-        button("Destroy Catalog", " Destroy Catalog ", 3),                       // 4
-        separator(),                                                             // 5
-        button("Print", " Print ", 45, greyed),                                  // 6
-        separator(),                                                             // 7
-        button("Add New", " Add New Record ", 4, greyed),                        // 8
-        button("Edit Record", " Edit Current Record", 5, greyed),                // 9
-        button("Delete Record", " Delete Current Record ", 6, greyed),           // 10
-        button("Save Record", " Save Record ", 7, greyed),                       // 11
-        button("Cancel Update", " Cancel Current Update Operation ", 8, greyed), // 12
-        button("Notes", " Display Notes Screen ", 9, greyed),                    // 13
-        separator(),                                                             // 14
-        button("First", " Display First Record ", 10, greyed),                   // 15
-        button("Previous", " Display Previous Record ", 11, greyed),             // 16
-        button("Next", " Display Next Record ", 12, greyed),                     // 17
-        button("Last", " Display Last Record ", 13, greyed),                     // 18
-        separator(),                                                             // 19
-        button("Find", " Find Record ", 14, greyed),                             // 20
-        button("Select", " Set Criteria for Record Selection ", 15, greyed),     // 21
-        button("Soundex", " Find Record that Sounds Like... ", 16, greyed),      // 22
-        separator(),                                                             // 23
-        button("AlbumEntry", " Albums (Data Entry) ", 17),                       // 24
-        button("ArtistEntry", " Artists (Data Entry) ", 18),                     // 25
-        button("Categories", " Categories (Data Entry) ", 19),                   // 26
-        button("Loans", " Loans (Data Entry) ", 20),                             // 27
-        button("Mediums", " Mediums (Data Entry) ", 21),                         // 28
-        button("TracksEntry", " Tracks (Data Entry) ", 22),                      // 29
-        separator(),                                                             // 30
-        button("Import", " Import External Data... ", 23, false, hidden),        // 31
-        button("Export", " Export Data... ", 24, false, hidden),                 // 32
-        separator(hidden),                                                       // 33
-        button("Reports", " Display Reports ", 25),                              // 34
-        button("Graphs", " Display Graphs ", 26, false, hidden),                 // 35
-        separator(),                                                             // 36
-        button("AlbumGrid", " Albums (Grid) ", 27),                              // 37
-        button("TrackGrid", " Tracks (Grid) ", 28),                              // 38
-        button("AlbumView", " Albums (View)", 29),                               // 39
-        button("ArtistView", " Artists (View) ", 30),                            // 40
-        button("TracksView", " Tracks (View) ", 31),                             // 41
-        separator(),                                                             // 42
-        button("Quiz", " Quiz ", 32),                                            // 43
-        button("QuizMaker", " QuizMaker ", 33),                                  // 44
-        button("Scoreboard", " Quiz Scoreboard ", 34),                           // 45
-        separator(),                                                             // 46
-        button("Calculator", " Calculator ", 37),                                // 47
-        button("CDPlayer", " CD Player ", 38),                                   // 48
-        button("TapeInlay", " Tape Inlay Maker ", 39),                           // 49
-        button("CDInlay", " CD Inlay Maker ", 40),                               // 50
-        button("Video", " Video Player ", 41),                                   // 51
-        separator(),                                                             // 52
-        button("Options", " Options ", 42),                                      // 53
-        button("Toolbar", " Hide Toolbar ", 43),                                 // 54
-        button("Help", " Help ", 44),                                            // 55
-    };
+    QList<IndexedToolbar::Button> list;
+    for (const Entry &entry : kEntries) {
+        const bool separator = !entry.key;
+        list.append({QString::fromLatin1(entry.key), QString::fromLatin1(entry.tip), entry.image, separator,
+                     entry.visible, entry.enabled});
+    }
+    return list;
 }
+
+Does doesOf(QStringView key)
+{
+    for (const Entry &entry : kEntries)
+        if (entry.key && QLatin1String(entry.key) == key)
+            return entry.does;
+    return {};
+}
+
+const char *keyOf(MenuItem item) { return keyDoing(item); }
+const char *keyOf(RecordCommands::Command command) { return keyDoing(command); }
 
 const QList<ButtonSet> &sets()
 {

@@ -1,19 +1,33 @@
 #pragma once
 
+#include "platform/forms/MenuItem.h"
+#include "platform/forms/RecordCommands.h"
 #include "platform/toolbar/IndexedToolbar.h"
 
 #include <QList>
 #include <QString>
 
-// The main toolbar: its 55 entries (43 buttons and 12 separators), its eleven button
-// sets and its pictures, in colour or grey, small or large.
+#include <variant>
+
+// The main toolbar: its 55 entries (43 buttons and 12 separators), what each button does,
+// its eleven button sets and its pictures, in colour or grey, small or large.
 namespace ToolbarButtons {
 
 inline constexpr int kCount = 55;
 inline constexpr int kSmallThicknessTwips = 390;
 inline constexpr int kLargeThicknessTwips = 630;
 
+// What a button does: runs the main window's menu item of that id, or sends that record
+// command to the window in front. A separator does nothing, and so does the one button
+// kept hidden that stands for what the program does not do.
+using Does = std::variant<std::monostate, MenuItem, RecordCommands::Command>;
+
 QList<IndexedToolbar::Button> buttons();
+// What the button of that key does: nothing for a key of no button.
+Does doesOf(QStringView key);
+// The key of the button that runs that item, or sends that command; nullptr when none does.
+const char *keyOf(MenuItem item);
+const char *keyOf(RecordCommands::Command command);
 
 struct ButtonSet
 {

@@ -1,5 +1,6 @@
 #include "TrackWindows.h"
 
+#include "TrackRequests.h"
 #include "frmLyrics.h"
 #include "frmTrackMusicians.h"
 #include "frmTracksEntry.h"
@@ -7,7 +8,7 @@
 
 void RegisterTrackWindows()
 {
-    RegisterWindow<frmTracksEntry, TracksRequest>();
+    RegisterWindow<frmTracksEntry, TracksRequest, TrackEntryRequest>();
     RegisterWindow<frmTrackMusicians, TrackMusiciansRequest>();
     RegisterWindow<frmLyrics, LyricsRequest>();
 }

@@ -17,8 +17,14 @@ using Row = RecordFields::Field<frmTrackMusicians>;
 
 // The musician and the instruments, then the commands and the list.
 constexpr Row kFields[] = {
-    Row::made<&frmTrackMusicians::txtMusician>(nullptr).storedIn(&Column::Musicians::Name).named("Musician"),
-    Row::made<&frmTrackMusicians::txtInstrument>(nullptr).storedIn(&Column::Musicians::Instrument).named("Instrument"),
+    Row::made<&frmTrackMusicians::txtMusician>(nullptr)
+        .storedIn(&Column::Musicians::Name)
+        .named("Musician")
+        .onItsLine(),
+    Row::made<&frmTrackMusicians::txtInstrument>(nullptr)
+        .storedIn(&Column::Musicians::Instrument)
+        .named("Instrument")
+        .onItsLine(),
     Row::tabPlace<&frmTrackMusicians::cmdAdd>(),
     Row::tabPlace<&frmTrackMusicians::cmdDelete>(),
     Row::tabPlace<&frmTrackMusicians::cmdConfirm>(),
@@ -30,22 +36,22 @@ constexpr Row kFields[] = {
 } // namespace
 
 frmTrackMusicians::frmTrackMusicians()
-    : MusiciansWindow(kName, {.owner = MusicianStore::Owner::Track,
-                              .caption = QStringLiteral(" Musicians (on Track)"),
-                              .helpContextId = 29,
-                              .labels = {{"Album", {105, 225, 1440, 195}},
-                                         {"Artist (Album)", {105, 600, 1440, 195}},
-                                         {"Track", {105, 975, 1440, 195}},
-                                         {"Musician", {105, 1350, 1440, 195}},
-                                         {"Instrument(s)", {105, 1725, 1440, 195}}},
-                              .headingWidth = 3900,
-                              .idWidth = 480,
-                              .musicianTop = 1275,
-                              .instrumentTop = 1650,
-                              .count = {105, 2250, 1440, 195},
-                              .countCaption = "",
-                              .grid = {1650, 2250, 5640, 2940},
-                              .addTip = " Use to Add a New Musician  "})
+    : MusiciansWindow(kName,
+                      {.owner = MusicianStore::Owner::Track,
+                       .caption = QStringLiteral(" Musicians (on Track)"),
+                       .helpContextId = 29,
+                       .labels = {{"Album", {105, 225, 1440, 195}},
+                                  {"Artist (Album)", {105, 600, 1440, 195}},
+                                  {"Track", {105, 975, 1440, 195}}},
+                       .boxCaptions = {{"Musician", {105, 75, 1440, 195}}, {"Instrument(s)", {105, 75, 1440, 195}}},
+                       .headingWidth = 3900,
+                       .idWidth = 480,
+                       .firstLine = 1275,
+                       .gridDrop = 225,
+                       .count = {105, 0, 1440, 195},
+                       .countCaption = "",
+                       .grid = {1650, 0, 5640, 2940},
+                       .addTip = " Use to Add a New Musician  "})
 {
     lblTrack = Controls::valueLabel(this, "lblTrack", QStringLiteral(" Currently Displayed Track "), 1650, 975, 3900);
     declareEntries(this, kFields);

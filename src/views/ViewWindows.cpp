@@ -1,5 +1,6 @@
 #include "ViewWindows.h"
 
+#include "ViewRequests.h"
 #include "frmAlbumView.h"
 #include "frmArtistView.h"
 #include "frmMusicianView.h"
@@ -9,8 +10,8 @@
 
 void RegisterViewWindows()
 {
-    RegisterWindow<frmAlbumView>();
-    RegisterWindow<frmArtistView>();
-    RegisterWindow<frmTrackView>();
-    RegisterWindow<frmMusicianView>();
+    RegisterWindow<frmAlbumView, AlbumViewRequest>();
+    RegisterWindow<frmArtistView, ArtistViewRequest>();
+    RegisterWindow<frmTrackView, TrackViewRequest>();
+    RegisterWindow<frmMusicianView, MusicianViewRequest>();
 }

@@ -1,4 +1,5 @@
 #include "AlbumFixture.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -64,13 +65,15 @@ class AlbumMusiciansTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Tab takes the boxes first, then the commands and the list.
+    // Tab takes the boxes first, in the order they stand, then the commands and the list.
     void tabTakesTheBoxesThenTheCommands()
     {
         MusiciansFixture p;
         QVERIFY(p.m);
-        QCOMPARE(Keys::tabOrder(p.m->txtMusician).join(u' '),
-                 QStringLiteral("txtMusician txtInstrument cmdClose cmdAdd cmdDelete cmdConfirm cmdCancel Grid1"));
+        const QList<QWidget *> boxes = FormPlaces::boxesInPlace(p.m);
+        QCOMPARE(boxes.first(), p.m->txtMusician);
+        const QStringList after{"cmdClose", "cmdAdd", "cmdDelete", "cmdConfirm", "cmdCancel", "Grid1"};
+        QCOMPARE(Keys::tabOrder(p.m->txtMusician), FormPlaces::namesOf(boxes) + after);
     }
 
     void listsTheAlbumsMusiciansByName()

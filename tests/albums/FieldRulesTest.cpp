@@ -122,22 +122,78 @@ private slots:
         QCOMPARE(numberRefusal(QStringLiteral("Purchase Price"), true),
                  QStringLiteral("The Purchase Price field accepts only numerical characters\n"
                                 "(Figures 1 to 9 inclusive and the decimal point)."));
-        auto year = [](const char *keys) {
-            QString t;
-            for (const char *k = keys; *k; ++k)
-                if (releaseYearKey(t, *k).accept)
-                    t += QLatin1Char(*k);
-            return t;
-        };
-        QCOMPARE(year("30"), QString());
-        QCOMPARE(year("1899"), QStringLiteral("199"));
-        QCOMPARE(year("1998"), QStringLiteral("1998"));
-        QCOMPARE(year("2107"), QStringLiteral("207"));
-        for (const char *kept : {"", "1998", "2005"})
-            QVERIFY2(releaseYearAccepted(QString::fromLatin1(kept)), kept);
+        for (const char *kept : {"", "1998", "2005", "0999"})
+            QVERIFY2(yearAccepted(QString::fromLatin1(kept)), kept);
         for (const char *refused : {"9", "19", "199", "19985", "19a8"})
-            QVERIFY2(!releaseYearAccepted(QString::fromLatin1(refused)), refused);
+            QVERIFY2(!yearAccepted(QString::fromLatin1(refused)), refused);
         QCOMPARE(notAYearMessage(QStringLiteral("9")), QStringLiteral("9 is not a valid year.  Please re-enter."));
+    }
+
+    // The keys of a year: digits alone, and with a range only those that begin a year of
+    // it; the release year's range, 1900 to 2099, takes 1 or 2 first, then 9 after 1 and 0
+    // after 2. Without a range any four digits go in. Today is 12 December 2026.
+    void yearKeysTakeTheYearsOfTheRange_data()
+    {
+        QTest::addColumn<int>("lowest"); // 0: no range
+        QTest::addColumn<int>("highest");
+        QTest::addColumn<bool>("thisYear"); // the range ends this year
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("release year: 3 and 0 first") << 1900 << 2099 << false << "30"
+                                                     << "";
+        QTest::newRow("release year: after 1 only 9") << 1900 << 2099 << false << "1899"
+                                                      << "199";
+        QTest::newRow("release year: a year of it") << 1900 << 2099 << false << "1998"
+                                                    << "1998";
+        QTest::newRow("release year: after 2 only 0") << 1900 << 2099 << false << "2107"
+                                                      << "207";
+        QTest::newRow("release year: no letter") << 1900 << 2099 << false << "19a8"
+                                                 << "198";
+        QTest::newRow("no range: any four digits") << 0 << 0 << false << "0815"
+                                                   << "0815";
+        QTest::newRow("no range: no letter, no Enter") << 0 << 0 << false << "3a\r7"
+                                                       << "37";
+        QTest::newRow("up to this year: none after it") << 1900 << 0 << true << "2027"
+                                                        << "202";
+        QTest::newRow("up to this year: this year") << 1900 << 0 << true << "2026"
+                                                    << "2026";
+        QTest::newRow("a range within one decade") << 1960 << 1969 << false << "19596"
+                                                   << "196";
+    }
+    void yearKeysTakeTheYearsOfTheRange()
+    {
+        QFETCH(int, lowest);
+        QFETCH(int, highest);
+        QFETCH(bool, thisYear);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        std::optional<Range> range;
+        if (lowest)
+            range = Range{lowest, thisYear ? ThisYear : Bound(highest)};
+        QString t;
+        for (const QChar k : keys)
+            if (yearKey(t, k.unicode(), range, QDate(2026, 12, 12)).accept)
+                t += k;
+        QCOMPARE(t, text);
+        QVERIFY(yearKey(t, kBackspace, range, QDate(2026, 12, 12)).accept);
+    }
+
+    // Every ranged field says a value outside its range in the same words, its bounds as
+    // they stand today; a value its kind refuses is left to the kind's own rule.
+    void aValueOutsideTheRangeIsSaidAlike()
+    {
+        const QDate today(2026, 12, 12);
+        const Range formed{1900, ThisYear};
+        QCOMPARE(outOfRangeMessage(QStringLiteral("Formed"), QStringLiteral("2031"), formed, today),
+                 QStringLiteral("The value entered into the Formed field - \"2031\" - is not between 1900 and 2026.\n"
+                                "Please re-enter."));
+        QVERIFY(inRange(2026, formed, today) && inRange(1900, formed, today));
+        QVERIFY(!inRange(2027, formed, today) && inRange(2027, formed, QDate(2027, 1, 1)));
+        QVERIFY(rangedValue(QStringLiteral("2031"), true, false) == 2031.0);
+        QVERIFY(!rangedValue(QStringLiteral("203"), true, false));   // not yet a year
+        QVERIFY(!rangedValue(QStringLiteral("8.5.5"), false, true)); // not a number
+        QVERIFY(rangedValue(QStringLiteral("8.5"), false, true) == 8.5);
+        QVERIFY(!rangedValue(QString(), false, false));
     }
 
     // One number, or nothing: what a number field may hand to its column.

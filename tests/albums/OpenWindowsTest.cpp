@@ -469,6 +469,47 @@ private slots:
                  QStringLiteral("Post,Pastel Blues,Mixed"));
     }
 
+    // The album edited and its artist both deleted by another program, heard of or not yet:
+    // Save says first that the album has gone, never asks for another artist for it, and
+    // stores nothing, also once another artist is chosen.
+    void albumAndItsArtistDeletedWhileBeingEdited_data()
+    {
+        QTest::addColumn<bool>("heard");
+        QTest::newRow("heard") << true;
+        QTest::newRow("not yet heard") << false;
+    }
+    void albumAndItsArtistDeletedWhileBeingEdited()
+    {
+        QFETCH(bool, heard);
+        AlbumFixture p(sharedCatalog());
+        QVERIFY(p.w);
+        click(p.w->cmdNext);
+        click(p.w->cmdNext);
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Pastel Blues"));
+        click(p.w->cmdEdit);
+        Keys::typeOver(p.w->txtTitle, QStringLiteral("Pastel Blues (Mono)"));
+        QVERIFY(otherProgramRuns(p.db().path(), "DELETE FROM Albums WHERE ID = 3; DELETE FROM Artists WHERE ID = 2"));
+        if (heard) {
+            QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+            settle();
+        }
+        QVERIFY(p.w->isEditing());
+        QCOMPARE(p.w->cboArtist->currentText(), QStringLiteral("Nina Simone"));
+        const QStringList gone{"This Album is no longer recorded in this Catalog.\nThe Album has not been saved."};
+        Keys::alt('s');
+        QCOMPARE(p.messages.texts(), gone);
+        QVERIFY(p.w->isEditing());
+        QCOMPARE(p.w->txtTitle->text(), QStringLiteral("Pastel Blues (Mono)"));
+        p.messages.clear();
+        p.w->cboArtist->setEditText(QStringLiteral("Björk"));
+        Keys::alt('s');
+        QCOMPARE(p.messages.texts(), gone);
+        QCOMPARE(p.db()
+                     .scalar(QStringLiteral("SELECT group_concat(Title) FROM (SELECT Title FROM Albums ORDER BY ID)"))
+                     ->toString(),
+                 QStringLiteral("Debut,Post,Mixed"));
+    }
+
     // An artist deleted by another writer: the artist window shows none and deletes none;
     // a move shows an artist again.
     void artistDeletedElsewhere()

@@ -1,5 +1,6 @@
 #include "ArtistFixture.h"
 #include "artists/frmNotes.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -45,7 +46,12 @@ private slots:
         QVERIFY(p.w);
         QCOMPARE(p.w->caption(), QStringLiteral(" Artists"));
         QCOMPARE(p.w->widthTwips(), 8835);
-        QCOMPARE(p.w->heightTwips(), 4680);
+        // The notes list stands on the line after the last field, its caption beside its
+        // first entry, and the window's foot under it.
+        const int line = FormPlaces::twipsDown(p.w->txtCat, p.w->txtDef);
+        QCOMPARE(FormPlaces::twipsDown(p.w->txtDef, p.w->lstNotes), line);
+        QCOMPARE(FormPlaces::twipsDown(p.w->lstNotes, p.w->findChild<QLabel *>(QStringLiteral("Label_7"))), 150);
+        QCOMPARE(FormPlaces::twipsUnder(p.w->lstNotes), 120);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));
         QCOMPARE(p.w->txtName->text(), QStringLiteral("Miles Davis"));
         QCOMPARE(p.w->txtCat->text(), QStringLiteral("Jazz"));
@@ -272,13 +278,20 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), p.w->txtName);
     }
 
+    // Enter walks the fields in the order they stand, the category's list in its box's
+    // place, and ends on Save.
     void enterWalksTheChainToSave()
     {
         ArtistFixture p;
         p.w->AddNewRecord();
         p.w->txtName->setText(QStringLiteral("Chet"));
-        const QList<QWidget *> chain{p.w->txtName, p.w->txtAKA, p.w->txtRole,
-                                     p.w->cboCats, p.w->txtDef, p.w->cmdConfirm};
+        QList<QWidget *> chain;
+        for (QWidget *box : FormPlaces::boxesInPlace(p.w))
+            if (box->isVisible())
+                chain << box;
+        chain << p.w->cmdConfirm;
+        QCOMPARE(chain.first(), p.w->txtName);
+        QVERIFY(chain.contains(p.w->cboCats) && !chain.contains(p.w->txtCat));
         for (int i = 0; i + 1 < chain.size(); ++i) {
             QCOMPARE(QApplication::focusWidget(), chain[i]);
             QTest::keyClick(chain[i], Qt::Key_Return);
@@ -288,15 +301,16 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
     }
 
-    // Tab takes the commands first, then the fields with Save and Cancel after them, then
-    // the notes and the buttons beside them.
+    // Tab takes the commands first, then the fields in the order they stand (each list
+    // after its box) with Save and Cancel after them, then the notes and the buttons beside
+    // them.
     void tabTakesTheCommandsThenTheFields()
     {
         ArtistFixture p;
-        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdEdit cmdDelete cmdFind cmdSoundex cmdClose cmdFirst cmdPrevious cmdNext "
-                                "cmdLast txtName txtAKA txtRole txtCat cboCats txtDef cmdConfirm cmdCancel lstNotes "
-                                "cmdPhoto cmdNotes"));
+        const QStringList commands{"cmdAdd",   "cmdEdit",  "cmdDelete",   "cmdFind", "cmdSoundex",
+                                   "cmdClose", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"};
+        const QStringList after{"cmdConfirm", "cmdCancel", "lstNotes", "cmdPhoto", "cmdNotes"};
+        QCOMPARE(Keys::tabOrder(p.w->cmdAdd), commands + FormPlaces::namesOf(FormPlaces::boxesInPlace(p.w)) + after);
     }
 
     void cancelReportsAndReturnsToTheArtistShown()

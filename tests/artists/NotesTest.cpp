@@ -1,5 +1,6 @@
 #include "ArtistFixture.h"
 #include "common/BidiOrder.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -639,7 +640,12 @@ private slots:
         QVERIFY(p.drive<frmNotes>([&] { p.w->ShowNotes(); },
                                   [&](frmNotes *n) {
                                       QCOMPARE(n->widthTwips(), 7320);
-                                      QCOMPARE(n->heightTwips(), 5115);
+                                      // The note's box on the line after the title, the
+                                      // panel under it, and the foot under the panel.
+                                      QCOMPARE(FormPlaces::twipsDown(n->txtTitle, n->txtNote), 450);
+                                      QCOMPARE(FormPlaces::twipsDown(n->txtNote, n->fraData),
+                                               Twips::fromPx(n->txtNote->height()) + 60);
+                                      QCOMPARE(FormPlaces::twipsUnder(n->fraData), 45);
                                       const QRect designed = n->fraData->geometry();
                                       n->host()->resize(n->host()->width() + 200, n->host()->height() + 100);
                                       QCOMPARE(n->widthTwips(), 7320);

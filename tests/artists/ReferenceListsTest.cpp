@@ -1,6 +1,7 @@
 #include "ArtistFixture.h"
 #include "common/BidiOrder.h"
 #include "common/FileFaults.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -70,8 +71,9 @@ private slots:
         ArtistFixture p(kLists, false);
         auto *c = openList<frmCategory>(p, "mnuCategories");
         QVERIFY(c);
-        QCOMPARE(Keys::tabOrder(c->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdDelete cmdClose cmdConfirm cmdCancel List1 txtCategory"));
+        QCOMPARE(Keys::tabOrder(c->cmdAdd),
+                 QStringList({"cmdAdd", "cmdDelete", "cmdClose", "cmdConfirm", "cmdCancel", "List1"})
+                     + FormPlaces::namesOf(FormPlaces::boxesInPlace(c)));
     }
 
     void listsAlphabeticallyAndAddsInPlace()
@@ -81,7 +83,7 @@ private slots:
         QVERIFY(c);
         QCOMPARE(c->caption(), QStringLiteral(" Categories"));
         QCOMPARE(c->widthTwips(), 5160);
-        QCOMPARE(c->heightTwips(), 4485);
+        QCOMPARE(FormPlaces::twipsUnder(c->txtCategory), 240); // the foot under the box of a new name
         QVERIFY(!p.menuEnabled("mnuCategories"));
         QCOMPARE(ArtistFixture::lines(c->List1), (QStringList{" Soul ", "blues", "Jazz", "rock"}));
         QCOMPARE(listMenu(p), QStringLiteral("ohff"));
@@ -280,8 +282,9 @@ private slots:
         ArtistFixture p(kLists, false);
         auto *m = openList<frmMedium>(p, "mnuMediums");
         QVERIFY(m);
-        QCOMPARE(Keys::tabOrder(m->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdDelete cmdConfirm cmdCancel cmdClose txtMedium txtCode Grid1"));
+        QCOMPARE(Keys::tabOrder(m->cmdAdd), QStringList({"cmdAdd", "cmdDelete", "cmdConfirm", "cmdCancel", "cmdClose"})
+                                                + FormPlaces::namesOf(FormPlaces::boxesInPlace(m))
+                                                + QStringList{"Grid1"});
     }
 
     void gridListsTheMediaByCode()
@@ -291,7 +294,10 @@ private slots:
         QVERIFY(m);
         QCOMPARE(m->caption(), QStringLiteral(" Mediums"));
         QCOMPARE(m->widthTwips(), 5625);
-        QCOMPARE(m->heightTwips(), 4845);
+        // Each caption beside its box, and the foot under the boxes.
+        QCOMPARE(FormPlaces::twipsDown(m->txtMedium, m->Label.at(0)), 75);
+        QCOMPARE(FormPlaces::twipsDown(m->txtCode, m->Label.at(1)), 0);
+        QCOMPARE(FormPlaces::twipsUnder(m->txtCode), 150);
         QVERIFY(!p.menuEnabled("mnuMediums"));
         QCOMPARE(gridRows(m->Grid1),
                  (QStringList{"Code*/Description", "CD/Compact Disc", "LP/Long Play Vinyl", "mc/Cassette"}));

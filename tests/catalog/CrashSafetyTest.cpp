@@ -1,5 +1,4 @@
 #include "CatalogFixture.h"
-#include "OlderLayouts.h"
 #include "common/KillPoint.h"
 #include "common/TestMain.h"
 
@@ -195,25 +194,25 @@ private slots:
     void killedWriteLeavesAllOrNothing_data()
     {
         QTest::addColumn<QString>("what");
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("value adjuster") << "adjuster"
-                                        << "";
-        QTest::newRow("cascading artist delete") << "artist delete"
-                                                 << "";
-        QTest::newRow("Update Database") << "upgrade" << OlderLayouts::kFirst;
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("then"); // run after the rows
+        QTest::newRow("value adjuster") << "adjuster" << Schema::current() << "";
+        QTest::newRow("cascading artist delete") << "artist delete" << Schema::current() << "";
+        QTest::newRow("Update Database") << "upgrade" << Schema::First << "";
         // Packed first, so that the upgrade's new table and rows make the file longer: a
         // kill after the first page is written leaves a header counting pages the file
         // does not have yet, with the journal that puts it back beside it.
-        QTest::newRow("Update Database, the file growing") << "upgrade" << OlderLayouts::kFirst + "VACUUM;";
+        QTest::newRow("Update Database, the file growing") << "upgrade" << Schema::First << "VACUUM;";
     }
 
     void killedWriteLeavesAllOrNothing()
     {
         QFETCH(QString, what);
-        QFETCH(QString, layout);
+        QFETCH(int, layout);
+        QFETCH(QString, then);
         TestFolder folder;
         const QString fixture = folder.makeCatalog(QStringLiteral("Fixture.mdb"),
-                                                   QString::fromLatin1(kCatalogue) + layout);
+                                                   QString::fromLatin1(kCatalogue) + then, layout);
         const QString work = folder.file(QStringLiteral("Work.mdb"));
         const Sweep sweep = killAtEveryOperation(fixture, work, [&] { return write(what, work); });
         QVERIFY2(sweep.failure.isEmpty(), qPrintable(sweep.failure));

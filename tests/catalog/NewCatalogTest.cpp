@@ -159,7 +159,7 @@ private slots:
         App().UseCatalogDefaults = false;
         App().UseMediumDefaults = true;
         const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"));
-        QVERIFY(CatalogUpgrade::UpgradeCatalog(Database::open(old).value()).value().reports);
+        QVERIFY(!CatalogUpgrade::UpgradeCatalog(Database::open(old).value()).value().seeded.isEmpty());
         p.messages.answer(Vb::No);
         QVERIFY(p.newCatalog([&](frmCreateDB *d) {
             QTest::keyClicks(d->txtDBName, QStringLiteral("Plain"));
@@ -181,6 +181,28 @@ private slots:
                                                                   "AND name <> 'Reports'")))
             QVERIFY2(plain.scalar(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table))->toInt() == 0,
                      qPrintable(table));
+    }
+
+    // A template that lacks part of the layout (a table and a field another tool took
+    // away) still makes a whole catalogue: it is given what the template lacks, as Update
+    // Database gives it, and opens, switched to, without a word.
+    void anIncompleteTemplateMakesAWholeCatalogue()
+    {
+        NewCatalogFixture p;
+        QVERIFY(Database::open(p.folder.file(QStringLiteral("template.mdb")))
+                    ->execScript(QStringLiteral("DROP TABLE Lyrics; ALTER TABLE Albums DROP COLUMN Video;")));
+        p.messages.answer(Vb::Yes);
+        QVERIFY(p.newCatalog([&](frmCreateDB *d) {
+            QTest::keyClicks(d->txtDBName, QStringLiteral("TplB"));
+            d->cmdCreate->click();
+        }));
+        const QString created = p.folder.file(QStringLiteral("TplB.mdb"));
+        QCOMPARE(p.messages.texts(), QStringList{"The New Catalog \"TplB\" has been created.\n"
+                                                 "Change the current Catalog to the new Catalog?"});
+        QCOMPARE(App().CatalogPathAndName, created);
+        QVERIFY(CatalogUpgrade::isCurrent(App().CatalogDatabase));
+        QCOMPARE(p.column(QStringLiteral("TplB.mdb"), QStringLiteral("SELECT count(*) FROM Reports")),
+                 QStringList{QStringLiteral("4")});
     }
 
     void switchIsOfferedOnlyWithNoOtherWindowOpen_data()

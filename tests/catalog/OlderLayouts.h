@@ -2,17 +2,12 @@
 
 #include <QString>
 
-// Catalogues as earlier versions of the program left them, each a script run on a file made
-// from the current layout.
+// Catalogues as earlier versions of the program, or other tools, left them. The first
+// layout (no chart fields, no musician work table, no reports) is made from the description
+// (TestFolder::makeCatalog at Schema::First); the others are scripts run on a file made at
+// the current layout.
 namespace OlderLayouts {
 
-// The first layout: no chart fields, no musician work table, no reports.
-inline const QString kFirst = QStringLiteral(
-    "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Albums DROP COLUMN ChartDate;"
-    "ALTER TABLE Albums DROP COLUMN ChartWeek; ALTER TABLE Albums DROP COLUMN ChartYear;"
-    "ALTER TABLE Tracks DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
-    "ALTER TABLE Tracks DROP COLUMN ChartWeek; ALTER TABLE Tracks DROP COLUMN ChartYear;"
-    "DROP TABLE wtblMusicians;");
 // What the first layout lacks, as the program names it.
 inline const QString kFirstLacks = QStringLiteral(
     "the fields Chart, ChartDate, ChartWeek and ChartYear of the table Albums, the fields Chart, ChartDate, "

@@ -9,9 +9,11 @@
 #include "common/FileFaults.h"
 #include "common/FileLayout.h"
 #include "common/OtherProgram.h"
+#include "loans/frmLoans.h"
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
+#include "platform/text/PlainText.h"
 #include "records/RecordWindow.h"
 #include "shell/CatalogIndexes.h"
 #include "stores/Schema.h"
@@ -26,9 +28,9 @@
 
 namespace {
 
-// The first layout holding an album.
-const QString kOldLayout = OlderLayouts::kFirst
-                           + "INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');";
+// An album, in a catalogue of the first layout (kOld).
+const QString kOldLayout = QStringLiteral("INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');");
+constexpr int kOld = Schema::First;
 const QString kOneReport = QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
 
 // A catalogue that lacks a field, a table and an index every catalogue has (dropped by
@@ -116,22 +118,6 @@ QStringList everyRow(const Database &db, const QMap<QString, QStringList> &table
     return rows;
 }
 
-// A catalogue of that layout made from the description: every table, column and index that
-// came later left out.
-QString madeAtLayout(const TestFolder &folder, const QString &name, int layout)
-{
-    const QString path = folder.file(name);
-    const Database db = Database::create(path).value();
-    for (const Schema::Table &table : Schema::catalog())
-        if (table.since <= layout && !db.exec(Schema::createTable(table, layout)))
-            return QString();
-    for (const Schema::Index &index : Schema::catalogIndexes())
-        if (index.built == Schema::Built::WithTable && Schema::sinceOf(index) <= layout)
-            if (!db.exec(Schema::createIndex(index)))
-                return QString();
-    return path;
-}
-
 } // namespace
 
 class UpgradeTest : public QObject
@@ -144,7 +130,7 @@ private slots:
     void oldCatalogueIsUpgradedOnce()
     {
         UpgradeFixture p;
-        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"), kOldLayout);
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"), kOldLayout, kOld);
         QVERIFY(CatalogFiles::switchCatalog(old)); // the open catalogue may be upgraded as well
         QVERIFY(p.update([&](frmDBUpdate *d) {
             UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb"));
@@ -182,8 +168,8 @@ private slots:
     void windowsOnTheUpgradedCatalogueReadItAgain()
     {
         UpgradeFixture p;
-        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"),
-                                                 kOldLayout + "INSERT INTO Tracks (Album, Title) VALUES (1, 'River');");
+        const QString old = p.folder.makeCatalog(
+            QStringLiteral("Old.mdb"), kOldLayout + "INSERT INTO Tracks (Album, Title) VALUES (1, 'River');", kOld);
         QVERIFY(CatalogFiles::switchCatalog(old));
         QVERIFY(p.showActive());
         p.messages.answer(Vb::OK);
@@ -270,22 +256,22 @@ private slots:
     // indexes; a column the file already had keeps its own declaration.
     void everyOlderLayoutGetsTheTemplatesLayout_data()
     {
-        QTest::addColumn<int>("layout"); // made from the description at that layout (0: a script on the current one)
+        QTest::addColumn<int>("layout"); // made from the description at that layout, the script run on it
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("kept"); // the column the file keeps as it had it
-        QTest::newRow("first layout") << 0 << kOldLayout << "";
+        QTest::newRow("first layout") << kOld << kOldLayout << "";
         QTest::newRow("chart kept, its date missing")
-            << 0 << OlderLayouts::kChartKeptItsDateMissing << "Albums.Chart VARCHAR(3)";
+            << Schema::current() << OlderLayouts::kChartKeptItsDateMissing << "Albums.Chart VARCHAR(3)";
         QTest::newRow("album chart and track chart date missing")
-            << 0 << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
+            << Schema::current() << "ALTER TABLE Albums DROP COLUMN Chart; ALTER TABLE Tracks DROP COLUMN ChartDate;"
             << "";
-        QTest::newRow("no work table") << 0 << "DROP TABLE wtblMusicians;"
+        QTest::newRow("no work table") << Schema::current() << "DROP TABLE wtblMusicians;"
                                        << "";
-        QTest::newRow("only the report list empty") << 0 << ""
+        QTest::newRow("only the report list empty") << Schema::current() << ""
                                                     << "";
-        QTest::newRow("no report list at all") << 0 << "DROP TABLE Reports;"
+        QTest::newRow("no report list at all") << Schema::current() << "DROP TABLE Reports;"
                                                << "";
-        QTest::newRow("a field, a table and an index every catalogue has") << 0 << kLacking << "";
+        QTest::newRow("a field, a table and an index every catalogue has") << Schema::current() << kLacking << "";
         for (int layout = Schema::First; layout < Schema::current(); ++layout)
             QTest::addRow("layout %d made from the description", layout) << layout << ""
                                                                          << "";
@@ -298,7 +284,7 @@ private slots:
         QFETCH(QString, kept);
         UpgradeFixture p;
         const QString name = QStringLiteral("Old.mdb");
-        const QString path = layout ? madeAtLayout(p.folder, name, layout) : p.folder.makeCatalog(name, sql);
+        const QString path = p.folder.makeCatalog(name, sql, layout);
         QVERIFY(!path.isEmpty());
         QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, name); }));
         QVERIFY(p.updated());
@@ -388,13 +374,60 @@ private slots:
         QCOMPARE(db.scalar(QStringLiteral("SELECT count(*) FROM Albums WHERE Sound IS NULL"))->toInt(), 1);
     }
 
+    // A column whose value follows from other rows is worked out from them as Update Database
+    // adds it, and the message says so: the album the loans hold is on loan (the register
+    // shows it, and does not offer it for a second loan), and every track has its
+    // sound-alike code, as a window saving it would have made it.
+    void updateWorksOutWhatFollowsFromTheRows()
+    {
+        UpgradeFixture p;
+        p.useCatalog(QStringLiteral(R"(
+            INSERT INTO Albums (ID, Title, Artist, Medium) VALUES (1, 'Blue', 'Joni Mitchell', 'LP'),
+                (11, 'Court and Spark', 'Joni Mitchell', 'CD');
+            INSERT INTO Tracks (ID, Album, AlbumTitle, Title) VALUES (1, 1, 'Blue', 'River'),
+                (2, 11, 'Court and Spark', ' Free Man in Paris');
+            INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (11, 'Dee', '2026-01-10');
+            ALTER TABLE Albums DROP COLUMN Loan;
+            DROP INDEX TracksBySoundex; ALTER TABLE Tracks DROP COLUMN Soundex;
+        )") + kOneReport);
+        QVERIFY(p.start());
+        const QString path = App().CatalogPathAndName;
+        QCOMPARE(p.messages.texts(),
+                 QStringList{OlderLayouts::toldAtOpening(
+                     path,
+                     OlderLayouts::placesLacking(QStringLiteral("the field Loan of the table Albums and the "
+                                                                "field Soundex of the table Tracks"))
+                         + QStringLiteral("\nIt also lacks the index TracksBySoundex."),
+                     false)});
+        p.messages.clear();
+        QVERIFY(p.update([&](frmDBUpdate *d) { UpgradeFixture::updateFile(d, QFileInfo(path).fileName()); }));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This catalog has been successfully updated.\nAdded to it: the field Loan of the table "
+                             "Albums, the field Soundex of the table Tracks and the indexes TracksBySoundex, "
+                             "AlbumsByLoanTitle and TracksBySoundexTitle.\nFilled from the rows the Catalog holds: the "
+                             "field Loan of the table Albums and the field Soundex of the table Tracks."});
+
+        const Database db = App().CatalogDatabase;
+        QCOMPARE(db.scalar(QStringLiteral("SELECT group_concat(ID || '=' || Loan) FROM Albums"))->toString(),
+                 QStringLiteral("1=0,11=1"));
+        for (const QVariantList &track : db.query(QStringLiteral("SELECT Title, Soundex FROM Tracks")).value().rows)
+            QCOMPARE(track[1].toString(), SoundexCode(TrimBlanks(track[0].toString())));
+        p.messages.clear();
+        p.trigger(QStringLiteral("mnuLoans"));
+        auto *loans = qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
+        QVERIFY(loans);
+        QCOMPARE(loans->lblAlbum->text(), QStringLiteral("Court and Spark"));
+        QCOMPARE(loans->txtBorrower->text(), QStringLiteral("Dee"));
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+    }
+
     // A catalogue of an older layout says so once as it opens, at start-up and when File >
     // Open Catalog chooses it, and points to File > Update Database; nothing is added to it
     // unasked. One of the current layout, or one updated, opens without a word.
     void olderCatalogueSaysSoOnceAsItOpens()
     {
         ProgramFixture p;
-        p.useCatalog(kOldLayout);
+        p.useCatalog(kOldLayout, kOld);
         QVERIFY(p.start());
         const QString started = App().CatalogPathAndName;
         QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(
@@ -434,7 +467,7 @@ private slots:
     {
         const ShortLockWaits shortWaits;
         TestFolder folder;
-        const QString path = folder.makeCatalog(QStringLiteral("Held.mdb"), kOldLayout);
+        const QString path = folder.makeCatalog(QStringLiteral("Held.mdb"), kOldLayout, kOld);
         const Database db = Database::open(path).value();
         const QByteArray before = bytesOf(path);
         {
@@ -453,31 +486,39 @@ private slots:
     // in, and they must go again; a folder that cannot be written fails the first.
     void failedChangeIsReportedAndNothingChanges_data()
     {
+        QTest::addColumn<int>("at"); // the layout the file is made at
         QTest::addColumn<QString>("layout");
         QTest::addColumn<int>("fault");   // injected through the file layer (-1: none)
         QTest::addColumn<QString>("why"); // what the engine says of it
         QTest::newRow("report list that takes no rows")
+            << kOld
             << kOldLayout
                    + "DROP TABLE Reports; CREATE VIEW Reports AS SELECT '1' AS ID, 'a' AS Name, "
                      "'b' AS Description, 'c' AS filename WHERE 0;"
             << -1 << "cannot modify Reports because it is a view";
         QTest::newRow("read-only folder")
-            << kOldLayout << int(FileFault::ReadOnlyFolder) << "attempt to write a readonly database";
-        QTest::newRow("full disk") << kLacking << int(FileFault::FullDisk) << "database or disk is full";
+            << kOld << kOldLayout << int(FileFault::ReadOnlyFolder) << "attempt to write a readonly database";
+        QTest::newRow("full disk") << Schema::current() << kLacking << int(FileFault::FullDisk)
+                                   << "database or disk is full";
         // The unique index of artists' names cannot be made over two artists of one name,
-        // after the field and the table went in: they must go again.
+        // after the field and the table went in: they must go again. The name is given, so
+        // that the user knows which artist to change (its letter case aside, as the index
+        // compares).
         QTest::newRow("two artists of one name")
-            << kLacking + "DROP INDEX ArtistsByName; INSERT INTO Artists (Artist) VALUES ('Joni Mitchell');" << -1
-            << "UNIQUE constraint failed: Artists.Artist";
+            << Schema::current()
+            << kLacking + "DROP INDEX ArtistsByName; INSERT INTO Artists (Artist) VALUES ('JONI MITCHELL');" << -1
+            << "UNIQUE constraint failed: Artists.Artist\nThe table Artists holds \"Joni Mitchell\" in the field "
+               "Artist more than once: change all but one of them, then try again.";
     }
 
     void failedChangeIsReportedAndNothingChanges()
     {
+        QFETCH(int, at);
         QFETCH(QString, layout);
         QFETCH(int, fault);
         QFETCH(QString, why);
         UpgradeFixture p;
-        const QString path = p.folder.makeCatalog(QStringLiteral("Stuck.mdb"), layout);
+        const QString path = p.folder.makeCatalog(QStringLiteral("Stuck.mdb"), layout, at);
         // The program's own connection to the file, which the update shares.
         const Database held = Database::open(path).value();
         const QByteArray before = bytesOf(path);

@@ -35,11 +35,11 @@ ProgramFixture::~ProgramFixture()
     DateText::setToday(QDate());
 }
 
-void ProgramFixture::useCatalog(const QString &rows)
+void ProgramFixture::useCatalog(const QString &rows, int layout)
 {
     if (rows.isNull())
         return;
-    const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows);
+    const QString cat = folder.makeCatalog(QStringLiteral("Test.mdb"), rows, layout);
     writeIni("[Database]\ndbPathAndName=" + cat.toUtf8()
              + "\nQuizdbPathAndName=" + folder.file(QStringLiteral("British.mdb")).toUtf8() + "\n");
 }

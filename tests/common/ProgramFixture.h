@@ -3,6 +3,8 @@
 #include "MessageScript.h"
 #include "TestFiles.h"
 
+#include "stores/Schema.h"
+
 #include <QString>
 
 #include <memory>
@@ -19,9 +21,10 @@ public:
     explicit ProgramFixture(bool copyShippedFiles = true);
     ~ProgramFixture();
 
-    // Points the settings at a new catalogue made from the schema and these rows (and at
-    // the shipped quiz file); a null text keeps the shipped sample. Call before start().
-    void useCatalog(const QString &rows);
+    // Points the settings at a new catalogue made from the schema at that layout and these
+    // rows (and at the shipped quiz file); a null text keeps the shipped sample. Call before
+    // start().
+    void useCatalog(const QString &rows, int layout = Schema::current());
     // Runs start-up; false when the program would end.
     bool start();
     // Shows the main window and makes it the active one; false when it did not become so.

@@ -21,10 +21,10 @@ QString TestFolder::copyShipped(const QString &name, const QString &as) const
 
 namespace {
 
-QString made(const QString &target, Schema::File file, const QString &extraSql)
+QString made(const QString &target, Schema::File file, const QString &extraSql, int layout = Schema::current())
 {
     const Database db = Database::create(target).value_or(Database());
-    if (!db.isOpen() || !LayoutStore(db).create(file))
+    if (!db.isOpen() || !LayoutStore(db, file).create(layout))
         return QString();
     if (!extraSql.isEmpty() && !db.execScript(extraSql))
         return QString();
@@ -33,9 +33,9 @@ QString made(const QString &target, Schema::File file, const QString &extraSql)
 
 } // namespace
 
-QString TestFolder::makeCatalog(const QString &name, const QString &extraSql) const
+QString TestFolder::makeCatalog(const QString &name, const QString &extraSql, int layout) const
 {
-    return made(file(name), Schema::File::Catalog, extraSql);
+    return made(file(name), Schema::File::Catalog, extraSql, layout);
 }
 
 QString TestFolder::makeQuiz(const QString &name, const QString &extraSql) const

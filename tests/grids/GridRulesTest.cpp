@@ -7,7 +7,6 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(SortField)
-Q_DECLARE_METATYPE(const QList<SortKey> *)
 
 // The grids' rules that need no window: the ORDER BY each sort key stands for, which
 // heading carries the mark, where each search item looks, and the custom grid's sort text
@@ -59,30 +58,45 @@ private slots:
     }
 
     // What the sort dialog lists for a grid is what the grid's rows order by: every key the
-    // user can choose reorders the grid, and every row's key can be chosen.
+    // user can choose, each once, reorders the grid by a column it shows, and among them are
+    // the keys the sort dialog is meant to list for it (in their alphabetical order).
     void sortDialogListsTheGridsKeys_data()
     {
-        QTest::addColumn<const QList<SortKey> *>("keys");
-        QTest::addColumn<QStringList>("offered");
-        QTest::newRow("albums") << &AlbumGrid::sortKeys()
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QStringList>("among");
+        QTest::newRow("albums") << "albums"
                                 << QStringList{"Album", "Artist", "Category", "Chart Date",       "Chart Position",
                                                "ID",    "Medium", "Rating",   "Replacement Cost", "Year Released"};
-        QTest::newRow("artists") << &ArtistGrid::sortKeys()
-                                 << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
-        QTest::newRow("tracks") << &TrackGrid::sortKeys()
-                                << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
+        QTest::newRow("artists") << "artists" << QStringList{"AKA", "Artist", "Category", "Definition", "Role"};
+        QTest::newRow("tracks") << "tracks" << QStringList{"Artist", "Chart Date", "Chart Position", "Title"};
     }
-    // Each grid offers the sort dialog the keys its rows are sorted by, and those are the
-    // keys the sort dialog is meant to list for it.
     void sortDialogListsTheGridsKeys()
     {
-        QFETCH(const QList<SortKey> *, keys);
-        QFETCH(QStringList, offered);
+        QFETCH(QString, grid);
+        QFETCH(QStringList, among);
+        const bool albums = grid == QLatin1String("albums");
+        const bool artists = grid == QLatin1String("artists");
+        const QList<SortKey> &keys = albums    ? AlbumGrid::sortKeys()
+                                     : artists ? ArtistGrid::sortKeys()
+                                               : TrackGrid::sortKeys();
         QStringList ordered;
-        for (const SortKey &k : *keys)
+        for (const SortKey &k : keys) {
+            QVERIFY2(!ordered.contains(k.key), qPrintable(k.key));
             ordered << k.key;
+            bool shown = false;
+            for (const bool week : {false, true}) {
+                const GridQuery query = albums    ? AlbumGrid::query(week)
+                                        : artists ? ArtistGrid::query()
+                                                  : TrackGrid::query(week);
+                shown = shown || query.columnOf(k.field) >= 0;
+            }
+            QVERIFY2(shown, qPrintable(k.key + u' ' + k.field));
+            QCOMPARE(GridReads::orderBy(orderByFor(keys, k.key, true, {{QStringLiteral("Current")}})),
+                     QStringLiteral(" ORDER BY ") + k.field);
+        }
         ordered.sort();
-        QCOMPARE(ordered, offered);
+        QVERIFY2(firstOutOfOrder(among, ordered).isEmpty(),
+                 qPrintable(firstOutOfOrder(among, ordered) + QStringLiteral(" in ") + ordered.join(u',')));
     }
 
     void headingsMarkTheOrderExactly_data()

@@ -7,6 +7,30 @@
 
 #include <memory>
 
+namespace {
+
+// Each designer opened as its own tests open it (the CD designer with its timers held),
+// one fixture alive at a time.
+struct Designer
+{
+    explicit Designer(bool cd)
+    {
+        if (cd) {
+            cdProgram = std::make_unique<CDFixture>();
+            window = cdProgram->w;
+        } else {
+            tapeProgram = std::make_unique<InlayFixture>();
+            tapeProgram->trigger(QStringLiteral("mnuInlayMaker"));
+            window = InlayFixture::windows<frmInlay>().value(0);
+        }
+    }
+    std::unique_ptr<CDFixture> cdProgram;
+    std::unique_ptr<InlayFixture> tapeProgram;
+    Form *window = nullptr;
+};
+
+} // namespace
+
 // The designers' colour panels from the keyboard, pressed on the real main window: each is
 // a stop of the window's Tab cycle, both ways, and Space or Enter on it opens the colour
 // choice, whose colour goes to what the panel colours.
@@ -43,19 +67,8 @@ private slots:
         QFETCH(QString, panel);
         QFETCH(QString, before);
         QFETCH(int, key);
-        // Each designer opened as its own tests open it (the CD designer with its timers
-        // held), one fixture alive at a time.
-        std::unique_ptr<CDFixture> cdProgram;
-        std::unique_ptr<InlayFixture> tapeProgram;
-        Form *designer = nullptr;
-        if (cd) {
-            cdProgram = std::make_unique<CDFixture>();
-            designer = cdProgram->w;
-        } else {
-            tapeProgram = std::make_unique<InlayFixture>();
-            tapeProgram->trigger(QStringLiteral("mnuInlayMaker"));
-            designer = InlayFixture::windows<frmInlay>().value(0);
-        }
+        const Designer opened(cd);
+        Form *designer = opened.window;
         QVERIFY(designer);
         QCOMPARE(Forms::runtime().activeChild(), designer);
         auto *target = designer->findChild<Panel3D *>(panel);
@@ -95,6 +108,61 @@ private slots:
         QCOMPARE(shown, 1);
         QCOMPARE(target->fill(), chosen); // as the coloured element now reports its colour
         QCOMPARE(Keys::focus(), target);
+    }
+
+    // The choice opens on the colour its panel changes, not on the one chosen last in the
+    // other panel: Enter in it keeps the element as it is.
+    void theChoiceOpensOnTheColourItChanges_data()
+    {
+        QTest::addColumn<bool>("cd");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("other"); // the panel a colour was chosen in first
+        QTest::newRow("tape: background") << false << "pnlColor"
+                                          << "pnlFontColor";
+        QTest::newRow("tape: text") << false << "pnlFontColor"
+                                    << "pnlColor";
+        QTest::newRow("tape: divide line") << false << "pnlDLineColor"
+                                           << "pnlColor";
+        QTest::newRow("CD: background") << true << "pnlColor"
+                                        << "pnlFontColor";
+        QTest::newRow("CD: text") << true << "pnlFontColor"
+                                  << "pnlColor";
+    }
+    void theChoiceOpensOnTheColourItChanges()
+    {
+        QFETCH(bool, cd);
+        QFETCH(QString, panel);
+        QFETCH(QString, other);
+        const Designer opened(cd);
+        Form *designer = opened.window;
+        QVERIFY(designer);
+        auto *target = designer->findChild<Panel3D *>(panel);
+        QVERIFY(target);
+        // What the panel colours, as the designer holds it now.
+        const auto changed = [&] {
+            if (auto *tape = qobject_cast<frmInlay *>(designer); tape && target == tape->pnlDLineColor)
+                return tape->Line1->borderColor();
+            return target->fill();
+        };
+        QVERIFY(Keys::tabTo(target));
+        // A click leaves the focus where it is.
+        const QColor picked(12, 160, 90);
+        CommonDialog::setScript([picked](const QColor &) { return std::optional<QColor>(picked); });
+        QTest::mouseClick(designer->findChild<Panel3D *>(other), Qt::LeftButton);
+        QCOMPARE(Keys::focus(), target);
+        const QColor before = changed();
+        QVERIFY(before != picked);
+
+        std::optional<QColor> openedOn;
+        CommonDialog::setScript([&openedOn](const QColor &current) {
+            openedOn = current;
+            return std::optional<QColor>(current); // Enter: the colour it shows
+        });
+        Keys::press(Qt::Key_Return);
+        QVERIFY(openedOn);
+        QCOMPARE(*openedOn, before);
+        QCOMPARE(changed(), before);
+        QCOMPARE(target->fill(), before);
     }
 };
 

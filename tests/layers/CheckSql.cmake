@@ -1,6 +1,6 @@
 # Holds SQL text in its places: a string literal of a source file of src/ that reads as SQL
 # is allowed only in the folders and files the table of SQL places names (the stores, the
-# database layer, the grid engine, the catalogue's schema code). Written for `cmake -P`:
+# database layer, the grid engine). Written for `cmake -P`:
 #     cmake -DSRC=<the src folder> -DTABLE=<sql-places.txt> -P CheckSql.cmake
 # A literal reads as SQL when it holds, as a whole upper-case word, a keyword that starts
 # or shapes a statement, or the bound-value placeholder "= ?". Comments are not code: they

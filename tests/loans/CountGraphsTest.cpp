@@ -16,6 +16,7 @@
 #include "stores/CountReads.h"
 
 #include <QChart>
+#include <QChartView>
 #include <QCursor>
 #include <QFile>
 #include <QPieSeries>
@@ -257,6 +258,39 @@ private slots:
                              qPrintable(QStringLiteral("%1: %2 and %3 look alike")
                                             .arg(w->graphs()[g].title, points[i].first, points[j].first)));
         }
+    }
+
+    // A graph of one group is a whole disc in its colour: no white radius from the centre
+    // to twelve o'clock, where a slice would begin and end.
+    void aGraphOfOneGroupIsAWholeDisc()
+    {
+        LoanFixture p(QStringLiteral("INSERT INTO Artists (Artist, PrimaryCategory, PrimaryRole) VALUES "
+                                     "('A', 'Rock', 'Band'), ('B', 'Rock', 'Band');"));
+        p.trigger(QStringLiteral("mnuShowGraph"));
+        GraphWindow *w = graphWindow();
+        QVERIFY(w);
+        QChart *chart = w->charts().first();
+        const auto *pie = qobject_cast<QPieSeries *>(chart->series().value(0));
+        QVERIFY(pie && pie->count() == 1);
+        const QColor disc = pie->slices().first()->brush().color();
+        auto *view = qobject_cast<QChartView *>(chart->scene()->views().value(0));
+        QVERIFY(view);
+        const QImage shown = view->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRectF plot = chart->plotArea();
+        const qreal radius = std::min(plot.width(), plot.height()) / 2 * pie->pieSize();
+        const QPointF centre = view->mapFromScene(chart->mapToScene(plot.center()));
+        // Up from the centre to near the rim, and a pixel either side of that line.
+        int off = 0;
+        for (qreal up = 2; up < radius - 3; up += 1)
+            for (int side = -1; side <= 1; ++side) {
+                const QPoint at = ((centre + QPointF(side, -up)) * ratio).toPoint();
+                off += colourDistance(shown.pixelColor(at), disc) > 10 ? 1 : 0;
+            }
+        QCOMPARE(off, 0);
+        // The disc itself is there, in its colour, on both sides of the centre.
+        QVERIFY(colourDistance(shown.pixelColor(((centre + QPointF(radius / 2, 0)) * ratio).toPoint()), disc) < 1);
+        QVERIFY(colourDistance(shown.pixelColor(((centre - QPointF(radius / 2, 0)) * ratio).toPoint()), disc) < 1);
     }
 
     // The artists whose role is missing, empty or blanks are one slice, named in the legend.

@@ -1,4 +1,5 @@
 #include "LoanFixture.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -102,14 +103,16 @@ class LoanFieldsTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Tab takes the commands first, the moves and Notes, then the fields and the notes list.
+    // Tab takes the commands first, the moves and Notes, then the fields in the order they
+    // stand and the notes list.
     void tabTakesTheCommandsThenTheFields()
     {
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
-        QCOMPARE(Keys::tabOrder(w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdEdit cmdDelete cmdConfirm cmdCancel cmdFind cmdClose cmdFirst cmdPrevious "
-                                "cmdNext cmdLast cmdNotes txtBorrower txtOutDate txtBackDate lstNotes"));
+        const QStringList commands{"cmdAdd",   "cmdEdit",  "cmdDelete",   "cmdConfirm", "cmdCancel", "cmdFind",
+                                   "cmdClose", "cmdFirst", "cmdPrevious", "cmdNext",    "cmdLast",   "cmdNotes"};
+        QCOMPARE(Keys::tabOrder(w->cmdAdd),
+                 commands + FormPlaces::namesOf(FormPlaces::boxesInPlace(w)) + QStringList{"lstNotes"});
     }
 
     // Clicked or given the focus by the program (Tab passes over them: the window walk).

@@ -1,5 +1,6 @@
 #include "LoanFixture.h"
 #include "common/DrawnText.h"
+#include "common/FormPlaces.h"
 #include "common/TestMain.h"
 
 #include "artists/frmNotes.h"
@@ -181,16 +182,20 @@ private slots:
         QCOMPARE(w->lblID->text(), album);
     }
 
+    // The notes list stands on the line after the loan's last field, and the window's foot
+    // under it.
     void keepsItsSizeAndMayBeMinimised()
     {
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
         QCOMPARE(w->widthTwips(), 6075);
-        QCOMPARE(w->heightTwips(), 5040);
+        QCOMPARE(FormPlaces::twipsDown(w->txtBackDate, w->lstNotes),
+                 FormPlaces::twipsDown(w->txtOutDate, w->txtBackDate));
+        QCOMPARE(FormPlaces::twipsUnder(w->lstNotes), 195);
+        const QSize size(w->widthTwips(), w->heightTwips());
         const QPoint place = w->host()->pos();
         w->host()->resize(w->host()->width() + 150, w->host()->height() + 90);
-        QCOMPARE(w->widthTwips(), 6075);
-        QCOMPARE(w->heightTwips(), 5040);
+        QCOMPARE(QSize(w->widthTwips(), w->heightTwips()), size);
         QCOMPARE(w->host()->pos(), place);
         w->setMinimized(true);
         QVERIFY(w->isMinimized());

@@ -96,6 +96,19 @@ QStringList groupHeaders(const ReportDocument &doc)
     return out;
 }
 
+// "Albums With Tracks" run as the user runs it: its template in the program's folder, the
+// reports window opened and Alt+R pressed there, which runs the report chosen. The window,
+// or none when it did not open.
+frmReports *runAlbumsWithTracks(LoanFixture &p)
+{
+    p.folder.copyShipped(QStringLiteral("aandt.rpt"));
+    p.trigger(QStringLiteral("mnuViewReports"));
+    auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+    if (w)
+        Keys::alt('R');
+    return w;
+}
+
 } // namespace
 
 // Reports > Reports: the catalogue's reports listed, the chosen one run from its template
@@ -324,16 +337,57 @@ private slots:
                 (4, 'D Blank Medium', 'Di', '  ', 1972), (5, 'E Neither', 'Ed', '', NULL);
             INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1), (2, 'Two', 'A', 1);
         )"));
-        p.folder.copyShipped(QStringLiteral("aandt.rpt"));
-        p.trigger(QStringLiteral("mnuViewReports"));
-        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        frmReports *w = runAlbumsWithTracks(p);
         QVERIFY(w);
-        Keys::alt('R');
         QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(w->cr1->lastWindow());
         QCOMPARE(groupHeaders(w->cr1->lastWindow()->document()),
                  (QStringList{"A Both  -  Ann  (CD, 1999)", "B No Year  -  Bob  (2CD)", "C No Medium  -  Cy  (1971)",
                               "D Blank Medium  -  Di  (1972)", "E Neither  -  Ed"}));
+    }
+
+    // "Albums With Tracks" keeps each album's heading over a row of its tracks on the same
+    // page: a footing that finds its page full takes the last track over with it, under the
+    // heading again, and the heading too where that track was the only one under it.
+    void anAlbumsHeadingNeverStandsOverItsFootingAlone()
+    {
+        // Album A's heading and tracks fill the first page; B's footing then ends where C's
+        // heading and its one track fill the second page.
+        const int perPage = ReportPageMetrics().linesPerPage();
+        const QString tracks = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+            "INSERT INTO Tracks (Album, Title, Position) SELECT %1, printf('Track %d', i), i FROM n;");
+        LoanFixture p(QStringLiteral(R"(
+            INSERT INTO Reports (ID, Name, Description, filename) VALUES ('2', 'Albums With Tracks', 'All', 'albumandtracks');
+            INSERT INTO Albums (ID, Title, Artist) VALUES (1, 'A', 'Ann'), (2, 'B', 'Bob'), (3, 'C', 'Cy');
+        )") + tracks.arg(1).arg(perPage - 1)
+                      + tracks.arg(2).arg(perPage - 9) + tracks.arg(3).arg(1));
+        frmReports *w = runAlbumsWithTracks(p);
+        QVERIFY(w);
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(w->cr1->lastWindow());
+        const ReportDocument &doc = w->cr1->lastWindow()->document();
+        QCOMPARE(doc.metrics().linesPerPage(), perPage);
+        QStringList footers;
+        qint64 rows = 0;
+        for (int i = 0; i < doc.pageCount(); ++i) {
+            const QList<ReportLine> page = doc.page(i);
+            QVERIFY(page.size() <= perPage);
+            for (int at = 0; at < page.size(); ++at) {
+                if (page[at].kind == ReportLine::GroupHeader)
+                    QVERIFY2(page.value(at + 1).kind == ReportLine::Detail && at + 1 < page.size(),
+                             qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(page[at].cells.value(0))));
+                if (page[at].kind == ReportLine::GroupFooter)
+                    footers << page[at].cells.value(0);
+                rows += page[at].kind == ReportLine::Detail;
+            }
+        }
+        QCOMPARE(doc.pageCount(), 3);
+        QCOMPARE(rows, doc.detailLines());
+        QCOMPARE(rows, qint64(2 * perPage - 9));
+        QCOMPARE(footers, (QStringList{QStringLiteral("%1 track(s)").arg(perPage - 1),
+                                       QStringLiteral("%1 track(s)").arg(perPage - 9), "1 track(s)"}));
+        QCOMPARE(doc.page(2).value(0).cells.value(0), QStringLiteral("C  -  Cy"));
     }
 
     // A right-to-left title or artist keeps its place in an album's heading: each text is
@@ -360,11 +414,8 @@ private slots:
                             {title, artist}));
         QVERIFY(
             p.db().exec(QStringLiteral("INSERT INTO Tracks (Album, Title, Side, Position) VALUES (1, 'One', 'A', 1)")));
-        p.folder.copyShipped(QStringLiteral("aandt.rpt"));
-        p.trigger(QStringLiteral("mnuViewReports"));
-        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        frmReports *w = runAlbumsWithTracks(p);
         QVERIFY(w);
-        Keys::alt('R');
         QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(w->cr1->lastWindow());
         const QStringList headings = groupHeaders(w->cr1->lastWindow()->document());

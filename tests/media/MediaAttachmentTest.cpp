@@ -1,5 +1,6 @@
 #include "MediaFixture.h"
 #include "common/FileFaults.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
 
@@ -100,6 +101,48 @@ private slots:
         QVERIFY(w->lblPath->text().isEmpty());
         QCOMPARE(buttons(w), QStringLiteral("off"));
         QVERIFY(QFile::exists(cover));
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // From the keyboard alone: Alt+P and Enter on the album window, Enter on Add, Enter in
+    // the picker, and Enter once more. The focus has gone from Add to a button that changes nothing (View,
+    // which opens the picture): the photo stays attached. Delete still clears it unasked.
+    void enterAfterAddLeavesTheFileAttached()
+    {
+        MediaFixture p;
+        const QString cover = writeBitmap(p.folder, QStringLiteral("Front.bmp"), QSize(8, 8));
+        QVERIFY(p.openAlbums());
+        // Photos shares its letter with Sample: Alt+P goes from one to the other, and Enter
+        // presses the one it is on.
+        for (int i = 0; i < 2 && Keys::focus()->objectName() != QLatin1String("cmdPhoto"); ++i)
+            Keys::alt('p');
+        QCOMPARE(Keys::focus()->objectName(), QStringLiteral("cmdPhoto"));
+        Keys::press(Qt::Key_Return);
+        auto *w = qobject_cast<frmMultimedia *>(Forms::runtime().find(QStringLiteral("frmMultimedia")));
+        QVERIFY(w);
+        QCOMPARE(w->caption(), QStringLiteral(" Album Photo"));
+        QCOMPARE(Keys::focus(), w->cmdAdd);
+        QVERIFY(p.drive<frmDBPath>([] { Keys::press(Qt::Key_Return); },
+                                   [](frmDBPath *d) {
+                                       QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Front.bmp")));
+                                       Keys::press(Qt::Key_Return);
+                                   }));
+        QCoreApplication::processEvents(); // the notice of the write comes from the event loop
+        QCOMPARE(w->lblPath->text(), cover);
+        QCOMPARE(Keys::focus(), w->cmdPlay);
+        QVERIFY(
+            p.drive<frmBMPViewer>([] { Keys::press(Qt::Key_Return); }, [](frmBMPViewer *v) { v->cmdClose->click(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(w->lblPath->text(), cover);
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1), QStringLiteral("'%1'").arg(cover));
+        QVERIFY(p.messages.shown.isEmpty());
+
+        // Delete, reached with Tab, still removes the photo without a question.
+        QVERIFY(Keys::tabTo(w->cmdDelete));
+        Keys::press(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(p.stored(QStringLiteral("Albums"), QStringLiteral("Photo"), 1), QStringLiteral("NULL"));
+        QVERIFY(w->lblPath->text().isEmpty());
         QVERIFY(p.messages.shown.isEmpty());
     }
 

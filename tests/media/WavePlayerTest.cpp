@@ -11,6 +11,7 @@
 #include "platform/media/WaveDevice.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QProgressBar>
@@ -85,6 +86,51 @@ private slots:
         QCOMPARE(w->waveSeconds(), ms / 1000.0);
         QCOMPARE(w->mciWave->updateInterval(), 500);
         QCOMPARE(w->hsbWave->value(), 0);
+    }
+
+    // Each read-out ends on the box it lies on: as drawn, no text of it runs over the box's
+    // edge, into the gap or onto the next box.
+    void eachReadOutEndsOnItsBox_data()
+    {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("2 s") << 2000 << "2|-| 2 Seconds";
+        QTest::newRow("125 s") << 125000 << "125| 2 Minutes| 5 Seconds";
+        QTest::newRow("3599 s") << 3599000 << "3599| 59 Minutes| 59 Seconds";
+    }
+    void eachReadOutEndsOnItsBox()
+    {
+        QFETCH(int, ms);
+        QFETCH(QString, shown);
+        MediaFixture p;
+        p.addWave(QStringLiteral("song.wav"), ms);
+        frmWave *w = openWith(p, QStringLiteral("song.wav"));
+        QVERIFY(w);
+        QCOMPARE(readouts(w), shown);
+        const QImage drawn = w->Frame2->grab().toImage();
+        const qreal ratio = drawn.devicePixelRatio();
+        // Each read-out, its box, and where the next read-out begins.
+        const struct
+        {
+            QLabel *readout;
+            QLabel *box;
+            int next;
+        } boxes[] = {{w->lblMins, w->Label2, w->lblSecs->x()},
+                     {w->lblSecs, w->Label1, w->lblMilliSec->x()},
+                     {w->lblMilliSec, w->Label3, w->Frame2->width()}};
+        for (const auto &[readout, box, next] : boxes) {
+            QVERIFY2(box->geometry().contains(readout->geometry()), qPrintable(readout->text()));
+            int over = 0;
+            int on = 0;
+            for (int y = int(readout->y() * ratio); y < int((readout->geometry().bottom() + 1) * ratio); ++y)
+                for (int x = int(readout->x() * ratio); x < int(next * ratio); ++x) {
+                    const QColor c = drawn.pixelColor(x, y);
+                    if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                        ++(x < int((box->geometry().right() + 1) * ratio) ? on : over);
+                }
+            QVERIFY2(on > 0, qPrintable(readout->text())); // the text is drawn, on its box
+            QVERIFY2(over == 0, qPrintable(QStringLiteral("%1: %2 pixels over").arg(readout->text()).arg(over)));
+        }
     }
 
     void opensEmptyFromTheMenu()

@@ -118,6 +118,27 @@ protected:
     void Form_QueryUnload(bool &cancel, int) override { cancel = staying; }
 };
 
+// Requests that carry nothing but the name of their window: the window opens as it is,
+// serving nothing; the one open, or one more each time where the request says so.
+struct PlainRequest
+{
+    static constexpr const char *kWindow = "frmPlain";
+};
+
+struct OneMoreRequest
+{
+    static constexpr const char *kWindow = "frmOneMore";
+    static constexpr bool kNewEach = true;
+};
+
+class PlainWindow : public Form
+{
+    Q_OBJECT
+
+public:
+    explicit PlainWindow(const char *name) : Form(QString::fromLatin1(name), Kind::Dialog) {}
+};
+
 enum class Leaving { CancelButton, Esc, CloseBox, UnloadsItself };
 enum class NoDialog { NoneRegistered, ServesNoSuchRequest, UnloadsAsItLoads, ServesWithoutAnswering };
 
@@ -258,6 +279,31 @@ private slots:
         QCOMPARE(second->served, (QStringList{QStringLiteral("b"), QStringLiteral("c+")}));
         second->staying = false;
         second->Unload();
+    }
+
+    void aRequestOfNothingOpensItsWindowAsItIs()
+    {
+        WindowRegistry &windows = Forms::runtime().windows();
+        for (const char *name : {PlainRequest::kWindow, OneMoreRequest::kWindow})
+            windows.registerFactory(QString::fromLatin1(name), [name] { return new PlainWindow(name); });
+        const auto forget = qScopeGuard([&] {
+            for (const char *name : {PlainRequest::kWindow, OneMoreRequest::kWindow})
+                windows.unregisterFactory(QString::fromLatin1(name));
+        });
+        Form *plain = Open(PlainRequest{});
+        QVERIFY(plain && plain->isLoaded() && plain->isVisible());
+        QCOMPARE(Open(PlainRequest{}), plain);
+
+        Form *first = Open(OneMoreRequest{});
+        Form *second = Open(OneMoreRequest{});
+        QVERIFY(first && second && first != second);
+        QVERIFY(first->isLoaded() && second->isLoaded());
+        QCOMPARE(Forms::runtime().loadedForms().size(), 3);
+
+        // No window of that name: nothing opens.
+        windows.unregisterFactory(QString::fromLatin1(PlainRequest::kWindow));
+        plain->Unload();
+        QCOMPARE(Open(PlainRequest{}), nullptr);
     }
 
     void servedBeforeItLoadsAndAgainOnceLoaded()

@@ -1,5 +1,6 @@
 #include "QuizFixture.h"
 #include "common/FileFaults.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 #include "common/TestTimers.h"
@@ -20,14 +21,17 @@ class QuizMakerTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Tab takes Add and the moves, the question and its answers, then the other commands.
+    // Tab takes Add and the moves, the question and its answers in the order they stand,
+    // then the other commands.
     void tabTakesTheMovesThenTheBoxesThenTheCommands()
     {
         EditorFixture p;
         QVERIFY(p.w);
-        QCOMPARE(Keys::tabOrder(p.w->cmdAdd).join(u' '),
-                 QStringLiteral("cmdAdd cmdFirst cmdPrevious cmdNext cmdLast txtQuestion txtAns1 txtAns2 txtAns3 "
-                                "txtAns4 cmdDelete cmdConfirm cmdCancel cmdOpen cmdNew cmdDestroy cmdClose"));
+        const QStringList moves{"cmdAdd", "cmdFirst", "cmdPrevious", "cmdNext", "cmdLast"};
+        const QStringList after{"cmdDelete", "cmdConfirm", "cmdCancel", "cmdOpen", "cmdNew", "cmdDestroy", "cmdClose"};
+        const QStringList boxes = FormPlaces::namesOf(FormPlaces::boxesInPlace(p.w));
+        QCOMPARE(boxes.first(), QStringLiteral("txtQuestion"));
+        QCOMPARE(Keys::tabOrder(p.w->cmdAdd), moves + boxes + after);
     }
 
     void opensOnTheFirstQuestionWithItsStar_data()
@@ -470,17 +474,26 @@ private slots:
         QVERIFY(!p.w->isAdding());
     }
 
+    // Each answer's star stands beside it; the total, Destroy and Close stand on one line
+    // under the last answer, and the window's foot under them.
     void resizingSnapsBackToItsSize()
     {
         EditorFixture p;
         QCOMPARE(p.w->widthTwips(), 6315);
-        QCOMPARE(p.w->heightTwips(), 6165);
+        const QList<QLineEdit *> answers{p.w->txtAns1, p.w->txtAns2, p.w->txtAns3, p.w->txtAns4};
+        for (int i = 0; i < answers.size(); ++i)
+            QCOMPARE(FormPlaces::twipsDown(answers[i], p.w->imgStar[i]), -15);
+        const int line = FormPlaces::twipsDown(p.w->txtAns3, p.w->txtAns4);
+        for (QWidget *under : {static_cast<QWidget *>(p.w->lblTotal), static_cast<QWidget *>(p.w->cmdDestroy),
+                               static_cast<QWidget *>(p.w->cmdClose)})
+            QCOMPARE(FormPlaces::twipsDown(p.w->txtAns4, under), line + 60);
+        QCOMPARE(FormPlaces::twipsUnder(p.w->cmdClose), 75);
+        const QSize size(p.w->widthTwips(), p.w->heightTwips());
         QVERIFY(p.w->host()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!p.w->host()->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(Forms::runtime().activeChild(), p.w);
         p.w->host()->resize(p.w->host()->size() + QSize(120, 90));
-        QCOMPARE(p.w->widthTwips(), 6315);
-        QCOMPARE(p.w->heightTwips(), 6165);
+        QCOMPARE(QSize(p.w->widthTwips(), p.w->heightTwips()), size);
     }
 
     void openQuizRebindsTheEditor()

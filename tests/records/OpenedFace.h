@@ -18,6 +18,7 @@
 #include "platform/toolbar/IndexedToolbar.h"
 #include "records/RecordWindow.h"
 #include "shell/AppState.h"
+#include "toolbar/ToolbarButtons.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -124,8 +125,8 @@ struct Opened
                 continue;
             if (const MenuTable::Item *item = MenuTable::itemSending(row.command))
                 QVERIFY2(!commandOffered(item->name), item->name);
-            if (row.button)
-                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(row.button))), row.button);
+            if (const char *button = ToolbarButtons::keyOf(row.command))
+                QVERIFY2(!bar->isButtonEnabled(bar->indexOf(QString::fromLatin1(button))), button);
         }
     }
 
@@ -192,8 +193,9 @@ struct Opened
                 QTest::mouseClick(button, Qt::LeftButton);
                 continue;
             }
-            Keys::typeOver(control, field.keys);
-            each(control, field);
+            const TypedField typed = typedInto(field, control);
+            Keys::typeOver(control, typed.keys);
+            each(control, typed);
             if (QTest::currentTestFailed())
                 return;
         }

@@ -275,6 +275,28 @@ private slots:
         });
     }
 
+    // Whatever the window shows stands above its foot, browsing and adding: a field added to
+    // its form moves what stands under the fields, and the window's foot, down with it.
+    void everythingShownStandsAboveTheFoot_data() { addFaces(); }
+    void everythingShownStandsAboveTheFoot()
+    {
+        QFETCH(RecordFace, face);
+        Opened o(face, true);
+        o.run([&] {
+            const auto outside = [&o] {
+                QStringList out;
+                for (const QWidget *c : o.w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                    if (c->isVisibleTo(o.w) && c->geometry().bottom() >= o.w->height())
+                        out << c->objectName();
+                return out.join(u' ');
+            };
+            QCOMPARE(outside(), QString());
+            Keys::alt(face.add);
+            face.typeNew();
+            QCOMPARE(outside(), QString());
+        });
+    }
+
     // Every field takes as many characters as it is meant to and no more, typed into the
     // real box: a text of its length (a box that stores in a column, as many as the layout
     // describes that column to take), a number of its figures, a date through its mask; a

@@ -15,12 +15,14 @@ class RecordWindow;
 
 // A field of a record window as the user types into it during an add: the keys typed over
 // it, and what the box then holds. A button named in its place is pressed on the way (the
-// chart display's toggle).
+// chart display's toggle). A box that stores in a column is typed as its column and its
+// field say (`stores`: typedInto).
 struct TypedField
 {
     QString name;
     QString keys;
     QString holds;
+    const Schema::Column *stores = nullptr;
 };
 
 // A box that takes `length` characters: typed more, it holds that many. For a box that
@@ -30,12 +32,24 @@ inline TypedField upTo(const char *name, int length, QChar key = u'x')
 {
     return {QString::fromLatin1(name), QString(length + 3, key), QString(length, key)};
 }
-// A box that stores what is typed in `column`: it takes as many characters as the column is
-// described to take, and no more.
-inline TypedField storing(const char *name, const Schema::Column &column, QChar key = u'x')
+// A box that stores what is typed in `column`: it takes a value of the column's kind, as
+// many characters as the column is described to take and no more, and within the range its
+// field holds it to (typedInto).
+inline TypedField storing(const char *name, const Schema::Column &column)
+{
+    return {QString::fromLatin1(name), {}, {}, &column};
+}
+// The same for a box whose keys are not its column's kind's (the chart boxes take digits
+// into a text column): `key` typed as many times as the column takes, and more.
+inline TypedField storing(const char *name, const Schema::Column &column, QChar key)
 {
     return upTo(name, column.length, key);
 }
+// What the user types into the box of that field, and what it then holds: for a box that
+// stores in a column, a text of the column's length; a number, amount or year of its
+// length, the least of them its range takes (or, where its range holds none of that length,
+// its lowest bound), with more digits after it where it fills the length.
+TypedField typedInto(const TypedField &field, const QWidget *box);
 // A box that takes any length: a long text typed, it holds all of it.
 inline TypedField anyLength(const char *name)
 {

@@ -167,6 +167,21 @@ private slots:
         QVERIFY(CalendarFixture::text(album, "txtPurchaseDate").isEmpty());
     }
 
+    // Tools > Calendar while the calendar picks a field's date brings it forward as it is:
+    // still the field's picker, and OK still writes the date there.
+    void theDeskCalendarItemLeavesAPickerPicking()
+    {
+        CalendarFixture p;
+        TestRecordWindow *album = p.opener(QStringLiteral("frmAlbumEntry"));
+        frmDate *d = CalendarFixture::openCalendar(album, "txtPurchaseDate", "txtReleaseYear");
+        p.trigger(QStringLiteral("mnuCalendar"));
+        QCOMPARE(Forms::runtime().find(QStringLiteral("frmDate")), d);
+        QVERIFY(!d->cmdOK->isHidden());
+        QCOMPARE(d->cmdCancel->text(), QStringLiteral("Cance&l"));
+        d->cmdOK->click();
+        QCOMPARE(CalendarFixture::text(album, "txtPurchaseDate"), QStringLiteral("12/12/2026"));
+    }
+
     void aRequestWithoutAFieldBehavesAsDeskCalendar()
     {
         CalendarFixture p;

@@ -23,6 +23,7 @@
 #include "quiz/frmQuizMaker.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
+#include "stores/LayoutStore.h"
 #include "tracks/frmLyrics.h"
 #include "tracks/frmTrackMusicians.h"
 #include "tracks/frmTracksEntry.h"
@@ -86,9 +87,12 @@ struct Entry
 
 struct Program : ProgramFixture
 {
-    Program()
+    // The catalogue, and the shipped quiz, with what the scripts take away of their layouts.
+    explicit Program(const QString &catalogScript = QString(), const QString &quizScript = QString())
     {
-        useCatalog(kCatalog);
+        useCatalog(kCatalog + catalogScript);
+        if (!quizScript.isEmpty())
+            static_cast<void>(Database::open(folder.file(QStringLiteral("British.mdb")))->execScript(quizScript));
         start();
         messages.clear();
         DateText::setToday(QDate(2026, 6, 1));
@@ -303,6 +307,16 @@ class FailedSaveTest : public QObject
                         QStringLiteral("TrackMusicians"), QStringLiteral("TrackID"));
     }
 
+    // A chart position with its week and year, typed into the album window.
+    static void chartWeek(frmAlbumEntry *w)
+    {
+        QVERIFY(w);
+        for (auto [box, typed] : {std::pair{w->txtChart, "3"}, {w->txtChartWeek, "12"}, {w->txtChartYear, "59"}}) {
+            box->clear();
+            QTest::keyClicks(box, QString::fromLatin1(typed));
+        }
+    }
+
     // The notes window is modal: the whole save runs while it is up.
     static void noteAgainstTheFault(Program &p, FileFault::Kind kind)
     {
@@ -335,6 +349,70 @@ class FailedSaveTest : public QObject
 
 private slots:
     void initTestCase() { FileFault::installFileLayer(); }
+
+    // A save refused because the file lacks a field the window writes (the user was told as
+    // the file opened, and went on) names the field and the way to add it, not the engine's
+    // words; what was typed stays, and once the field is added the same Save stores it.
+    void aFieldTheFileLacksIsNamed_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("a new album") << int(Album) << true
+                                     << "This Album could not be saved.\nThis Catalog lacks the field ChartYear of the "
+                                        "table Albums.\nTo update it, use File > Update Database.";
+        QTest::newRow("an album edited") << int(Album) << false
+                                         << "This Album could not be saved.\nThis Catalog lacks the field "
+                                            "ChartYear.\nTo update it, use File > Update Database.";
+        QTest::newRow("a new question") << int(Question) << true
+                                        << "This Question could not be saved.\nThis Quiz lacks the field Used of the "
+                                           "table Quiz.\nTo repair it, use Quiz > Repair Quiz.";
+    }
+    void aFieldTheFileLacksIsNamed()
+    {
+        QFETCH(int, window);
+        QFETCH(bool, adding);
+        QFETCH(QString, told);
+        Program p(QStringLiteral("ALTER TABLE Albums DROP COLUMN ChartYear;"),
+                  QStringLiteral("ALTER TABLE Quiz DROP COLUMN Used;"));
+        QVERIFY(p.activeOk);
+        App().EntryShowsChartWeek = true; // the album window takes the chart week and year
+        Entry e;
+        if (window == Question) {
+            e = question(p);
+        } else if (adding) {
+            e = album(p);
+            chartWeek(qobject_cast<frmAlbumEntry *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry"))));
+        } else {
+            auto *w = p.open<frmAlbumEntry>("mnuAlbums");
+            w->cmdEdit->click();
+            w->txtTitle->selectAll();
+            QTest::keyClicks(w->txtTitle, QStringLiteral("Giant Steps (Deluxe)"));
+            chartWeek(w);
+            e = {App().CatalogDatabase,
+                 w->cmdConfirm,
+                 [w] { return w->isEntering(); },
+                 [w] { return w->txtTitle->text(); },
+                 QStringLiteral("Giant Steps (Deluxe)"),
+                 QStringLiteral("SELECT count(*) FROM Albums WHERE Title = 'Giant Steps (Deluxe)' AND ID = 1"),
+                 QStringLiteral("This Album could not be saved.\n")};
+        }
+        QVERIFY(e.save);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QTest::mouseClick(e.save, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{told});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QVERIFY(e.entering());
+        QCOMPARE(e.shown(), e.typed);
+        QCOMPARE(p.count(e.file, e.stored), 0);
+
+        QVERIFY(LayoutStore(e.file, window == Question ? Schema::File::Quiz : Schema::File::Catalog).upgrade());
+        p.messages.clear();
+        QTest::mouseClick(e.save, Qt::LeftButton);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!e.entering());
+        QCOMPARE(p.count(e.file, e.stored), 1);
+    }
 
     void entryIsKeptAndSavedOnceTheFaultIsGone_data()
     {

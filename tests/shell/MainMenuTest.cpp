@@ -70,6 +70,17 @@ const MenuTable::Item *menuItemNamed(const char *name)
     return nullptr;
 }
 
+// A menu row is made only by the maker of the one thing it does: a row put together by
+// hand, doing nothing unsaid or two things, does not build.
+template<class... Parts>
+concept MadeByHand = requires(Parts... parts)
+{
+    MenuTable::Item{parts...};
+};
+static_assert(!MadeByHand<const char *, const char *>);
+static_assert(!MadeByHand<const char *, const char *, MenuTable::Item::Does>);
+static_assert(!MadeByHand<const char *, const char *, MenuTable::Handler, unsigned, RecordCommands::Command>);
+
 // A started program whose catalogue is made from the schema plus some rows.
 struct Started : ProgramFixture
 {
@@ -362,11 +373,11 @@ private slots:
             for (const MenuTable::Item &item : menu.items) {
                 if (qstrcmp(item.caption, MenuTable::kSep) == 0 || qstrcmp(item.name, "mnuGraphs") == 0)
                     continue;
-                QVERIFY2(int(bool(item.handler)) + int(bool(item.opens.window)) + int(bool(item.command)) == 1,
+                QVERIFY2(int(bool(item.handler())) + int(bool(item.window())) + int(bool(item.command())) == 1,
                          item.name);
-                if (item.command) {
-                    QCOMPARE(CommandTable::rowOf(item.command).command, item.command);
-                    QCOMPARE(MenuTable::itemSending(item.command), &item);
+                if (const RecordCommands::Command *command = item.command()) {
+                    QCOMPARE(CommandTable::rowOf(*command).command, *command);
+                    QCOMPARE(MenuTable::itemSending(*command), &item);
                 }
             }
     }
@@ -377,7 +388,8 @@ private slots:
     {
         QTest::addColumn<int>("command");
         for (const CommandTable::Row &row : CommandTable::kRows)
-            QTest::newRow(MenuTable::itemSending(row.command) ? MenuTable::itemSending(row.command)->name : row.button)
+            QTest::newRow(MenuTable::itemSending(row.command) ? MenuTable::itemSending(row.command)->name
+                                                              : ToolbarButtons::keyOf(row.command))
                 << int(row.command);
     }
     void everyCommandIsSentByItsItemAndItsButton()
@@ -385,7 +397,8 @@ private slots:
         QFETCH(int, command);
         const CommandTable::Row &row = CommandTable::rowOf(RecordCommands::Command(command));
         const MenuTable::Item *sending = MenuTable::itemSending(row.command);
-        QVERIFY(sending || row.button);
+        const char *button = ToolbarButtons::keyOf(row.command);
+        QVERIFY(sending || button);
         Started p;
         FakeWindow fake(QStringLiteral("frmProbe"), [] { return new CommandProbe(QStringLiteral("frmProbe")); });
         auto *probe = static_cast<CommandProbe *>(Forms::runtime().create(QStringLiteral("frmProbe")));
@@ -395,7 +408,8 @@ private slots:
         if (sending) {
             const MenuTable::Item *item = menuItemNamed(sending->name);
             QVERIFY(item);
-            QCOMPARE(item->command, row.command);
+            QVERIFY(item->command());
+            QCOMPARE(*item->command(), row.command);
             if (row.separator != MenuItem::None)
                 QVERIFY(MenuTable::itemOf(row.separator)
                         && qstrcmp(MenuTable::itemOf(row.separator)->caption, MenuTable::kSep) == 0);
@@ -405,11 +419,11 @@ private slots:
             sent << command;
             QCOMPARE(probe->received, sent);
         }
-        if (row.button) {
+        if (button) {
             const auto buttons = ToolbarButtons::buttons();
             QVERIFY(std::any_of(buttons.begin(), buttons.end(),
-                                [&](const IndexedToolbar::Button &b) { return b.key == QLatin1String(row.button); }));
-            p.main()->MainToolbar_ButtonClick(QString::fromLatin1(row.button));
+                                [&](const IndexedToolbar::Button &b) { return b.key == QLatin1String(button); }));
+            p.main()->MainToolbar_ButtonClick(QString::fromLatin1(button));
             sent << command;
             QCOMPARE(probe->received, sent);
         }

@@ -7,6 +7,8 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/WindowRegistry.h"
+#include "platform/toolbar/IndexedToolbar.h"
+#include "toolbar/ToolbarButtons.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -33,7 +35,7 @@ QStringList openingItems()
             || name == QLatin1String("mnuToolbar"))
             continue;
         for (const MenuTable::Item &item : menu.items)
-            if ((item.handler || item.opens.window) && !(item.flags & (MenuTable::Hidden | MenuTable::Disabled)))
+            if ((item.handler() || item.window()) && !(item.flags & (MenuTable::Hidden | MenuTable::Disabled)))
                 items << QString::fromLatin1(item.name);
     }
     items.removeOne(QStringLiteral("mnuExit"));
@@ -143,15 +145,13 @@ private slots:
         QTest::addColumn<QString>("button");
         for (const MenuTable::Menu &menu : MenuTable::kMenus)
             for (const MenuTable::Item &item : menu.items) {
-                if (!item.opens.window)
+                const MenuTable::Opens *opens = item.window();
+                if (!opens)
                     continue;
-                QString button;
-                for (const MenuTable::Button &b : MenuTable::kButtons)
-                    if (qstrcmp(b.item, item.name) == 0)
-                        button = QString::fromLatin1(b.key);
-                QTest::newRow(item.name) << QString::fromLatin1(item.name) << QString::fromLatin1(item.opens.window)
-                                         << int(item.opens.how) << QString::fromLatin1(item.opens.needsAlbums)
-                                         << button;
+                const char *button = item.id == MenuItem::None ? nullptr : ToolbarButtons::keyOf(item.id);
+                QTest::newRow(item.name) << QString::fromLatin1(item.name) << QString::fromLatin1(opens->window)
+                                         << int(opens->how) << QString::fromLatin1(opens->needsAlbums)
+                                         << QString::fromLatin1(button);
             }
     }
 
@@ -192,11 +192,21 @@ private slots:
         }
     }
 
-    // Every toolbar button that runs a menu item names one there is.
+    // Every toolbar button that runs a menu item names one there is, and one that does
+    // something.
     void everyButtonRunsAnItem()
     {
-        for (const MenuTable::Button &button : MenuTable::kButtons)
-            QVERIFY2(MenuTable::itemNamed(button.item), button.key);
+        int running = 0;
+        for (const IndexedToolbar::Button &button : ToolbarButtons::buttons()) {
+            const ToolbarButtons::Does does = ToolbarButtons::doesOf(button.key);
+            const MenuItem *id = std::get_if<MenuItem>(&does);
+            if (!id)
+                continue;
+            ++running;
+            const MenuTable::Item *item = MenuTable::itemOf(*id);
+            QVERIFY2(item && item->doesSomething(), qPrintable(button.key));
+        }
+        QVERIFY(running > 0);
     }
 
     // The Data menu's commands reach each record window and leave it loaded and usable.

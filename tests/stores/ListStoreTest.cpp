@@ -1,6 +1,7 @@
 // The list store: categories and media in the engine's text order, rows that read alike
 // kept apart by their row ids and deleted only as shown, the reports in stored order, the
-// rows a new catalogue starts with, all or nothing; and a catalogue that cannot be read.
+// media and categories a new catalogue starts with, all or nothing; and a catalogue that
+// cannot be read.
 
 #include "StoreFixture.h"
 #include "common/TestMain.h"
@@ -19,9 +20,7 @@ const QString kLists = QStringLiteral(R"(
 // What a new catalogue might start with.
 const ListStore::StartingRows kStarting{
     {{QStringLiteral("Compact Disc"), QStringLiteral("CD")}, {QStringLiteral("Long Play Vinyl"), QStringLiteral("LP")}},
-    {QStringLiteral("Rock 'n' Roll"), QStringLiteral("Rock"), QStringLiteral("Blues")},
-    {{QStringLiteral("1"), QStringLiteral("Albums"), QStringLiteral("Every album"), QStringLiteral("albums")},
-     {QStringLiteral("2"), QStringLiteral("Tracks"), QStringLiteral("Every track"), QStringLiteral("tracks")}}};
+    {QStringLiteral("Rock 'n' Roll"), QStringLiteral("Rock"), QStringLiteral("Blues")}};
 
 QStringList categoryRows(const ListStore &lists)
 {
@@ -232,28 +231,15 @@ private slots:
     }
 
     // A new catalogue's lists are filled in the order given, each list after the one
-    // before, the report list made first when the catalogue has none.
-    void startingRowsAreAddedInOrder_data()
-    {
-        QTest::addColumn<QString>("layout");
-        QTest::newRow("with a report list") << QString();
-        QTest::newRow("without a report list") << QStringLiteral("DROP TABLE Reports;");
-    }
+    // before.
     void startingRowsAreAddedInOrder()
     {
-        QFETCH(QString, layout);
-        Catalogue c(layout);
+        Catalogue c;
         QCOMPARE(ListStore(c.db).addStartingRows(kStarting).error().number, int(DbError::None));
         QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Medium || '/' || Code, '|') FROM Medium")),
                  QStringLiteral("Compact Disc/CD|Long Play Vinyl/LP"));
         QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(Category, '|') FROM Categories")),
                  QStringLiteral("Rock 'n' Roll|Rock|Blues"));
-        QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(ID || ':' || Name || ':' || Description || ':' || "
-                                         "filename, '|') FROM Reports")),
-                 QStringLiteral("1:Albums:Every album:albums|2:Tracks:Every track:tracks"));
-        // A report list made here compares its names as a new catalogue's does.
-        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Reports WHERE Name = 'ALBUMS'")), QStringLiteral("1"));
-        QCOMPARE(ListStore(c.db).hasReports(), Result<bool>(true));
     }
 
     // A row the catalogue refuses, whichever list it is in, leaves every list as it was.
@@ -262,7 +248,6 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::newRow("a medium") << "BEFORE INSERT ON Medium WHEN NEW.Code = 'LP'";
         QTest::newRow("a category") << "BEFORE INSERT ON Categories WHEN NEW.Category = 'Blues'";
-        QTest::newRow("a report") << "BEFORE INSERT ON Reports WHEN NEW.ID = '2'";
     }
     void startingRowsAreAllOrNothing()
     {
@@ -272,9 +257,8 @@ private slots:
             QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused here'); END").arg(refused)));
         const Outcome added = ListStore(c.db).addStartingRows(kStarting);
         QVERIFY2(added.error().text.contains(QStringLiteral("refused here")), qPrintable(added.error().text));
-        QCOMPARE(c.stored(QStringLiteral("SELECT (SELECT count(*) FROM Medium) || (SELECT count(*) FROM Categories) "
-                                         "|| (SELECT count(*) FROM Reports)")),
-                 QStringLiteral("000"));
+        QCOMPARE(c.stored(QStringLiteral("SELECT (SELECT count(*) FROM Medium) || (SELECT count(*) FROM Categories)")),
+                 QStringLiteral("00"));
     }
 
     void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
@@ -298,7 +282,6 @@ private slots:
         QVERIFY(!lists.addCategory(QStringLiteral("Soul"), [](const QStringList &) { return QString(); }));
         QVERIFY(!lists.removeCategory({1, QStringLiteral("rock")}));
         QVERIFY(!lists.removeMedium({1, QStringLiteral("LP"), QStringLiteral("Long Play Vinyl")}));
-        QVERIFY(!lists.hasReports().ok());
         QVERIFY(!lists.addStartingRows(kStarting));
     }
 };

@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/toolbar/IndexedToolbar.h"
+#include "toolbar/ToolbarButtons.h"
 
 #include <QAction>
 #include <QLabel>
@@ -35,7 +36,7 @@ const MenuTable::Item &opening(const char *window)
 {
     for (const MenuTable::Menu &menu : MenuTable::kMenus)
         for (const MenuTable::Item &item : menu.items)
-            if (item.opens.window && qstrcmp(item.opens.window, window) == 0)
+            if (item.window() && qstrcmp(item.window()->window, window) == 0)
                 return item;
     qFatal("no menu item opens %s", window);
 }
@@ -43,7 +44,7 @@ const MenuTable::Item &running(void (frmMain::*handler)())
 {
     for (const MenuTable::Menu &menu : MenuTable::kMenus)
         for (const MenuTable::Item &item : menu.items)
-            if (item.handler == handler)
+            if (item.handler() && *item.handler() == handler)
                 return item;
     qFatal("no menu item runs that handler");
 }
@@ -56,13 +57,14 @@ QStringList described(bool dataMenu, Commands shown, Commands itemsOn, Commands 
     QStringList lines{QLatin1String(dataMenu ? "Data menu shown" : "Data menu hidden")};
     for (const CommandTable::Row &row : CommandTable::kRows) {
         const MenuTable::Item *item = MenuTable::itemSending(row.command);
-        QString line = QString::fromLatin1(item ? item->name : row.button);
+        const char *button = ToolbarButtons::keyOf(row.command);
+        QString line = QString::fromLatin1(item ? item->name : button);
         const bool comesAndGoes = CommandTable::kRecordCommands.testFlag(row.command);
         if (item && (dataMenu || !comesAndGoes))
             line += comesAndGoes && !shown.testFlag(row.command) ? QStringLiteral(" hidden")
                     : itemsOn.testFlag(row.command)              ? QStringLiteral(" on")
                                                                  : QStringLiteral(" greyed");
-        if (row.button)
+        if (button)
             line += buttonsOn.testFlag(row.command) ? QStringLiteral(", button on") : QStringLiteral(", button off");
         lines << line;
     }
@@ -110,14 +112,14 @@ struct Live : SampleProgram
                     && action(*MenuTable::itemOf(row.separator))->isVisible() != a->isVisible())
                     apart << QStringLiteral("separator of ") + QLatin1String(item->name) + QStringLiteral(" apart");
             }
-            if (row.button) {
+            if (const char *button = ToolbarButtons::keyOf(row.command)) {
                 QList<bool> variants;
                 for (int v = 0; v < 4; ++v)
                     variants << main()->toolbar(v)->isButtonEnabled(
-                        main()->toolbar(v)->indexOf(QString::fromLatin1(row.button)));
+                        main()->toolbar(v)->indexOf(QString::fromLatin1(button)));
                 buttonsOn.setFlag(row.command, variants.first());
                 if (variants.count(variants.first()) != variants.size())
-                    apart << QLatin1String(row.button) + QStringLiteral(" differs between the toolbars");
+                    apart << QLatin1String(button) + QStringLiteral(" differs between the toolbars");
             }
         }
         return described(dataShown(), shown, itemsOn, buttonsOn) + apart;

@@ -2,6 +2,7 @@
 // listed and deleted.
 
 #include "TrackFixture.h"
+#include "common/FormPlaces.h"
 #include "common/Keys.h"
 #include "common/TestMain.h"
 
@@ -54,8 +55,10 @@ private slots:
     {
         MusiciansFixture p;
         QVERIFY(p.m);
-        QCOMPARE(Keys::tabOrder(p.m->txtMusician).join(u' '),
-                 QStringLiteral("txtMusician txtInstrument cmdAdd cmdDelete cmdConfirm cmdCancel cmdClose Grid1"));
+        const QList<QWidget *> boxes = FormPlaces::boxesInPlace(p.m);
+        QCOMPARE(boxes.first(), p.m->txtMusician);
+        const QStringList after{"cmdAdd", "cmdDelete", "cmdConfirm", "cmdCancel", "cmdClose", "Grid1"};
+        QCOMPARE(Keys::tabOrder(p.m->txtMusician), FormPlaces::namesOf(boxes) + after);
     }
 
     void opensForTheTrackShownAndKeepsIt()

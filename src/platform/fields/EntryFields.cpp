@@ -349,13 +349,14 @@ void holdWhole(QLineEdit *field, int holds)
     field->setValidator(new TypedLength(field, typed));
 }
 
-void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing)
+void attachYear(QLineEdit *field, QWidget *next, std::function<bool()> editing,
+                const std::optional<FieldRules::Range> &range)
 {
     QPointer<QLineEdit> f(field);
     QPointer<QWidget> n(next);
     ControlEvents *events = ControlEvents::of(field);
-    events->KeyPress += [f, n](int &key) {
-        const FieldRules::KeyOutcome outcome = FieldRules::releaseYearKey(f->text(), key);
+    events->KeyPress += [f, n, range](int &key) {
+        const FieldRules::KeyOutcome outcome = FieldRules::yearKey(f->text(), key, range, DateText::today());
         if (!outcome.accept) {
             key = 0;
             return;
@@ -367,23 +368,76 @@ void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> ed
         // Only while a record is entered: browsing sends the focus on to the Add button,
         // and the two rules would send it back and forth for ever.
         if (editing && editing())
-            settleReleaseYear(f);
+            settleYear(f);
         else
             f->setText(f->text().trimmed());
     };
-    addSaveRule(field, [f] { return !f || settleReleaseYear(f); });
+    addSaveRule(field, [f] { return !f || settleYear(f); });
 }
 
-bool settleReleaseYear(QLineEdit *field)
+bool settleYear(QLineEdit *field)
 {
     field->setText(field->text().trimmed());
-    if (FieldRules::releaseYearAccepted(field->text()))
+    if (FieldRules::yearAccepted(field->text()))
         return true;
     // Said, so that a Save that goes no further never leaves the user guessing why.
     MsgBox(FieldRules::notAYearMessage(field->text()), Vb::Information | Vb::OKOnly);
     field->setCursorPosition(int(field->text().size()));
     ControlEvents::setFocusQuietly(field);
     return false;
+}
+
+namespace {
+
+// The range a field is held to, kept as the field's child so that it goes with the field.
+class RangeRule : public QObject
+{
+public:
+    RangeRule(QLineEdit *field, const FieldRules::Range &range, bool year, bool allowPoint)
+        : QObject(field), m_field(field), m_range(range), m_year(year), m_allowPoint(allowPoint)
+    {}
+    const FieldRules::Range &range() const { return m_range; }
+    // False when the value lies outside the range: said, and the text selected in the field.
+    bool check(const QString &fieldName) const
+    {
+        const QString text = m_field->text().trimmed();
+        const QDate today = DateText::today();
+        const std::optional<double> value = FieldRules::rangedValue(text, m_year, m_allowPoint);
+        if (!value || FieldRules::inRange(*value, m_range, today))
+            return true;
+        MsgBox(FieldRules::outOfRangeMessage(fieldName, text, m_range, today), Vb::Information | Vb::OKOnly);
+        ControlEvents::setFocusQuietly(m_field);
+        m_field->selectAll();
+        return false;
+    }
+
+private:
+    QLineEdit *m_field;
+    FieldRules::Range m_range;
+    bool m_year;
+    bool m_allowPoint;
+};
+
+} // namespace
+
+void holdWithin(QLineEdit *field, const QString &fieldName, const FieldRules::Range &range, bool year, bool allowPoint,
+                std::function<bool()> editing)
+{
+    QPointer<RangeRule> rule(new RangeRule(field, range, year, allowPoint));
+    ControlEvents::of(field)->LostFocus += [rule, fieldName, editing] {
+        if (rule && editing && editing())
+            rule->check(fieldName);
+    };
+    addSaveRule(field, [rule, fieldName] { return !rule || rule->check(fieldName); });
+}
+
+std::optional<FieldRules::Range> rangeOf(const QWidget *field)
+{
+    // The rule carries no meta-object of its own: it is found by its type.
+    for (const QObject *child : field->children())
+        if (const auto *rule = dynamic_cast<const RangeRule *>(child))
+            return rule->range();
+    return std::nullopt;
 }
 
 void trimOnLeave(QLineEdit *field)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "FieldRules.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -136,13 +139,23 @@ void attachNumberField(QLineEdit *field, const QString &fieldName, bool allowPoi
 // past the length of a longer value shown (an amount the value adjuster stored).
 void holdWhole(QLineEdit *field, int holds);
 
-// The release year: 1900 to 2099 can be typed; leaving it with one to three characters
-// while editing sends the focus back (that return is no new gain of focus).
-void attachReleaseYear(QLineEdit *field, QWidget *next, std::function<bool()> editing);
-// The release year's check as it is left, which a save runs too: the blanks around go; a
-// text that is not a four-digit year keeps the user in the field with the caret at the
-// end, and says why: false.
-bool settleReleaseYear(QLineEdit *field);
+// A year: four digits or nothing, typed through the year's keys (FieldRules::yearKey), those
+// of its range where it has one; leaving it with one to three characters while editing
+// sends the focus back (that return is no new gain of focus).
+void attachYear(QLineEdit *field, QWidget *next, std::function<bool()> editing,
+                const std::optional<FieldRules::Range> &range);
+// The year's check as it is left, which a save runs too: the blanks around go; a text that
+// is not a four-digit year keeps the user in the field with the caret at the end, and says
+// why: false.
+bool settleYear(QLineEdit *field);
+
+// A number, amount or year held to a range: a value of its kind outside it is refused as the
+// field is left while editing, and at Save, in the words every ranged field says; the user
+// stays in the field with the text to put right.
+void holdWithin(QLineEdit *field, const QString &fieldName, const FieldRules::Range &range, bool year, bool allowPoint,
+                std::function<bool()> editing);
+// The range a field is held to (none: no range holds it).
+std::optional<FieldRules::Range> rangeOf(const QWidget *field);
 
 // Leaving the field removes the blanks at both ends.
 void trimOnLeave(QLineEdit *field);

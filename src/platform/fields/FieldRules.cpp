@@ -2,10 +2,17 @@
 
 #include "platform/db/DateText.h"
 
+#include <algorithm>
+
 namespace FieldRules {
 
 namespace {
 bool isDigit(int key) { return key >= '0' && key <= '9'; }
+bool allDigits(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+constexpr int kYearLength = 4;
 } // namespace
 
 KeyOutcome dateMask(QString &t, int key)
@@ -111,47 +118,64 @@ QString numberRefusal(const QString &fieldName, bool allowPoint)
                                    : QStringLiteral("(Figures 1 to 9)."));
 }
 
-KeyOutcome releaseYearKey(const QString &t, int key)
-{
-    const KeyOutcome accept{true, false};
-    const KeyOutcome discard{false, false};
-    if (key == kEnter)
-        return discard;
-    if (key == kBackspace)
-        return accept;
-    if (t.isEmpty())
-        return (key == '1' || key == '2') ? accept : discard;
-    if (t.size() == 1) {
-        if (t == QLatin1String("1"))
-            return key == '9' ? accept : discard;
-        return key == '0' ? accept : discard;
-    }
-    if (!isDigit(key))
-        return discard;
-    return {true, t.size() > 4};
-}
-
 QString notANumberMessage(const QString &fieldName, const QString &text)
 {
     return QStringLiteral("The value entered into the %1 field - \"%2\" - is not a valid number.\nPlease re-enter.")
         .arg(fieldName, text);
 }
 
-bool releaseYearAccepted(const QString &trimmed)
-{
-    if (trimmed.isEmpty())
-        return true;
-    if (trimmed.size() != 4)
-        return false;
-    for (const QChar c : trimmed)
-        if (c < u'0' || c > u'9')
-            return false;
-    return true;
-}
-
 QString notAYearMessage(const QString &text)
 {
     return text + QStringLiteral(" is not a valid year.  Please re-enter.");
+}
+
+KeyOutcome yearKey(const QString &t, int key, const std::optional<Range> &range, const QDate &today)
+{
+    const KeyOutcome accept{true, false};
+    const KeyOutcome discard{false, false};
+    if (key == kBackspace)
+        return accept;
+    if (!isDigit(key))
+        return discard; // Enter among them
+    if (t.size() >= kYearLength)
+        return {true, t.size() > kYearLength};
+    const QString made = t + QChar(key);
+    if (!range || !allDigits(made))
+        return accept;
+    // The years that begin with what the key makes, against the range.
+    qint64 span = 1;
+    for (qsizetype i = made.size(); i < kYearLength; ++i)
+        span *= 10;
+    const qint64 first = made.toLongLong() * span;
+    return first <= range->highest.on(today) && first + span - 1 >= range->lowest.on(today) ? accept : discard;
+}
+
+bool yearAccepted(const QString &trimmed)
+{
+    return trimmed.isEmpty() || (trimmed.size() == kYearLength && allDigits(trimmed));
+}
+
+std::optional<double> rangedValue(const QString &trimmed, bool year, bool allowPoint)
+{
+    if (trimmed.isEmpty() || (year && !yearAccepted(trimmed)))
+        return std::nullopt;
+    const std::optional<QVariant> value = numberValue(trimmed, allowPoint && !year);
+    if (!value || value->isNull())
+        return std::nullopt;
+    return value->toDouble();
+}
+
+bool inRange(double value, const Range &range, const QDate &today)
+{
+    return value >= double(range.lowest.on(today)) && value <= double(range.highest.on(today));
+}
+
+QString outOfRangeMessage(const QString &fieldName, const QString &text, const Range &range, const QDate &today)
+{
+    return QStringLiteral("The value entered into the %1 field - \"%2\" - is not between %3 and %4.\nPlease re-enter.")
+        .arg(fieldName, text)
+        .arg(range.lowest.on(today))
+        .arg(range.highest.on(today));
 }
 
 } // namespace FieldRules

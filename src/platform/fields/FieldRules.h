@@ -62,10 +62,46 @@ using NumberText::numberValue;
 inline constexpr int kMoneyLength = 22;
 QString notANumberMessage(const QString &fieldName, const QString &text);
 
-// The release year: years 1900 to 2099 can be typed, nothing else; no message.
-KeyOutcome releaseYearKey(const QString &text, int key);
+// A bound of a field's range: a number, or this year (DateText::today()'s), so that a range
+// that ends now moves on with the calendar.
+struct Bound
+{
+    qint64 value = 0;
+    bool thisYear = false;
+    constexpr Bound() = default;
+    constexpr Bound(int v) : value(v) {} // a number stands for itself: .range(20, 300)
+    static constexpr Bound currentYear()
+    {
+        Bound b(0);
+        b.thisYear = true;
+        return b;
+    }
+    qint64 on(const QDate &today) const { return thisYear ? today.year() : value; }
+};
+inline constexpr Bound ThisYear = Bound::currentYear();
+
+// The values a number or year field takes, both bounds included.
+struct Range
+{
+    Bound lowest;
+    Bound highest;
+};
+
+// The value a range holds a field's text to: one number (a year's four digits); none for an
+// empty text or one that the field's kind refuses itself, which its own rule says.
+std::optional<double> rangedValue(const QString &trimmed, bool year, bool allowPoint);
+bool inRange(double value, const Range &range, const QDate &today);
+// What every field with a range says of a value outside it.
+QString outOfRangeMessage(const QString &fieldName, const QString &text, const Range &range, const QDate &today);
+
+// A year field's keys: digits and Backspace; Enter and any other key are dropped without a
+// word. With a range, a digit goes in only while some year of the range begins with the text
+// it makes, so no year outside it can be typed: 1900 to 2099 take 1 or 2 first, then 9 after
+// 1 and 0 after 2. A text already longer than a year (read from the catalogue) moves the
+// focus on with the next digit.
+KeyOutcome yearKey(const QString &text, int key, const std::optional<Range> &range, const QDate &today);
 // A year that may be kept as it is left or saved: none, or four digits.
-bool releaseYearAccepted(const QString &trimmed);
+bool yearAccepted(const QString &trimmed);
 QString notAYearMessage(const QString &text);
 
 } // namespace FieldRules

@@ -46,10 +46,10 @@ void AnsweringDialog::Form_QueryUnload(bool &cancel, int unloadMode)
 
 namespace Served {
 
-Form *windowFor(const QString &name, bool afresh)
+Form *windowFor(const QString &name, bool afresh, bool newEach)
 {
     Forms &forms = Forms::runtime();
-    if (Form *loaded = forms.find(name); loaded && (!afresh || !loaded->Unload()))
+    if (Form *loaded = newEach ? nullptr : forms.find(name); loaded && (!afresh || !loaded->Unload()))
         return loaded;
     // Made, but not loaded: the request reaches it before its load handler runs.
     const Forms::Factory make = forms.windows().factory(name);

@@ -15,7 +15,11 @@
 // another to the next, and never reads the dialog's controls for its answer. This is the
 // one way a window reaches another: outside the run time and the main window, no window
 // is found or made by its name. A request whose window loads afresh for each request says
-// so with `static constexpr bool kAfresh = true`.
+// so with `static constexpr bool kAfresh = true`; one that opens a new window beside those
+// open, one more for each request (the grids, the views), says so with
+// `static constexpr bool kNewEach = true`. A request that carries nothing but the name of
+// its window opens the window as it is (the windows of the main window's menus): the window
+// need not serve it.
 
 // A window opened for a Request.
 template<class Request> class Serves
@@ -85,6 +89,17 @@ template<class Request> constexpr bool afresh()
         return false;
 }
 
+template<class Request> constexpr bool newEach()
+{
+    if constexpr (requires { Request::kNewEach; })
+        return Request::kNewEach;
+    else
+        return false;
+}
+
+// A request with nothing in it: its window opens as it is, serving it or not.
+template<class Request> constexpr bool opensAsIs() { return std::is_empty_v<Request>; }
+
 constexpr bool sameName(const char *a, const char *b)
 {
     for (; *a && *a == *b; ++a, ++b) {}
@@ -93,8 +108,9 @@ constexpr bool sameName(const char *a, const char *b)
 
 // The loaded window of that name, else a new one from its registered factory, not loaded
 // yet; nullptr when no factory is registered. Afresh, a loaded one is unloaded first; one
-// that refuses to go (the user kept what was typed in it) is the one served.
-Form *windowFor(const QString &name, bool afresh = false);
+// that refuses to go (the user kept what was typed in it) is the one served. New each time,
+// a new one is made whatever is loaded.
+Form *windowFor(const QString &name, bool afresh = false, bool newEach = false);
 // The loaded window of that name, or nullptr.
 Form *loaded(const QString &name);
 void registerWindow(const char *name, std::function<Form *()> make);
@@ -113,10 +129,12 @@ bool cancelled(const Form *form);
 
 // Makes the window known to the run time by its name, made by `make` (a new one by
 // default), as the window that serves each request listed: the compiler refuses a window
-// that does not serve one of them, or that goes by another name than the request names.
+// that does not serve one of them (but one that carries nothing), or that goes by another
+// name than the request names.
 template<class Window, class... Requests> void RegisterWindow(std::function<Form *()> make = [] { return new Window; })
 {
-    static_assert((std::is_base_of_v<Serves<Requests>, Window> && ...), "the window does not serve a request listed");
+    static_assert(((std::is_base_of_v<Serves<Requests>, Window> || Served::opensAsIs<Requests>()) && ...),
+                  "the window does not serve a request listed");
     static_assert((Served::sameName(Window::kName, Requests::kWindow) && ...), "a request names another window");
     Served::registerWindow(Window::kName, std::move(make));
 }
@@ -133,11 +151,12 @@ template<class Window> Window *Loaded()
 // such window is registered, it serves no such request, or it unloaded itself as it loaded.
 template<class Request> Form *LoadFor(const Request &request)
 {
-    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow), Served::afresh<Request>());
-    auto *served = dynamic_cast<Serves<Request> *>(form);
-    if (!served)
+    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow), Served::afresh<Request>(),
+                                   Served::newEach<Request>());
+    if (auto *served = dynamic_cast<Serves<Request> *>(form))
+        served->serve(request);
+    else if (!form || !Served::opensAsIs<Request>())
         return Served::letGo(form);
-    served->serve(request);
     return Served::load(form);
 }
 

@@ -62,7 +62,9 @@ void GraphPanel::setGraph(const GraphData &graph)
         // every text it is given: the names live in our legend.
         QPieSlice *slice = series->append(QString(), value);
         slice->setBrush(colors[i]);
-        slice->setBorderColor(Qt::white);
+        // The white border parts one slice from the next. The one slice of a graph of one
+        // group borders on none: white, its edge would be a radius drawn from the centre.
+        slice->setBorderColor(graph.points.size() == 1 ? colors[i] : QColor(Qt::white));
         entries << GraphLegend::Entry{QStringLiteral("%1 (%2)").arg(BidiText::isolated(label)).arg(value), colors[i]};
     }
     chart()->addSeries(series);

@@ -80,8 +80,9 @@ QList<ReportLine> ReportDocument::page(int index) const
 }
 
 // Fills pages line by line and writes each full page to the document's work file. A
-// group's heading never stands alone at the foot of a page, and a page that begins inside
-// a group repeats the group's heading.
+// group's heading never stands alone at the foot of a page, a page that begins inside a
+// group repeats the group's heading, and a heading always has a row of its group under it
+// on its page (where the group has rows): its footing never follows it alone.
 class ReportPageWriter
 {
 public:
@@ -90,13 +91,14 @@ public:
     void startGroup(const QString &heading)
     {
         m_groupHeading = heading;
+        m_rowsOnPage = 0;
         if (m_lines > 0) {
             if (m_lines + 3 > m_linesPerPage)
                 flush(); // heading, and at least one row under it, on the next page
             else
                 begin(ReportLine::Blank, 0);
         }
-        text(ReportLine::GroupHeader, heading);
+        headGroup(heading);
     }
 
     void endGroup() { m_groupHeading.clear(); }
@@ -105,7 +107,9 @@ public:
     void detail(int cells)
     {
         makeRoom(ReportLine::Detail);
+        m_lastRowAt = m_page.size();
         begin(ReportLine::Detail, cells);
+        ++m_rowsOnPage;
     }
     void cell(QByteArrayView utf8)
     {
@@ -116,7 +120,10 @@ public:
     // A line of one text: a group's heading or footing, or the summary.
     void line(ReportLine::Kind kind, const QString &text)
     {
-        makeRoom(kind);
+        if (kind == ReportLine::GroupFooter && m_lines >= m_linesPerPage && m_rowsOnPage > 0)
+            carryLastRow();
+        else
+            makeRoom(kind);
         this->text(kind, text);
     }
 
@@ -135,7 +142,34 @@ private:
             return;
         flush();
         if (!m_groupHeading.isEmpty() && kind != ReportLine::Summary)
-            text(ReportLine::GroupHeader, m_groupHeading + QStringLiteral(" (continued)"));
+            headGroup(m_groupHeading + QStringLiteral(" (continued)"));
+    }
+    void headGroup(const QString &heading)
+    {
+        m_headingAt = m_page.size();
+        text(ReportLine::GroupHeader, heading);
+    }
+    // A group's footing that finds its page full takes the group's last row with it to the
+    // next page, under the group's heading; the heading too, where that row was the only
+    // one under it.
+    void carryLastRow()
+    {
+        const bool headingToo = m_rowsOnPage == 1;
+        const size_t from = headingToo ? m_headingAt : m_lastRowAt;
+        const size_t rowLength = m_page.size() - m_lastRowAt;
+        const Bytes carried(m_page.begin() + qsizetype(from), m_page.end());
+        const int lines = headingToo ? 2 : 1;
+        m_page.resize(from);
+        m_lines -= lines;
+        flush();
+        if (headingToo)
+            m_headingAt = m_page.size();
+        else
+            headGroup(m_groupHeading + QStringLiteral(" (continued)"));
+        putBytes(m_page, carried.data(), carried.size());
+        m_lines += lines;
+        m_lastRowAt = m_page.size() - rowLength;
+        m_rowsOnPage = 1;
     }
     void begin(ReportLine::Kind kind, int cells)
     {
@@ -156,6 +190,7 @@ private:
                && m_doc->m_pages->write(m_page.data(), qint64(m_page.size())) == qint64(m_page.size());
         m_page.clear(); // keeps its room for the next page
         m_lines = 0;
+        m_rowsOnPage = 0;
     }
 
     ReportDocument *m_doc;
@@ -163,6 +198,11 @@ private:
     Bytes m_page;
     int m_lines = 0;
     QString m_groupHeading;
+    // Where on the page the group's heading and its last row begin, and how many of its rows
+    // the page holds.
+    size_t m_headingAt = 0;
+    size_t m_lastRowAt = 0;
+    int m_rowsOnPage = 0;
     bool m_ok = true;
 };
 

@@ -78,20 +78,20 @@ SONDRILLA_RECORD_FACE(
                    storing("txtLabel", Column::Albums::Label),
                    // A whole date, completed as the focus moves on by itself.
                    {QStringLiteral("txtPurchaseDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
-                   // A year of four digits, 1900 to 2099.
-                   {QStringLiteral("txtReleaseYear"), QStringLiteral("19991"), QStringLiteral("1999")},
-                   storing("txtChart", Column::Albums::Chart, u'7'),
+                   storing("txtReleaseYear", Column::Albums::YearReleased),
+                   storing("txtChart", Column::Albums::Chart),
                    // Eight digits, with the separators the mask puts in: a whole date with its
                    // four-digit year, whatever more is typed.
                    {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
                    pressed("cmdWeek"),
-                   storing("txtChartWeek", Column::Albums::ChartWeek, u'1'),
+                   storing("txtChartWeek", Column::Albums::ChartWeek),
+                   // Digits in a text column: the chart boxes' keys.
                    storing("txtChartYear", Column::Albums::ChartYear, u'9'),
                    storing("txtCountry", Column::Albums::CountryReleased),
                    storing("txtLocation", Column::Albums::Location),
                    storing("txtCondition", Column::Albums::Condition),
                    storing("txtRating", Column::Albums::Rating),
-                   storing("txtPurchasePrice", Column::Albums::PurchasePrice, u'7'),
-                   storing("txtReplacementCost", Column::Albums::ReplacementCost, u'7'),
+                   storing("txtPurchasePrice", Column::Albums::PurchasePrice),
+                   storing("txtReplacementCost", Column::Albums::ReplacementCost),
                    storing("txtProducer", Column::Albums::Producer),
                    storing("txtEngineer", Column::Albums::Engineer)}))

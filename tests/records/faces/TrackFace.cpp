@@ -54,17 +54,18 @@ SONDRILLA_RECORD_FACE(
             },
             {storing("txtTrack", Column::Tracks::Title),
              storing("txtRecordedAs", Column::Tracks::RecordedAs),
-             storing("txtPosition", Column::Tracks::Position, u'7'),
+             storing("txtPosition", Column::Tracks::Position),
              storing("txtSide", Column::Tracks::Side),
-             storing("txtMins", Column::Tracks::Minutes, u'7'),
-             storing("txtSecs", Column::Tracks::Seconds, u'5'),
+             storing("txtMins", Column::Tracks::Minutes),
+             storing("txtSecs", Column::Tracks::Seconds),
              storing("txtMusic", Column::Tracks::MusicBy),
              storing("txtLyrics", Column::Tracks::LyricsBy),
-             storing("txtChart", Column::Tracks::Chart, u'7'),
+             storing("txtChart", Column::Tracks::Chart),
              // Eight digits, with the separators the mask puts in: a whole date with its
              // four-digit year, whatever more is typed.
              {QStringLiteral("txtChartDate"), QStringLiteral("010319991"), QStringLiteral("01-03-1999")},
              pressed("cmdWeek"),
-             storing("txtChartWeek", Column::Tracks::ChartWeek, u'1'),
+             storing("txtChartWeek", Column::Tracks::ChartWeek),
+             // Digits in a text column: the chart boxes' keys.
              storing("txtChartYear", Column::Tracks::ChartYear, u'9')}),
         "Grid1", 1))

@@ -6,7 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Statement.h"
-#include "shell/SqlFunctions.h"
+#include "stores/SqlFunctions.h"
 
 #include <QTest>
 

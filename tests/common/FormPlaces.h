@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/forms/Twips.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+
+#include <algorithm>
+#include <tuple>
+
+// What a window's form declares, read off the window as it stands, so that a test holds the
+// window to its form rather than to a copy of it: a field added to the form changes what
+// the test expects with it.
+namespace FormPlaces {
+
+// The boxes and lists typed in, of the window itself (not of its frames), in the order they
+// stand: line by line from the top, left to right along a line, a list after the box it
+// stands in for.
+inline QList<QWidget *> boxesInPlace(const QWidget *window)
+{
+    QList<QWidget *> boxes;
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (qobject_cast<QLineEdit *>(child) || qobject_cast<QComboBox *>(child)
+            || qobject_cast<QPlainTextEdit *>(child) || qobject_cast<QTextEdit *>(child))
+            boxes << child;
+    const auto place = [](const QWidget *box) {
+        return std::tuple{box->y(), box->x(), qobject_cast<const QComboBox *>(box) != nullptr};
+    };
+    std::stable_sort(boxes.begin(), boxes.end(),
+                     [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
+    return boxes;
+}
+
+inline QStringList namesOf(const QList<QWidget *> &controls)
+{
+    QStringList names;
+    for (const QWidget *c : controls)
+        names << c->objectName();
+    return names;
+}
+
+// The twips between the control's foot and its window's inner foot.
+inline int twipsUnder(const QWidget *control)
+{
+    return Twips::fromPx(control->parentWidget()->height() - control->geometry().bottom() - 1);
+}
+
+// The twips from one control's top down to another's.
+inline int twipsDown(const QWidget *from, const QWidget *to) { return Twips::fromPx(to->y() - from->y()); }
+
+} // namespace FormPlaces
