@@ -61,5 +61,6 @@ Lookup<QStringList> frmAlbumMusicians::readHeading(qint64 albumId) const
         return heading.error();
     if (!*heading)
         return std::optional<QStringList>();
-    return std::optional(QStringList{TrimBlanks((*heading)->title.toString()), TrimBlanks((*heading)->artist.toString())});
+    return std::optional(
+        QStringList{TrimBlanks((*heading)->title.toString()), TrimBlanks((*heading)->artist.toString())});
 }

@@ -228,9 +228,7 @@ void frmNotes::declareOwner()
                   // Opened as an owner is served, once the window has loaded.
                   .opensOnLoad = false});
     m_notesList = &showBeside(
-        [this] {
-            return m_owner ? ReadNotesList(m_owner->notes, ownerKey()) : Result(QList<NoteStore::Line>());
-        },
+        [this] { return m_owner ? ReadNotesList(m_owner->notes, ownerKey()) : Result(QList<NoteStore::Line>()); },
         [this](const QList<NoteStore::Line> &notes) {
             ShowNotesList(lstNotes, notes);
             listShownNote();
@@ -265,7 +263,9 @@ Result<RecordState> frmNotes::readRecord(const QVariant &owner)
         return stored.error();
     Data1->setDatabaseName(Forms::runtime().notices().followedFile());
     Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
-    if (const Result<DataControl::Found> read = Data1->rereadAt(Column::Rowid, last ? QVariant() : shown, DataControl::IfGone::ShowFirst); !read)
+    if (const Result<DataControl::Found> read = Data1->rereadAt(Column::Rowid, last ? QVariant() : shown,
+                                                                DataControl::IfGone::ShowFirst);
+        !read)
         return read.error();
     if (last && Data1->hasRow())
         if (const Outcome moved = Data1->moveLast(); !moved)

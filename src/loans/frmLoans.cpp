@@ -123,7 +123,10 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
 
 frmLoans::~frmLoans() = default;
 
-std::optional<frmLoans::AskedLoan> frmLoans::loanAsked() const { return AskedLoan{shownId().toLongLong(), loanShown()}; }
+std::optional<frmLoans::AskedLoan> frmLoans::loanAsked() const
+{
+    return AskedLoan{shownId().toLongLong(), loanShown()};
+}
 
 QString frmLoans::deleteQuestion(const AskedLoan &asked) const
 {

@@ -2,8 +2,8 @@
 
 #include "media/MediaRequest.h"
 #include "platform/forms/Asked.h"
-#include "platform/forms/Showing.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Showing.h"
 #include "stores/StoreRows.h"
 
 #include <memory>

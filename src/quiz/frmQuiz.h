@@ -1,8 +1,8 @@
 #pragma once
 
 #include "QuizGame.h"
-#include "platform/forms/Showing.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Showing.h"
 
 #include <QList>
 

@@ -160,8 +160,8 @@ private:
 
     std::optional<qint64> m_openedFor; // the album the album window opened it for
     QVariant m_trackInForm;
-    QVariant m_trackTitle; // the title of the track in the form, as stored when it was shown
-    int m_currentRow = 0;  // the grid's current data row: a click on the headings keeps it
+    QVariant m_trackTitle;  // the title of the track in the form, as stored when it was shown
+    int m_currentRow = 0;   // the grid's current data row: a click on the headings keeps it
     QVariant m_listedAlbum; // the album whose tracks the grid lists
     std::unique_ptr<ChartGroup> m_chart;
     bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends

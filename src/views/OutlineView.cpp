@@ -322,8 +322,8 @@ std::function<void()> OutlineView::keepListPlace()
         place.reopen(Outline1);
         // The item picked is found where it now stands (a new name may list it under
         // another letter, which opens); an item gone takes its details with it.
-        const Result<int> detailListed =
-            DetailSetOpen || m_detail->isUnreadable() ? ShowItem(m_detailItem) : Result<int>(0);
+        const Result<int> detailListed = DetailSetOpen || m_detail->isUnreadable() ? ShowItem(m_detailItem)
+                                                                                   : Result<int>(0);
         const int picked = place.pickedLevel() == itemLevel()
                                ? ShowItem(place.picked()).value_or(-1)
                                : OutlinePlace::indexOf(Outline1, place.picked(), place.pickedLevel());

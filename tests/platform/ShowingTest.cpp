@@ -98,8 +98,8 @@ private slots:
         QTest::newRow("a table it did not read") << none << true << rowOf(QStringLiteral("Lyrics"), 1) << false;
         QTest::newRow("its row") << seven << true << rowOf(QStringLiteral("ALBUMS"), 7) << true;
         QTest::newRow("another row of its table") << seven << true << rowOf(QStringLiteral("Albums"), 8) << false;
-        QTest::newRow("any row of another table it read") << seven << true << rowOf(QStringLiteral("Tracks"), 9)
-                                                          << true;
+        QTest::newRow("any row of another table it read")
+            << seven << true << rowOf(QStringLiteral("Tracks"), 9) << true;
         QTest::newRow("no row yet: any of its table") << none << true << rowOf(QStringLiteral("Albums"), 8) << true;
         QTest::newRow("everything") << seven << true << everything() << true;
     }

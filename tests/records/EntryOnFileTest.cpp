@@ -94,7 +94,10 @@ public:
         return yes;
     }
     // Delete: the question names the artist shown, and the table removes it by its ID.
-    QString deleteQuestion(const RecordEntry::AskedRecord &) const { return QStringLiteral("Delete %1?").arg(shownName); }
+    QString deleteQuestion(const RecordEntry::AskedRecord &) const
+    {
+        return QStringLiteral("Delete %1?").arg(shownName);
+    }
     RecordEntry::Removed removeShown(const RecordEntry::AskedRecord &asked)
     {
         return table().remove(asked.id, asked.shown);

@@ -125,13 +125,15 @@ private slots:
         QTest::addColumn<QString>("other");
         QTest::addColumn<QString>("deleted"); // the title of the note deleted
         QTest::addColumn<QString>("added");   // and of the one added
-        QTest::newRow("album") << "album" << ""
+        QTest::newRow("album") << "album"
+                               << ""
                                << "DELETE FROM AlbumNotes WHERE AlbumID = 1; INSERT INTO AlbumNotes (AlbumID, Title, "
                                   "Note, DateAdded, LastUpdate) VALUES (1, 'Reissue', 'On CD.', '2002-01-01', "
                                   "'2002-01-01')"
                                << "Sessions"
                                << "Reissue";
-        QTest::newRow("artist") << "artist" << ""
+        QTest::newRow("artist") << "artist"
+                                << ""
                                 << "DELETE FROM ArtistNotes WHERE ArtistID = 1; INSERT INTO ArtistNotes (ArtistID, "
                                    "Title, Note, DateAdded, LastUpdate) VALUES (1, 'Later years', 'In Paris.', "
                                    "'2002-01-01', '2002-01-01')"
@@ -160,9 +162,7 @@ private slots:
                 QVERIFY(otherConnection(App().CatalogDatabase.path(), seed.toUtf8().constData()));
         });
         o.run([&] {
-            const auto lists = [&o](const QString &title) {
-                return noteLines(o.w).filter(title).size();
-            };
+            const auto lists = [&o](const QString &title) { return noteLines(o.w).filter(title).size(); };
             QCOMPARE(lists(deleted), 1);
             Keys::alt(shown->edit);
             QVERIFY(o.w->isEditing());

@@ -223,9 +223,12 @@ private slots:
         QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        const Entry costTyped{QStringLiteral("mnuAlbums"), QStringLiteral("frmAlbumEntry"), 'E',
+        const Entry costTyped{QStringLiteral("mnuAlbums"),
+                              QStringLiteral("frmAlbumEntry"),
+                              'E',
                               [](Form *album) { return typeInto(album, "txtReplacementCost", QStringLiteral("60")); },
-                              QStringLiteral("SELECT ReplacementCost FROM Albums WHERE ID = 4"), QString()};
+                              QStringLiteral("SELECT ReplacementCost FROM Albums WHERE ID = 4"),
+                              QString()};
         QVERIFY(typedIn(p, costTyped, &w, &typed));
         QVERIFY(valuesAdjusted(p));
         QCOMPARE(stored(costTyped.stored), QStringLiteral("11"));

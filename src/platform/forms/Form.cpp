@@ -2,10 +2,10 @@
 
 #include "platform/db/ChangeNotices.h"
 
-#include "MessageService.h"
 #include "Forms.h"
 #include "Keyboard.h"
 #include "MainWindowPort.h"
+#include "MessageService.h"
 #include "ModalReturn.h"
 #include "Twips.h"
 

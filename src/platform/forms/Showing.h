@@ -47,7 +47,6 @@ struct ShowingAbout
     std::function<void(const DbError &error)> tell = {};
 };
 
-
 // One thing a window shows of the catalogue (a record, its notes, a list beside it, a grid,
 // a path): a read, which returns values and touches no widget, and a show, which takes those
 // values and touches no database. The window declares it once; the window run time reads and
@@ -78,7 +77,7 @@ public:
 
     // `read` returns a Result of the values; `show` takes them.
     template<class Read, class Show>
-        requires std::invocable<Show &, const typename ValueOf<std::invoke_result_t<Read &>>::type &>
+    requires std::invocable<Show &, const typename ValueOf<std::invoke_result_t<Read &>>::type &>
     Showing(Form &window, Read read, Show show, About about = {})
         : Showing(window,
                   readAndShow<typename ValueOf<std::invoke_result_t<Read &>>::type>(std::move(read), std::move(show)),
