@@ -98,9 +98,9 @@ public:
     {
         return QStringLiteral("Delete %1?").arg(shownName);
     }
-    RecordEntry::Removed removeShown(const RecordEntry::AskedRecord &asked)
+    RecordEntry::Removed removeShown(const RecordEntry::AskedRecord &record)
     {
-        return table().remove(asked.id, asked.shown);
+        return table().remove(record.id, record.shown);
     }
     void deleted(bool removedShown) override
     {
