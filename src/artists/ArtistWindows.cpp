@@ -1,6 +1,5 @@
 #include "ArtistWindows.h"
 
-#include "ArtistRequests.h"
 #include "frmAlbumList.h"
 #include "frmArtists.h"
 #include "frmCategory.h"

@@ -11,6 +11,12 @@ class QLabel;
 class QLineEdit;
 class TypeAheadCombo;
 
+// The window as the Data Entry menu opens it: as it is, the one open brought forward.
+struct ArtistsRequest
+{
+    static constexpr const char *kWindow = "frmArtists";
+};
+
 // The artist data-entry window: one artist at a time, bound to the Artists table, with
 // browsing, adding, editing, saving, deleting (restricted or cascading), finding by list
 // or sound-alike code, notes and a photograph.

@@ -4,6 +4,12 @@
 #include "platform/forms/ListBox.h"
 #include "stores/ListStore.h"
 
+// The window as the Data Entry menu opens it: as it is, the one open brought forward.
+struct CategoriesRequest
+{
+    static constexpr const char *kWindow = "frmCategory";
+};
+
 // The catalogue's categories, in alphabetical order: added (no two alike whatever their
 // case) and deleted, never renamed.
 class frmCategory : public ReferenceList

@@ -6,6 +6,12 @@
 class FlexGrid;
 class QLabel;
 
+// The window as the Data Entry menu opens it: as it is, the one open brought forward.
+struct MediumsRequest
+{
+    static constexpr const char *kWindow = "frmMedium";
+};
+
 // The catalogue's media, each a code and a description, in a grid ordered by code:
 // added (no code and no description twice) and deleted, never edited.
 class frmMedium : public ReferenceList

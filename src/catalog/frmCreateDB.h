@@ -7,6 +7,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// The dialog as the File menu opens it, as it is.
+struct NewCatalogRequest
+{
+    static constexpr const char *kWindow = "frmCreateDB";
+};
+
 // New Catalog: copies the template under the typed name in the program's folder, adds the
 // default media and categories when their boxes are ticked, reports the new catalogue and,
 // when no other window is open, offers to switch to it.

@@ -1,12 +1,23 @@
 #pragma once
 
 #include "FileListDialog.h"
-#include "catalog/CatalogRequests.h"
+#include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
+
+#include <QString>
 
 #include <optional>
 
 class QFrame;
+
+// The catalogue chooser: the catalogue to open in place of the open one, which it opens
+// itself and answers nothing, or the file picker of an opener, which answers the file chosen.
+struct CatalogPathRequest
+{
+    static constexpr const char *kWindow = "frmDBPath";
+    const PickerKind *picker = nullptr; // none: the catalogue to open
+    using Answer = QString;
+};
 
 // The catalogue chooser, the quiz-file chooser and the general file picker of the media and
 // picture windows, as its opener asks. The picker's calling protocol is PickFile

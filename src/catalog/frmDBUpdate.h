@@ -3,6 +3,12 @@
 #include "FileListDialog.h"
 #include "platform/db/Database.h"
 
+// The dialog as the File menu opens it, as it is.
+struct CatalogUpdateRequest
+{
+    static constexpr const char *kWindow = "frmDBUpdate";
+};
+
 // Update Database: gives the chosen catalogue, made by an earlier version or stripped by
 // another tool, every table, field and index of the layout it lacks, in place, and says
 // what it added.

@@ -11,6 +11,12 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 
+// The dialog as the Tools menu opens it, as it is.
+struct OptionsRequest
+{
+    static constexpr const char *kWindow = "frmOptions";
+};
+
 // Options: the chart displays, the defaults of a new catalogue, the quiz's official mode,
 // the artist delete method and the toolbar's size, colour, visibility and side. Choices
 // reach the application-wide settings when applied (Apply, OK, or at once while Immediate

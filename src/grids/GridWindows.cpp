@@ -1,6 +1,5 @@
 #include "GridWindows.h"
 
-#include "RecordGridRequests.h"
 #include "frmAGrid.h"
 #include "frmArtistGrid.h"
 #include "frmCustomColumns.h"

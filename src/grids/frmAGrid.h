@@ -12,6 +12,13 @@ class FlexGrid;
 class QCheckBox;
 class QLabel;
 
+// The grid as the Grids menu opens it: a new one for each request, beside those open.
+struct AlbumGridRequest
+{
+    static constexpr const char *kWindow = "frmAGrid";
+    static constexpr bool kNewEach = true;
+};
+
 // The album grid: every album of the catalogue (or of the current selection) in a
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. Below the albums a second grid can show the

@@ -7,6 +7,13 @@
 class GridBinding;
 class FlexGrid;
 
+// The grid as the Grids menu opens it: a new one for each request, beside those open.
+struct ArtistGridRequest
+{
+    static constexpr const char *kWindow = "frmArtistGrid";
+    static constexpr bool kNewEach = true;
+};
+
 // The artist grid: every artist of the catalogue (or of the current selection) in a
 // read-only grid of six columns. A new window opens on every menu choice.
 class frmArtistGrid : public RecordGridWindow, public FollowedList::RowsReader

@@ -11,6 +11,12 @@ class FlexGrid;
 class QFrame;
 class QPushButton;
 
+// The grid as the Grids menu opens it: the one custom grid, brought forward once open.
+struct CustomGridRequest
+{
+    static constexpr const char *kWindow = "frmCustomGrid";
+};
+
 // The custom grid: every track with its album's title, credits, chart fields, durations
 // and media, ordered by up to three keys; a column can be dragged by its heading to
 // another place. One window for the whole program.

@@ -8,6 +8,13 @@
 class GridBinding;
 class FlexGrid;
 
+// The grid as the Grids menu opens it: a new one for each request, beside those open.
+struct TrackGridRequest
+{
+    static constexpr const char *kWindow = "frmTGrid";
+    static constexpr bool kNewEach = true;
+};
+
 // The track grid: every track of the catalogue (or of the current selection) in a
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. A new window opens on every menu choice.

@@ -1,6 +1,5 @@
 #include "InlayWindows.h"
 
-#include "InlayRequests.h"
 #include "frmCDInlay.h"
 #include "frmInlay.h"
 #include "frmSidePicker.h"

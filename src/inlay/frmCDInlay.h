@@ -21,6 +21,12 @@ class QTextEdit;
 class QTimer;
 class SpineLayer;
 
+// The designer as the Tools menu opens it: the one open brought forward.
+struct CDInlayRequest
+{
+    static constexpr const char *kWindow = "frmCDInlay";
+};
+
 // The CD inlay designer: one face of a CD case insert (the back with its spine, or the
 // front) at its printed size, with a picture, a title line, the track list and an artist
 // line, beside the controls that fill, move, style and print it. One window for the whole

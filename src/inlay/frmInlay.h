@@ -20,6 +20,13 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 
+// The designer as the Tools menu opens it: a new one for each request.
+struct TapeInlayRequest
+{
+    static constexpr const char *kWindow = "frmInlay";
+    static constexpr bool kNewEach = true;
+};
+
 // The tape inlay designer: the face of a cassette's paper inlay (side A and side B track
 // lists with their noise-reduction notes and side marks, a spine label, an outer label, a
 // divide line and a picture behind them) beside the controls that fill, style and print

@@ -1,6 +1,5 @@
 #include "LoanWindows.h"
 
-#include "LoanRequests.h"
 #include "frmLoans.h"
 #include "frmReports.h"
 #include "frmValueAdjuster.h"

@@ -16,6 +16,12 @@ class DataControl;
 class QLabel;
 class QLineEdit;
 
+// The window as the Data Entry menu opens it: as it is, the one open brought forward.
+struct LoansRequest
+{
+    static constexpr const char *kWindow = "frmLoans";
+};
+
 // The loans register: the albums on loan, one at a time, each with its borrower, loan
 // date, expected-back date and loan notes; lending an album, changing a loan, ending it,
 // finding one.

@@ -8,6 +8,12 @@ class QFrame;
 class QPushButton;
 class ReportControl;
 
+// The window as the View menu opens it: as it is, the one open brought forward.
+struct ReportsRequest
+{
+    static constexpr const char *kWindow = "frmReports";
+};
+
 // The reports window: the catalogue's reports as listed in its Reports table, each run
 // from its template into a report window inside the main window.
 class frmReports : public Form, public FollowedList::RowsReader

@@ -11,6 +11,12 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+// The dialog as the Tools menu opens it, as it is.
+struct ValueAdjusterRequest
+{
+    static constexpr const char *kWindow = "frmValueAdjuster";
+};
+
 // The replacement-cost adjuster: shows the last change, and raises or lowers every
 // album's replacement cost by a percentage once the user has agreed to a worked example.
 class frmValueAdjuster : public Form

@@ -1,6 +1,5 @@
 #include "MediaWindows.h"
 
-#include "ToolRequests.h"
 #include "frmBMPViewer.h"
 #include "frmCD.h"
 #include "frmCalculator.h"

@@ -7,6 +7,12 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+// The player as the Tools menu opens it: as it is, the one open brought forward.
+struct CDPlayerRequest
+{
+    static constexpr const char *kWindow = "frmCD";
+};
+
 // The CD player: the multimedia control on the CD drive, with read-outs of the drive's
 // state, the current track, the number of tracks and the current track's length. Opened
 // and closed by the main window's Tools menu toggle.

@@ -9,6 +9,12 @@ class QColorDialog;
 class QLabel;
 class QPushButton;
 
+// The calculator as the Tools menu opens it: as it is, the one open brought forward.
+struct CalculatorRequest
+{
+    static constexpr const char *kWindow = "frmCalculator";
+};
+
 // The desk calculator: four functions with percent, clear and clear-entry keys, worked
 // by its buttons. The arithmetic is Calculator's; the window shows its readout.
 class frmCalculator : public Form

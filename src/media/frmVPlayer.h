@@ -16,6 +16,13 @@ struct VideoRequest
     QString path;
 };
 
+// The player as the Tools menu opens it: as it is, the one open brought forward (the media
+// window opens it on its file through VideoRequest).
+struct VideoPlayerRequest
+{
+    static constexpr const char *kWindow = "frmVPlayer";
+};
+
 // The video player: plays one video inside its picture box, or full screen. Opened empty
 // from the Tools menu, or by the media window for an album's or a track's video.
 class frmVPlayer : public Form, public Serves<VideoRequest>

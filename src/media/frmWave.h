@@ -19,6 +19,13 @@ struct WaveRequest
     QString path;
 };
 
+// The player as the Tools menu opens it: as it is, the one open brought forward (the media
+// window opens it on its file through WaveRequest).
+struct WavePlayerRequest
+{
+    static constexpr const char *kWindow = "frmWave";
+};
+
 // The wave player: plays one wave file with the multimedia control's buttons and shows its
 // length, and while it plays the time reached, with a progress bar. It and the CD player
 // exclude each other through the main window's check marks.

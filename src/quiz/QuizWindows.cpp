@@ -1,6 +1,5 @@
 #include "QuizWindows.h"
 
-#include "QuizRequests.h"
 #include "frmNewQuiz.h"
 #include "frmQuiz.h"
 #include "frmQuizMaker.h"

@@ -17,6 +17,13 @@ class QTimer;
 // What the question box shows while no game runs.
 inline const QString kQuizInvitation = QStringLiteral("Click this box when you are ready to start the Quiz.");
 
+// The game as the Quiz menu opens it: a new one for each request, beside those open.
+struct QuizRequest
+{
+    static constexpr const char *kWindow = "frmQuiz";
+    static constexpr bool kNewEach = true;
+};
+
 // The quiz game's window: a multiple-choice music quiz against the clock on the current
 // quiz file, played by QuizGame; the window draws it and passes on the player's clicks
 // and the countdown's ticks. A new window is made for every choice of Quiz > Quiz. It

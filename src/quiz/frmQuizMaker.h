@@ -11,6 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
+// The quiz editor as the Quiz menu opens it: the one open brought forward.
+struct QuizMakerRequest
+{
+    static constexpr const char *kWindow = "frmQuizMaker";
+};
+
 // The quiz editor: browses the questions of the current quiz file, adds new ones and
 // deletes them; a stored question is never changed. The editor, not the author, chooses
 // the box of the right answer of a new question (the one after the last question's) and

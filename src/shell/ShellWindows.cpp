@@ -1,7 +1,6 @@
 #include "ShellWindows.h"
 
 #include "AppState.h"
-#include "ShellRequests.h"
 #include "frmAbout.h"
 #include "frmDate.h"
 #include "platform/forms/Asked.h"

@@ -5,6 +5,12 @@
 class QLabel;
 class QPushButton;
 
+// The About box.
+struct AboutRequest
+{
+    static constexpr const char *kWindow = "frmAbout";
+};
+
 // The About box: the product's name and version, and the system information program.
 class frmAbout : public Form
 {

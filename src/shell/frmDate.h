@@ -26,6 +26,13 @@ struct CalendarRequest
     static QString laterThanToday(const QDate &picked);
 };
 
+// The desk calendar: the calendar as it is, brought forward when open, a date field's
+// picker as well (a date field's request makes it a picker for that field).
+struct DeskCalendarRequest
+{
+    static constexpr const char *kWindow = "frmDate";
+};
+
 // The calendar: a desk calendar from Tools > Calendar, and the date picker of the date
 // fields, each of which hands it a request; OK answers the date picked to the field's owner.
 class frmDate : public Form, public Serves<CalendarRequest>

@@ -1,6 +1,5 @@
 #include "TrackWindows.h"
 
-#include "TrackRequests.h"
 #include "frmLyrics.h"
 #include "frmTrackMusicians.h"
 #include "frmTracksEntry.h"

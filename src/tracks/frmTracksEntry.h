@@ -22,6 +22,13 @@ class QRadioButton;
 class QTimer;
 class TypeAheadCombo;
 
+// The track window as the Data Entry menu opens it: as it is, the one open brought forward
+// on the album it shows (the album window's request opens it afresh on its album).
+struct TrackEntryRequest
+{
+    static constexpr const char *kWindow = "frmTracksEntry";
+};
+
 // The track data-entry window: one album at a time, its tracks in a grid, one track in
 // the form. Tracks are added to the album shown and deleted, never edited; the user reaches
 // another album through Find and Like, or comes from the album window for the album it

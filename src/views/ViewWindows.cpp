@@ -1,6 +1,5 @@
 #include "ViewWindows.h"
 
-#include "ViewRequests.h"
 #include "frmAlbumView.h"
 #include "frmArtistView.h"
 #include "frmMusicianView.h"

@@ -2,6 +2,13 @@
 
 #include "OutlineView.h"
 
+// The view as the View menu opens it: a new one for each request, beside those open.
+struct AlbumViewRequest
+{
+    static constexpr const char *kWindow = "frmAlbumView";
+    static constexpr bool kNewEach = true;
+};
+
 // Every album by the initial of its title; the picked album's tracks in the grid.
 class frmAlbumView : public OutlineView
 {

@@ -4,6 +4,13 @@
 
 class QRadioButton;
 
+// The view as the View menu opens it: a new one for each request, beside those open.
+struct ArtistViewRequest
+{
+    static constexpr const char *kWindow = "frmArtistView";
+    static constexpr bool kNewEach = true;
+};
+
 // Every artist by initial; for the picked artist, the tracks credited to the name or the
 // albums holding such a track, as the option buttons choose.
 class frmArtistView : public OutlineView

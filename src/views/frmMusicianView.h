@@ -2,6 +2,13 @@
 
 #include "OutlineView.h"
 
+// The view as the View menu opens it: a new one for each request, beside those open.
+struct MusicianViewRequest
+{
+    static constexpr const char *kWindow = "frmMusicianView";
+    static constexpr bool kNewEach = true;
+};
+
 // Every musician recorded on a track, by initial; the picked musician's tracks in the
 // grid, read straight from the tracks and albums.
 class frmMusicianView : public OutlineView

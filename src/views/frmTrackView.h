@@ -2,6 +2,13 @@
 
 #include "OutlineView.h"
 
+// The view as the View menu opens it: a new one for each request, beside those open.
+struct TrackViewRequest
+{
+    static constexpr const char *kWindow = "frmTrackView";
+    static constexpr bool kNewEach = true;
+};
+
 // Every distinct track title by its initial; every track bearing the picked title, with
 // its album, in the grid.
 class frmTrackView : public OutlineView

@@ -547,14 +547,14 @@ private slots:
     {
         QTest::addColumn<RecordFace>("face");
         for (const RecordFace &face : RecordFaces::all())
-            if (!face.emptyCatalog.isEmpty())
+            if (face.emptyCatalog)
                 QTest::newRow(qPrintable(face.name)) << face;
     }
     void aWindowWithoutRecordsOffersOnlyAdd()
     {
         QFETCH(RecordFace, face);
         RecordFace empty = face;
-        empty.catalog = face.emptyCatalog;
+        empty.catalog = *face.emptyCatalog;
         Opened o(empty);
         o.run([&] {
             QCOMPARE(o.w->shownState(), RecordState::Empty);

@@ -125,8 +125,8 @@ struct RecordFace
     // it holds no record: commands on another file, a display's toggle.
     QStringList offeredUnreadable = {};
     // The rows of a catalogue where the window opens on no record of its own, an add
-    // possible; empty: it has no such face.
-    QString emptyCatalog = {};
+    // possible (an empty text where it needs no rows at all); none: it has no such face.
+    std::optional<QString> emptyCatalog = {};
     // Every field typed in, in the order the focus takes them once the new record is typed
     // (typeNew), each with the most it takes (the lists chosen from aside: they take what is
     // listed).

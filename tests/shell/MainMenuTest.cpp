@@ -3,7 +3,7 @@
 #include "common/TestMain.h"
 #include "common/TestWindows.h"
 
-#include "catalog/CatalogRequests.h"
+#include "catalog/frmDBPath.h"
 #include "mainwindow/CommandTable.h"
 #include "mainwindow/MenuTable.h"
 #include "mainwindow/frmMain.h"
