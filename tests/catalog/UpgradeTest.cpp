@@ -16,6 +16,7 @@
 #include "platform/text/PlainText.h"
 #include "records/RecordWindow.h"
 #include "shell/CatalogIndexes.h"
+#include "shell/FileKinds.h"
 #include "stores/Schema.h"
 
 #include <QFileInfo>
@@ -28,7 +29,7 @@
 
 namespace {
 
-// An album, in a catalogue of the first layout (kOld).
+// An album, in a catalogue of the first layout (kOld) or of any other.
 const QString kOldLayout = QStringLiteral("INSERT INTO Albums (Title, Artist) VALUES ('Blue', 'Joni Mitchell');");
 constexpr int kOld = Schema::First;
 const QString kOneReport = QStringLiteral("INSERT INTO Reports VALUES ('9', 'Loans', 'Albums on loan', 'loans');");
@@ -87,6 +88,9 @@ QStringList reports(const Database &db)
     return rows;
 }
 
+// What the file lacks of the layout, as the user reads it.
+QString lackOf(const Database &db) { return FileKinds::describe(LayoutStore(db).missing().value()); }
+
 // Each table's columns as the file has them.
 QMap<QString, QStringList> tablesOf(const Database &db)
 {
@@ -127,10 +131,14 @@ class UpgradeTest : public QObject
 private slots:
     void initTestCase() { FileFault::installFileLayer(); }
 
+    // A catalogue left without what the chart layout brought is updated once, the open one
+    // as well, and told what was added: the chart layout's parts alone, whatever layouts
+    // came after it (the file has them).
     void oldCatalogueIsUpgradedOnce()
     {
         UpgradeFixture p;
-        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"), kOldLayout, kOld);
+        const QString old = p.folder.makeCatalog(QStringLiteral("Old.mdb"),
+                                                 OlderLayouts::without(Schema::Charts) + kOldLayout);
         QVERIFY(CatalogFiles::switchCatalog(old)); // the open catalogue may be upgraded as well
         QVERIFY(p.update([&](frmDBUpdate *d) {
             UpgradeFixture::updateFile(d, QStringLiteral("Old.mdb"));
@@ -427,13 +435,14 @@ private slots:
     void olderCatalogueSaysSoOnceAsItOpens()
     {
         ProgramFixture p;
-        p.useCatalog(kOldLayout, kOld);
+        p.useCatalog(OlderLayouts::without(Schema::Charts) + kOldLayout);
         QVERIFY(p.start());
         const QString started = App().CatalogPathAndName;
         QCOMPARE(p.messages.texts(), QStringList{OlderLayouts::toldAtOpening(
-                                         started, OlderLayouts::placesLacking(OlderLayouts::kFirstLacks))});
+                                         started, OlderLayouts::placesLacking(OlderLayouts::kChartsLack))});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
-        QCOMPARE(LayoutStore(App().CatalogDatabase).missing().value().tables.size(), 1);
+        // Nothing was added to it: it lacks all the chart layout brought.
+        QCOMPARE(lackOf(App().CatalogDatabase), FileKinds::describe(OlderLayouts::broughtBy(Schema::Charts)));
 
         const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"), OlderLayouts::kChartKeptItsDateMissing);
         const auto open = [&](const QString &name) {
@@ -469,6 +478,8 @@ private slots:
         TestFolder folder;
         const QString path = folder.makeCatalog(QStringLiteral("Held.mdb"), kOldLayout, kOld);
         const Database db = Database::open(path).value();
+        const QString lacking = lackOf(db);
+        QVERIFY(!lacking.isEmpty());
         const QByteArray before = bytesOf(path);
         {
             const HeldFile held(path);
@@ -478,7 +489,8 @@ private slots:
             QVERIFY(!CatalogUpgrade::UpgradeCatalog(db).ok());
         }
         QCOMPARE(bytesOf(path), before);
-        QCOMPARE(LayoutStore(db).missing().value().tables.size(), 1);
+        // Let go, it is read for what it lacks again, and lacks all it lacked.
+        QCOMPARE(lackOf(db), lacking);
     }
 
     // A change the engine refuses is told with the engine's words, and nothing changes:
