@@ -3,6 +3,7 @@
 #include "MessageScript.h"
 #include "TestFiles.h"
 
+#include "platform/forms/MenuItem.h"
 #include "stores/Schema.h"
 
 #include <QString>
@@ -33,6 +34,14 @@ public:
     void restart();
     frmMain *main() const { return m_main.get(); }
     void trigger(const QString &menuItem) const;
+    // Chooses the main window's menu item, by its name or its id, with the keys a user
+    // presses: Alt and the access key of its menu (again, while another menu with the same
+    // key opens first), Down from the first item to it, Enter. The Downs are counted on the
+    // menu as it stands, so an item added above it moves no test. When the keys cannot come
+    // to the item (none of that name, hidden, off, not on the menu bar) the test fails
+    // naming it, and false comes back without Enter pressed on another item.
+    bool chooseByKeys(const QString &menuItem) const;
+    bool chooseByKeys(MenuItem item) const;
     // Cancels the entry of the active record window as the user does, by Cancel's access
     // key (Alt+L, pressed where the cursor is) or from the Data menu, and answers the box
     // that says nothing was stored; false when no box came.

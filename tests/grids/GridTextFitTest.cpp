@@ -227,8 +227,7 @@ private slots:
     void theAlbumGridShowsItsShortWordsWhole()
     {
         GridFixture p;
-        Keys::alt('G');
-        Keys::press(Qt::Key_Return); // Albums, the first of the menu
+        QVERIFY(p.chooseByKeys(MenuItem::AlbumGrid));
         auto *w = qobject_cast<frmAGrid *>(Forms::runtime().activeChild());
         QVERIFY(w);
         FlexGrid *grid = w->grdDate;

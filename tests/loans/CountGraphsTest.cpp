@@ -319,8 +319,7 @@ private slots:
     {
         QFETCH(int, tabs);
         LoanFixture p;
-        Keys::alt('P');
-        Keys::press(Qt::Key_Return);
+        QVERIFY(p.chooseByKeys(QStringLiteral("mnuShowGraph")));
         QPointer<GraphWindow> w = graphWindow();
         QVERIFY(w);
         QCOMPARE(Forms::runtime().activeChild(), w.data());

@@ -3,7 +3,6 @@
 // quiz and the quiz editor work on it at once, without a restart.
 
 #include "QuizFixture.h"
-#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "quiz/frmScoreboard.h"
@@ -16,15 +15,6 @@ namespace {
 
 // Why the quiz the settings name cannot serve, made in the program's folder: the path.
 using Refused = std::function<QString(ProgramFixture &)>;
-
-// The item `downs` places below the first of the Quiz menu, chosen by the keys.
-void quizMenu(int downs)
-{
-    Keys::alt('Q');
-    for (int i = 0; i < downs; ++i)
-        Keys::press(Qt::Key_Down);
-    Keys::press(Qt::Key_Return);
-}
 
 QString firstQuestion(const Database &quiz)
 {
@@ -72,7 +62,7 @@ private slots:
         const QString british = p.folder.file(QStringLiteral("British.mdb"));
         QVERIFY(Database::open(british)->execScript(scores(2, 5000)));
         QString leader;
-        QVERIFY(driveModal<frmScoreboard>([] { quizMenu(2); },
+        QVERIFY(driveModal<frmScoreboard>([&p] { QVERIFY(p.chooseByKeys(MenuItem::Scoreboard)); },
                                           [&](frmScoreboard *b) {
                                               QVERIFY(driveModal<frmDBPath>(
                                                   [&] { b->cmdOpen->click(); },
@@ -87,7 +77,7 @@ private slots:
         QCOMPARE(leader, QStringLiteral("P2"));
 
         // Quiz > Quiz: a game on it.
-        quizMenu(0);
+        QVERIFY(p.chooseByKeys(MenuItem::Quiz));
         auto *game = qobject_cast<frmQuiz *>(Forms::runtime().activeChild());
         QVERIFY2(game, qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(p.messages.texts(), QStringList());
@@ -104,7 +94,7 @@ private slots:
         p.messages.clear(); // what the game said as it ended
 
         // Quiz > QuizMaker: its questions.
-        quizMenu(1);
+        QVERIFY(p.chooseByKeys(MenuItem::QuizMaker));
         auto *editor = qobject_cast<frmQuizMaker *>(Forms::runtime().find(QStringLiteral("frmQuizMaker")));
         QVERIFY(editor);
         QCOMPARE(editor->txtQuestion->toPlainText(), firstQuestion(App().QuizDatabase));

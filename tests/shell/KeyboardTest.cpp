@@ -300,13 +300,10 @@ private slots:
             opened << openMenu();
         }
         QCOMPARE(opened, (QStringList{"mnuData", "mnuDataEntry", "mnuData"}));
-        // Opened from the keyboard, the menu's first item is highlighted: Down and Enter
-        // choose the next one.
+        // Opened from the keyboard, the menu highlights its first item, and Down and Enter
+        // choose from there (the keys fail the test when the highlight starts elsewhere).
         Keys::press(Qt::Key_Escape);
-        Keys::alt('D');
-        Keys::alt('D');
-        Keys::press(Qt::Key_Down);
-        Keys::press(Qt::Key_Return);
+        QVERIFY(p.chooseByKeys(MenuItem::Artists));
         QCOMPARE(Forms::runtime().activeChild()->objectName(), QStringLiteral("frmArtists"));
         // Alt alone gives the keys to the menu bar: then a letter is a menu's, not the
         // window's (the artist window's Delete stays unpressed).

@@ -467,9 +467,8 @@ private slots:
     {
         Started p;
         QVERIFY(p.showActive());
-        auto openHelp = [] {
-            Keys::alt('H');
-            Keys::press(Qt::Key_Return); // Contents, the menu's first item
+        auto openHelp = [&p] {
+            p.chooseByKeys(MenuItem::Contents);
             return visibleHelp();
         };
         QPointer<QWidget> help = openHelp();
@@ -494,6 +493,35 @@ private slots:
             if (w->isVisible())
                 showing << w->objectName() + u'/' + QString::fromLatin1(w->metaObject()->className());
         QCOMPARE(showing, QStringList());
+    }
+
+    // The keys the tests choose a menu item with fail the test where a user's keys cannot
+    // come to the item, and press Enter on no other one: nothing opens, no menu stays open.
+    void theKeysToAnItemTheyCannotReachFailTheTest_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("none of that name") << "mnuNoSuchItem";
+        QTest::newRow("hidden") << "mnuGraphs";
+        QTest::newRow("a line") << "mnuCustomSep";
+        QTest::newRow("off, passed over by Down") << "mnuPrint";
+        QTest::newRow("on the toolbar's pop-up") << "mnuToolbarTop";
+        QTest::newRow("on the Data menu, hidden with no window") << "mnuFind";
+    }
+    void theKeysToAnItemTheyCannotReachFailTheTest()
+    {
+        QFETCH(QString, item);
+        Started p;
+        QVERIFY(p.showActive());
+        const QList<Form *> before = Forms::runtime().loadedForms();
+        // The failure the keys report is expected; were there none, what follows would
+        // pass while a failure is expected, and fail the test.
+        QEXPECT_FAIL("", "the keys cannot come to the item", Continue);
+        const bool chosen = p.chooseByKeys(item);
+        QCOMPARE(Forms::runtime().loadedForms(), before);
+        QVERIFY(!chosen);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(!visibleHelp());
+        QCOMPARE(p.messages.texts(), QStringList());
     }
 };
 

@@ -1,5 +1,4 @@
 #include "SampleProgram.h"
-#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "mainwindow/frmMain.h"
@@ -42,8 +41,7 @@ private slots:
         QCOMPARE(desktopTitle(p.main()), QStringLiteral(" SONDRILLA"));
         // A child window maximised names itself in the main window's title, as the platform
         // the program was designed for shows it.
-        Keys::alt('G');
-        Keys::press(Qt::Key_Return); // Grids > Albums
+        QVERIFY(p.chooseByKeys(MenuItem::AlbumGrid));
         Form *grid = Forms::runtime().activeChild();
         QVERIFY(grid);
         QCOMPARE(grid->objectName(), QStringLiteral("frmAGrid"));
