@@ -26,7 +26,12 @@ public:
 
     // ---- the entry ----
     QVariant shownId() const override { return w.shownId(); }
-    Result<bool> startEntry(Mode mode) override { return w.startEntry(mode); }
+    Result<bool> startEntry(Mode mode) override
+    {
+        // A calendar left open from an earlier entry answers none from now on.
+        w.m_dates->entryBegins();
+        return w.startEntry(mode);
+    }
     void entryShown(Mode mode) override { w.entryShown(mode); }
     Result<bool> checkSave() override { return w.checkSave(); }
     Result<Stored> storeEntry() override { return w.storeEntry(); }
