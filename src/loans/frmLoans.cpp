@@ -465,7 +465,6 @@ void frmLoans::openLoanCalendar(QLineEdit *field, QWidget *next)
         };
     // The flag stays set only when the calendar comes.
     CalendarOpened = true;
-    if (!openCalendarOn(
-            this, field, next, [this] { return isEntering(); }, std::move(refusal)))
+    if (!openCalendarOn(this, field, next, dates().thisEntry(), std::move(refusal)))
         CalendarOpened = false;
 }

@@ -26,7 +26,12 @@ public:
 
     // ---- the entry ----
     QVariant shownId() const override { return w.shownId(); }
-    Result<bool> startEntry(Mode mode) override { return w.startEntry(mode); }
+    Result<bool> startEntry(Mode mode) override
+    {
+        // A calendar left open from an earlier entry answers none from now on.
+        w.m_dates->entryBegins();
+        return w.startEntry(mode);
+    }
     void entryShown(Mode mode) override { w.entryShown(mode); }
     Result<bool> checkSave() override { return w.checkSave(); }
     Result<Stored> storeEntry() override { return w.storeEntry(); }
@@ -407,7 +412,7 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
         // boxes check) has its leave rule wait unless the calendar is up for a field.
         if (!field.ownCalendar)
             m_dates->shareCalendar(box);
-        new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
+        m_dateFields << new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
         return;
     case RecordFields::Kind::List: return;
     }
@@ -541,6 +546,10 @@ void RecordWindow::EditRecord()
 
 void RecordWindow::entryShown(Mode mode)
 {
+    // A date the entry shows as stored is kept as it is until the user types over it.
+    for (EntryFields::DateField *date : std::as_const(m_dateFields))
+        if (date)
+            date->holdAsShown();
     // What hangs on the record follows the entry: a new record has no notes of its own yet.
     if (m_shown && mode == Mode::Adding)
         m_shown->rereadNotes();

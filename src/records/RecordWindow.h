@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -400,6 +401,7 @@ private:
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
+    QList<QPointer<EntryFields::DateField>> m_dateFields; // the field table's dates
     ChartGroup::Controls m_chartBoxes;
     int m_fieldsEnd = 0;
     // The field table's bound fields: each box by the name the messages give it, and the
