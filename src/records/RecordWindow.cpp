@@ -1,6 +1,7 @@
 #include "RecordWindow.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
 #include "platform/fields/MandatoryFields.h"
@@ -278,6 +279,11 @@ void RecordWindow::wireCommands()
     wire(groups.edit, Edit);
     wire(groups.remove, Delete);
     wire(groups.cancel, Cancel);
+    // Cancel throws away what was typed, as its access key does: a click on it leaves the
+    // box the user is in unchecked, or a value about to be thrown away would hold the click
+    // back with a message.
+    if (groups.cancel)
+        ControlEvents::of(groups.cancel)->leaveUncheckedWhenClicked();
     wire(groups.find.button, Find);
     wire(groups.like.button, Like);
     if (groups.confirm)
