@@ -78,6 +78,13 @@ QString namesOf(const QStringList &names)
 }
 } // namespace
 
+QString notRecorded(const QString &field, const QString &value)
+{
+    const bool vowel = !field.isEmpty() && QStringLiteral("AEIOU").contains(field.front().toUpper());
+    return QStringLiteral("The %1 \"%2\" is not recorded in this Catalog.\nPlease choose %3 %1 from the list.")
+        .arg(field, value, vowel ? QStringLiteral("an") : QStringLiteral("a"));
+}
+
 QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
 {
     return gone(noun, record) + notSavedLine(noun, adding);

@@ -1,14 +1,17 @@
 #include "RecordWindow.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/text/PlainText.h"
 #include "shell/WaitText.h"
 
 #include <QAbstractButton>
@@ -281,6 +284,11 @@ void RecordWindow::wireCommands()
     wire(groups.edit, Edit);
     wire(groups.remove, Delete);
     wire(groups.cancel, Cancel);
+    // Cancel throws away what was typed, as its access key does: a click on it leaves the
+    // box the user is in unchecked, or a value about to be thrown away would hold the click
+    // back with a message.
+    if (groups.cancel)
+        ControlEvents::of(groups.cancel)->leaveUncheckedWhenClicked();
     wire(groups.find.button, Find);
     wire(groups.like.button, Like);
     if (groups.confirm)
@@ -335,6 +343,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         if (auto *box = qobject_cast<QLineEdit *>(field.control))
             m_typedBoxes << box;
         if (field.list) {
+            if (field.storedIn)
+                m_chosenIn.insert(*field.storedIn, {field.list, field.said});
             groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
             m_lists.add(field.list, field.control, field.choices, field.opens);
         }
@@ -621,6 +631,20 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)
     if (!saved)
         return saved.error();
     return Stored{*saved};
+}
+
+Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<StoreRows::Saved> &saved)
+{
+    if (!saved)
+        return saved.error();
+    if (saved->id)
+        return Stored{*saved->id};
+    const auto [list, field] = m_chosenIn.value(saved->notRecorded, {nullptr, saved->notRecorded});
+    MsgBox(RecordTexts::notRecorded(field, list ? TrimBlanks(Mandatory::textOf(list)) : QString()),
+           Vb::Exclamation | Vb::OKOnly);
+    if (list)
+        list->setFocus(Qt::OtherFocusReason);
+    return Stored{{}, Stored::Fate::Refused};
 }
 
 ColumnValues RecordWindow::shownAs() const
