@@ -52,9 +52,9 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
                       {value, id});
 }
 
-Result<QString> notRecorded(const Database &db, ColumnValues &values, const QList<Chosen> &chosen)
+Result<QString> notRecorded(const Database &db, const ColumnValues &values, const QList<Chosen> &chosen)
 {
-    for (auto &[column, value] : values) {
+    for (const auto &[column, value] : values) {
         const auto of = std::find_if(chosen.cbegin(), chosen.cend(),
                                      [&column](const Chosen &c) { return c.column == column; });
         if (of == chosen.cend() || value.isNull())
@@ -64,15 +64,12 @@ Result<QString> notRecorded(const Database &db, ColumnValues &values, const QLis
             const QString name = value.toString();
             if (name.trimmed().isEmpty())
                 continue;
-            // Compared whole and without regard to case, never as a pattern; of two rows
-            // alike, the one written as chosen.
+            // Compared whole and without regard to case, never as a pattern; what was typed is
+            // stored as it was typed.
             const JetCondition same = jetLikeCondition(of->recordedIn, literalPattern(name));
-            recorded = first<QVariant>(db,
-                                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1 = ? COLLATE BINARY DESC "
-                                                      "LIMIT 1")
-                                           .arg(of->recordedIn, of->table, same.sql),
-                                       same.values + QVariantList{name},
-                                       [](const QVariantList &row) { return row.value(0); });
+            recorded = first<QVariant>(
+                db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(of->recordedIn, of->table, same.sql),
+                same.values, [](const QVariantList &row) { return row.value(0); });
         } else {
             recorded = first<QVariant>(
                 db, QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? LIMIT 1").arg(of->recordedIn, of->table), {value},
@@ -82,7 +79,6 @@ Result<QString> notRecorded(const Database &db, ColumnValues &values, const QLis
             return recorded.error();
         if (!*recorded)
             return column;
-        value = **recorded;
     }
     return QString();
 }

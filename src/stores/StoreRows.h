@@ -108,10 +108,10 @@ struct Chosen
 };
 // Each value about to be written to a chosen column, looked for where it is recorded now, in
 // the caller's transaction so that none can go before the write: a name (a text) whatever
-// the case of its letters, and then written as it is recorded; a number (an ID) as it is. A
+// the case of its letters, written as it was typed; a number (an ID) as it is. A
 // value of blanks alone, or none, chooses nothing. The first column whose value is not
 // recorded now (empty: each one is), or the engine's error.
-Result<QString> notRecorded(const Database &db, ColumnValues &values, const QList<Chosen> &chosen);
+Result<QString> notRecorded(const Database &db, const ColumnValues &values, const QList<Chosen> &chosen);
 
 // Runs a write: done, or the engine's error.
 Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});

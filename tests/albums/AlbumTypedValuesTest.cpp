@@ -267,10 +267,9 @@ private slots:
         QTest::newRow("rating") << "txtRating"
                                 << " 5 stars " << false << "Rating"
                                 << "'5 stars'";
-        // A category, as an artist, is stored as the catalogue records it.
         QTest::newRow("category pasted") << "cboCats"
                                          << " rock " << true << "Category"
-                                         << "'Rock'";
+                                         << "'rock'";
         QTest::newRow("artist pasted") << "cboArtist"
                                        << "nina simone " << true << "Artist"
                                        << "'Nina Simone'";

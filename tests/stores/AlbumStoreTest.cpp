@@ -264,7 +264,7 @@ private slots:
 
     // A category, medium or artist written is held against the catalogue as it is at the
     // save: one another program deleted since it was chosen stores nothing, and the answer
-    // names its column; a name in another case is stored as recorded. What an edit leaves as
+    // names its column; a name in another case is the one recorded, stored as typed. What an edit leaves as
     // it was is not written, so a category deleted since stays on the album.
     void aChosenReferenceGoneMeanwhileStoresNothing_data()
     {
@@ -293,7 +293,7 @@ private slots:
                                                << "lp"
                                                << ""
                                                << ""
-                                               << "Jazz|LP|1|Legacy";
+                                               << "jAZZ|lp|1|Legacy";
         QTest::newRow("an edit that keeps a category gone") << qint64(1) << ""
                                                             << ""
                                                             << "DELETE FROM Categories WHERE Category = 'Jazz'"

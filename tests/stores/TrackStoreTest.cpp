@@ -237,7 +237,7 @@ private slots:
 
     // The artist a track is written with is held against the artists as they are at the
     // save: one another program deleted since it was chosen adds no track, and the answer
-    // names its column; a name in another case is written as the artist is recorded.
+    // names its column; a name in another case is the artist recorded, written as given.
     void addsNoTrackByAnArtistGoneMeanwhile_data()
     {
         QTest::addColumn<QString>("artist");
@@ -248,7 +248,7 @@ private slots:
                                          << "";
         QTest::newRow("another case") << "SIMON & garfunkel"
                                       << ""
-                                      << "Simon & Garfunkel";
+                                      << "SIMON & garfunkel";
     }
     void addsNoTrackByAnArtistGoneMeanwhile()
     {
