@@ -23,6 +23,13 @@ Repair repairOf(Schema::File file)
                                       : Repair{"updated", "To update it, use File > Update Database."};
 }
 
+// "This Catalog lacks the field Soundex." and, on a line of its own, how to add it.
+QString lackSentence(Schema::File file, const QString &lacked)
+{
+    return QStringLiteral("This %1 lacks %2.\n%3")
+        .arg(FileKinds::noun(file), lacked, QLatin1String(repairOf(file).how));
+}
+
 } // namespace
 
 void TellIfOlderLayout(const Database &db, const QString &path, Schema::File file)
@@ -71,7 +78,25 @@ QString LackedFieldNote(const DbError &error, const QString &noun)
     const QString table = found.captured(1) + found.captured(3);
     const QString field = found.captured(2) + found.captured(4);
     const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
-    return QStringLiteral("This %1 lacks the field %2%3.\n%4")
-        .arg(noun, field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table,
-             QLatin1String(repairOf(file).how));
+    return lackSentence(file, QStringLiteral("the field %1%2")
+                                  .arg(field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table));
+}
+
+QString LackNote(const Database &db, const LayoutParts &used)
+{
+    const Result<LayoutParts> missing = LayoutStore(db, used.file).missing();
+    if (!missing || !missing->essentials().isEmpty())
+        return QString();
+    const LayoutParts lacked = missing->touching(used);
+    return lacked.isEmpty() ? QString() : lackSentence(used.file, FileKinds::describe(lacked));
+}
+
+QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error)
+{
+    // A table or a field the engine did not find (where a row is added, its words are
+    // the general ones); a lock, damage or a refused write is said as it is.
+    const bool nameNotFound = error.number == DbError::TableNotFound || error.number == DbError::TooFewParameters
+                              || error.number == DbError::General;
+    const QString lacked = nameNotFound ? LackNote(db, used) : QString();
+    return lacked.isEmpty() ? UnreadableWhy(error) : lacked;
 }
