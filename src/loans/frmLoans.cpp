@@ -249,11 +249,14 @@ Lookup<QString> frmLoans::readLentTitle() const
 void frmLoans::showLentTitle(const std::optional<QString> &title)
 {
     // What is typed stays; the album's title is the one stored now. The save itself finds
-    // out whether the album is still there to lend or its loan to change. An album gone
-    // keeps the title shown. A plain label shows an ampersand as it is: the title is only
-    // trimmed, not doubled.
+    // out whether the album is still there to lend or its loan to change. Nothing of an
+    // album gone stays on show. A plain label shows an ampersand as it is: the title is
+    // only trimmed, not doubled.
     if (title)
         lblAlbum->setText(TrimBlanks(*title));
+    else if (lentAlbum())
+        for (QLabel *l : {lblID, lblMedium, lblAlbum})
+            l->clear();
 }
 
 // Changing loans: lending an album, changing a loan, saving either, ending a loan, and
