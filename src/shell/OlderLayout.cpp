@@ -1,5 +1,6 @@
 #include "OlderLayout.h"
 
+#include "AppState.h"
 #include "FileKinds.h"
 
 #include "platform/forms/MessageService.h"
@@ -28,6 +29,13 @@ QString lackSentence(Schema::File file, const QString &lacked)
 {
     return QStringLiteral("This %1 lacks %2.\n%3")
         .arg(FileKinds::noun(file), lacked, QLatin1String(repairOf(file).how));
+}
+
+// A table or a field the engine did not find: a lock, damage or a refused write is said as
+// it is.
+bool nameNotFound(const DbError &error)
+{
+    return error.number == DbError::TableNotFound || error.number == DbError::TooFewParameters;
 }
 
 } // namespace
@@ -93,10 +101,19 @@ QString LackNote(const Database &db, const LayoutParts &used)
 
 QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error)
 {
-    // A table or a field the engine did not find (where a row is added, its words are
-    // the general ones); a lock, damage or a refused write is said as it is.
-    const bool nameNotFound = error.number == DbError::TableNotFound || error.number == DbError::TooFewParameters
-                              || error.number == DbError::General;
-    const QString lacked = nameNotFound ? LackNote(db, used) : QString();
+    const QString lacked = nameNotFound(error) ? LackNote(db, used) : QString();
     return lacked.isEmpty() ? UnreadableWhy(error) : lacked;
+}
+
+QString LackExplanation(const DbError &error, const QString &noun)
+{
+    if (!nameNotFound(error))
+        return QString();
+    // Which part of the layout the read wanted, the engine's error does not say: all that
+    // the file lacks is named.
+    const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
+    LayoutParts whole{file};
+    for (const Schema::Table &table : Schema::tables(file))
+        whole.tables << &table;
+    return LackNote(file == Schema::File::Quiz ? App().QuizDatabase : App().CatalogDatabase, whole);
 }

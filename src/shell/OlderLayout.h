@@ -33,3 +33,9 @@ QString LackNote(const Database &db, const LayoutParts &used);
 // it, where a name the engine did not find is the failure and the file lacks any of them;
 // otherwise the engine's words.
 QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error);
+// What the open catalogue, or quiz (the file named by its noun, "Catalog", "Quiz"), lacks of
+// its layout, where a table or a field the engine did not find stopped a read: what every
+// window that cannot read the file says in place of the engine's words (installed with
+// InstallUnreadableExplanation). Empty where the read failed otherwise, or the file lacks
+// nothing an update or a repair gives.
+QString LackExplanation(const DbError &error, const QString &noun);

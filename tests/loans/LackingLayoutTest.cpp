@@ -57,6 +57,18 @@ private slots:
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmLoans")));
     }
 
+    // Another window that reads the albums' loan flag names it as well, where it cannot
+    // read them.
+    void theAlbumGridNamesTheFieldItLacks()
+    {
+        LoanFixture p(loanCatalog() + kWithoutLoanFlag);
+        QVERIFY(p.chooseByKeys(QStringLiteral("mnuAlbumGrid")));
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"The Catalog could not be read:\nThis Catalog lacks the field Loan of the table Albums."
+                             + kUpdate});
+        QVERIFY(!Forms::runtime().find(QStringLiteral("frmAGrid")));
+    }
+
     // What an earlier version did not make, and the register does not use, keeps nothing
     // from it.
     void aCatalogueOfAnEarlierLayoutOpensTheRegister()
