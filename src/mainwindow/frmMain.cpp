@@ -69,6 +69,8 @@ frmMain::frmMain()
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
     MainWindowPort::install(this);
+    // A window that cannot read a file for a table or a field it lacks names it.
+    InstallUnreadableExplanation(&LackExplanation);
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -85,6 +87,7 @@ frmMain::~frmMain()
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
     MainWindowPort::install(nullptr);
+    InstallUnreadableExplanation(nullptr);
     if (g_main == this)
         g_main = nullptr;
 }

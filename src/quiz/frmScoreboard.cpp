@@ -10,6 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
+#include "stores/LayoutStore.h"
 #include "stores/QuizStore.h"
 
 #include <QFrame>
@@ -197,7 +198,7 @@ void frmScoreboard::FillScoreboard()
     const Result<QList<QuizStore::ScoreLine>> lines = QuizStore(m_quiz).scoreLines();
     if (!lines) {
         // An empty board would read as a top ten nobody has entered yet.
-        QuizFiles::tellUnreadable(lines.error());
+        QuizFiles::tellUnreadable(lines.error(), QString(), m_quiz, QuizStore::scoresUsed());
         return;
     }
     if (lines->isEmpty())

@@ -93,9 +93,21 @@ QString UnreadableWhy(const DbError &error)
                : error.text;
 }
 
+namespace {
+UnreadableExplanation &explanation()
+{
+    static UnreadableExplanation explain = nullptr;
+    return explain;
+}
+} // namespace
+
+void InstallUnreadableExplanation(UnreadableExplanation explain) { explanation() = explain; }
+
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error),
+    const QString explained = explanation() ? explanation()(error, file) : QString();
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file)
+               + (explained.isEmpty() ? UnreadableWhy(error) : explained),
            Vb::Exclamation | Vb::OKOnly);
 }
 
