@@ -121,7 +121,7 @@ Result<RecordState> RecordWindow::readRecord(const QVariant &id)
     // the place of the one read before.
     DataControl *rows = data();
     const Shown &shown = m_shown->declaration();
-    rows->setDatabaseName(shown.file ? shown.file() : Forms::runtime().notices().followedFile());
+    rows->setDatabaseName(Forms::runtime().notices().followedFile(shown.file));
     const Result<DataControl::Found> found = rows->rereadAt(shown.idField, id);
     if (!found)
         return found.error();

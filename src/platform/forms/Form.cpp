@@ -131,7 +131,9 @@ ControlsStopper &controlsStopper()
 
 void Form::setControlsStopper(void (*stopWithin)(QWidget *window)) { controlsStopper() = stopWithin; }
 
-Form::Form(const QString &name, Kind kind) : m_kind(kind)
+// Handed once, as the window is made: the window run time's files, which follow every file
+// opened from then on.
+Form::Form(const QString &name, Kind kind) : m_kind(kind), m_files(Forms::runtime().notices())
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -191,6 +193,8 @@ void Form::Load()
         MainWindowPort::current().showWindowMenus(true);
     afterLoad();
 }
+
+const Database &Form::database() const { return m_files.database(m_file); }
 
 void Form::addShowing(Showing &showing)
 {
