@@ -34,6 +34,7 @@ bool switchQuiz(const QString &path, const QString &firstLine)
     }
     App().QuizPathAndName = path;
     App().QuizDatabase = db;
+    MarkOpenFiles();
     ChangeNotices &notices = ChangeNotices::instance();
     notices.announceEverything(path);
     notices.deliverPending();

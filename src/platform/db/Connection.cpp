@@ -47,8 +47,9 @@ QList<std::shared_ptr<Connection>> Connection::allShared()
     return open;
 }
 
-Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait)
-    : m_db(db), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
+Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait,
+                       EngineFileUse::FileId file)
+    : m_db(db), m_file(file), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
 {
     sqlite3_set_authorizer(m_db, &Connection::onAuthorize, this);
     // Only a shared connection writes; a reader of its own has nothing to tell.
@@ -64,6 +65,7 @@ Connection::~Connection()
     for (sqlite3_stmt *stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
     sqlite3_close_v2(m_db);
+    EngineFileUse::closed(m_file);
     if (m_key.isEmpty())
         return; // a reader of its own, never shared
     auto &reg = registry();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbError.h"
+#include "EngineFileUse.h"
 
 #include <QHash>
 #include <QList>
@@ -23,7 +24,9 @@ class ReaderShelf;
 class Connection
 {
 public:
-    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait);
+    // `file`: the file as counted open by the engine (EngineFileUse), let go as it closes.
+    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait,
+               EngineFileUse::FileId file = {});
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -103,6 +106,7 @@ private:
     void forgetWaitingChanges();
 
     sqlite3 *m_db;
+    EngineFileUse::FileId m_file;
     QString m_path;
     QString m_key;
     std::unique_ptr<LockWait> m_lockWait;

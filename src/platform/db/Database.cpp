@@ -3,6 +3,7 @@
 #include "ChangeNotices.h"
 #include "Connection.h"
 #include "DatabaseTestHooks.h"
+#include "EngineFileUse.h"
 #include "JetLike.h"
 #include "LockWait.h"
 #include "ReaderShelf.h"
@@ -67,14 +68,10 @@ DbError checkHeader(const QString &path)
     return {};
 }
 
-// Opens the file with the given flags and proves that it is a database SQLite can use; the
-// handle, or nullptr with the reason in *error.
-sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped)
+// The engine's handle on the file, proven to be a database it can use; nullptr with the
+// reason in *error.
+sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped)
 {
-    if (const DbError header = checkHeader(path); header.isError()) {
-        *error = header;
-        return nullptr;
-    }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -115,6 +112,24 @@ sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError 
         *error = e;
         return nullptr;
     }
+    return db;
+}
+
+// Opens the file with the given flags and proves that it is a database SQLite can use; the
+// handle, or nullptr with the reason in *error. The file is counted as open by the engine
+// (*file) from before the engine opens it until the connection closes, or at once here when
+// it fails.
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped,
+                    EngineFileUse::FileId *file)
+{
+    if (const DbError header = checkHeader(path); header.isError()) {
+        *error = header;
+        return nullptr;
+    }
+    *file = EngineFileUse::opened(path);
+    sqlite3 *db = openEngine(path, flags, lockWait, error, mapped);
+    if (!db)
+        EngineFileUse::closed(*file);
     return db;
 }
 
@@ -198,10 +213,11 @@ Result<Database> Database::open(const QString &path)
     // costs a lock and an unlock for each value a list reads.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, true);
+    EngineFileUse::FileId file;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, true, &file);
     if (!db)
         return error;
-    auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait));
+    auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait), file);
     Connection::share(conn);
     return Database(conn);
 }
@@ -215,10 +231,11 @@ Result<std::shared_ptr<Connection>> readerOf(const QString &path, bool mapped)
     // Used by one thread at a time: the engine's own locking of each call is not needed.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, mapped);
+    EngineFileUse::FileId file;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, mapped, &file);
     if (!db)
         return error;
-    return std::make_shared<Connection>(db, path, QString(), std::move(lockWait));
+    return std::make_shared<Connection>(db, path, QString(), std::move(lockWait), file);
 }
 
 } // namespace
