@@ -55,9 +55,9 @@ QString unreadableText(const DbError &error, const QString &then)
 {
     // No quiz to read (the one named at start-up was refused) is said as such, not as a
     // current quiz that could not be read.
-    QString text = error.number == DbError::ObjectNotSet
-                       ? noQuizOpen()
-                       : QStringLiteral("The current Quiz could not be read.\n") + UnreadableWhy(error);
+    QString text = error.number == DbError::ObjectNotSet ? noQuizOpen()
+                                                         : QStringLiteral("The current Quiz could not be read.\n")
+                                                               + UnreadableWhy(error, QStringLiteral("Quiz"));
     if (!then.isEmpty())
         text += u'\n' + then;
     return text;

@@ -39,6 +39,18 @@ public:
     // Every shared connection still open.
     static QList<std::shared_ptr<Connection>> allShared();
 
+    // Whether the file this connection has open is no longer where it was opened (deleted,
+    // or moved away): the engine would go on reading the file it holds, unseen by anybody,
+    // and refuse every write. Once gone, always gone: every statement fails with
+    // DbError::FileGone. A shared connection asks at its first statement of each action of
+    // the user's (one look at the folder); this asks now.
+    bool hasMoved();
+    // A new action of the user's: each shared connection asks again at its next statement.
+    static void newUserAction();
+    // Whether a shared connection still open was opened on the file this path names, by its
+    // path or by its canonical path: a path that is missing now names a file that has gone.
+    static bool wasOpenAt(const QString &path);
+
     // A statement ready to bind. A kept statement that is already in use (a nested call
     // with the same text) is not shared: a fresh one is made and finalized on release.
     sqlite3_stmt *acquire(const QString &sql, bool *owned);
@@ -95,6 +107,8 @@ private:
     friend class Database;
     void setError(const DbError &error) { m_lastError = error; }
     void setSqliteError(int rc);
+    // The error of an engine call on this connection, from its code and words.
+    DbError errorOf(int extendedCode, const QString &message);
     void clearError() { m_lastError = DbError(); }
     DbError lastError() const { return m_lastError; }
 
@@ -112,6 +126,8 @@ private:
     std::unique_ptr<LockWait> m_lockWait;
     DbError m_lastError;
     int m_savepointDepth = 0;
+    bool m_gone = false;
+    quint64 m_movedAskedAt = ~quint64(0); // the user's action at which it was last asked
     QHash<QString, sqlite3_stmt *> m_statements;
     QSet<sqlite3_stmt *> m_inUse;
     // The tables each kept statement reads (TablesRead), and those of the one being prepared.

@@ -201,11 +201,18 @@ void callFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 Result<Database> Database::open(const QString &path)
 {
-    if (const DbError error = checkPath(path); error.isError())
+    if (const DbError error = checkPath(path); error.isError()) {
+        // A window that reads the open catalogue again by its path learns that it has gone,
+        // not that some file could not be found.
+        if (error.number == DbError::FileNotFound && Connection::wasOpenAt(path))
+            return DbError::fileGone(path);
         return error;
+    }
 
     const QString key = QFileInfo(path).canonicalFilePath();
-    if (auto shared = Connection::shared(key))
+    // A connection whose file was replaced under it (deleted, and another made in its place)
+    // is not shared on: the path names the new file now.
+    if (auto shared = Connection::shared(key); shared && !shared->hasMoved())
         return Database(shared);
 
     // Only the windows' thread uses the shared connection (a thread that counts graphs
@@ -308,8 +315,8 @@ Outcome Database::execScript(const QString &script) const
     m_conn->lockWaitOver();
     m_conn->scriptFinished(hookCalls);
     if (rc != SQLITE_OK) {
-        const DbError error = DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
-                                                  QString::fromUtf8(message ? message : ""));
+        const DbError error = m_conn->errorOf(sqlite3_extended_errcode(m_conn->db()),
+                                              QString::fromUtf8(message ? message : ""));
         sqlite3_free(message);
         return error;
     }
@@ -454,7 +461,11 @@ void Database::setLockWaitNotice(std::function<void(bool waiting)> notice) { Loc
 
 void Database::waitOncePerUserAction() { LockWait::waitOncePerAction(); }
 
-void Database::newUserAction() { LockWait::newAction(); }
+void Database::newUserAction()
+{
+    LockWait::newAction();
+    Connection::newUserAction();
+}
 
 void Database::noticeOtherWriters()
 {

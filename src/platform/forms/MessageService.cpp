@@ -86,8 +86,12 @@ int MsgBox(const QString &text, int flags, const QString &title)
     return MessageService::current().msgBox({text, flags, title});
 }
 
-QString UnreadableWhy(const DbError &error)
+QString UnreadableWhy(const DbError &error, const QString &file)
 {
+    if (error.number == DbError::FileGone)
+        return QStringLiteral(
+                   "The %1 file \"%2\" is no longer there: it has been deleted or moved since it was opened.")
+            .arg(file, error.path);
     return error.number == DbError::Locked
                ? QStringLiteral("It is in use by another program; try again when it is closed.")
                : error.text;
@@ -95,7 +99,7 @@ QString UnreadableWhy(const DbError &error)
 
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error),
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error, file),
            Vb::Exclamation | Vb::OKOnly);
 }
 
