@@ -285,10 +285,13 @@ bool frmMain::MDIForm_Load()
     // 4-6: the catalogue.
     if (!StartupFiles::openCatalog(ini, IniWritten))
         return false;
+    // Marked at once: a question about the quiz file may stand open for long.
+    MarkOpenFiles();
 
     // 7: the quiz file.
     if (!StartupFiles::openQuiz(ini, IniWritten))
         return false;
+    MarkOpenFiles();
 
     // 8: the remaining keys.
     auto read = [&](const char *section, const char *key) {

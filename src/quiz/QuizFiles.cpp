@@ -34,6 +34,7 @@ bool switchQuiz(const QString &path, const QString &firstLine)
     }
     App().QuizPathAndName = path;
     App().QuizDatabase = db;
+    MarkOpenFiles();
     ChangeNotices &notices = ChangeNotices::instance();
     notices.announceEverything(path);
     notices.deliverPending();
@@ -68,7 +69,7 @@ QString unreadable(const DbError &error, const QString &why, const QString &then
 
 QString unreadableText(const DbError &error, const QString &then)
 {
-    return unreadable(error, UnreadableWhy(error), then);
+    return unreadable(error, UnreadableWhy(error, QStringLiteral("Quiz")), then);
 }
 
 void tellUnreadable(const DbError &error, const QString &then, const Database &db, const LayoutParts &used)

@@ -102,7 +102,7 @@ QString LackNote(const Database &db, const LayoutParts &used)
 QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error)
 {
     const QString lacked = nameNotFound(error) ? LackNote(db, used) : QString();
-    return lacked.isEmpty() ? UnreadableWhy(error) : lacked;
+    return lacked.isEmpty() ? UnreadableWhy(error, FileKinds::noun(used.file)) : lacked;
 }
 
 QString LackExplanation(const DbError &error, const QString &noun)

@@ -13,8 +13,10 @@ void RegisterShellWindows()
     // program replaces in place as another file is opened.
     using File = NoticeRouting::File;
     NoticeRouting &files = Forms::runtime().notices();
-    files.setFile(File::Catalog, [] { return App().CatalogPathAndName; }, App().CatalogDatabase);
-    files.setFile(File::Quiz, [] { return App().QuizPathAndName; }, App().QuizDatabase);
+    files.setFile(
+        File::Catalog, [] { return App().CatalogPathAndName; }, App().CatalogDatabase);
+    files.setFile(
+        File::Quiz, [] { return App().QuizPathAndName; }, App().QuizDatabase);
     RegisterWindow<frmDate, CalendarRequest, DeskCalendarRequest>();
     RegisterWindow<frmAbout, AboutRequest>();
 }

@@ -70,5 +70,6 @@ void InstallUnreadableExplanation(UnreadableExplanation explain);
 // What a window's caption adds while what it shows of the file cannot be read.
 QString UnreadableNote(const QString &file = QStringLiteral("Catalog"));
 // Why a file could not be read, as the user is told it: a file another program holds is in
-// use, not damaged, whatever the engine's own words for its lock.
-QString UnreadableWhy(const DbError &error);
+// use, not damaged, whatever the engine's own words for its lock; a file deleted or moved
+// while it was open is no longer there, named as the file it was ("The Catalog file ...").
+QString UnreadableWhy(const DbError &error, const QString &file = QStringLiteral("Catalog"));
