@@ -220,7 +220,7 @@ void Form::readShowings()
     rereadDue(due, Showing::Telling::OnChange); // what cannot be read is told there, once
 }
 
-void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling)
+void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, const CatalogChanges &after)
 {
     QPointer<Form> self(this);
     const QList<Showing *> declared = m_showings;
@@ -230,7 +230,7 @@ void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling)
         if (!self || !m_loaded || !m_showings.contains(showing))
             return;
         const bool hangs = showing->hangsOn() && read.contains(showing->hangsOn());
-        if ((due.contains(showing) || hangs) && showing->reread(telling).ok())
+        if ((due.contains(showing) || hangs) && showing->reread(telling, after).ok())
             read << showing;
     }
 }
@@ -599,7 +599,7 @@ bool Form::followChanges(const CatalogChanges &changes)
     ++m_noticesFollowed;
     const CatalogChanges *outer = std::exchange(m_noticeFollowed, &changes);
     QPointer<Form> self(this);
-    rereadDue(due, Showing::Telling::OnChange);
+    rereadDue(due, Showing::Telling::OnChange, changes);
     if (self)
         m_noticeFollowed = outer;
     return true;

@@ -220,7 +220,8 @@ private:
     // Reads what is shown and not read yet, once the window has loaded.
     void readShowings();
     // Reads again each of `due`, in the order declared, with what hangs on what was read.
-    void rereadDue(const QList<Showing *> &due, Showing::Telling telling);
+    void rereadDue(const QList<Showing *> &due, Showing::Telling telling,
+                   const CatalogChanges &after = Showing::noNotice());
 
     File m_file = File::Catalog;
     const NoticeRouting &m_files;
