@@ -91,15 +91,16 @@ public:
     // it follows is handed it (what wrote, and what it touched: no notice, for a read as the
     // window loads or moves), as a value, for what it shows to say who changed it.
     template<class Read, class Show>
-    requires std::invocable<Show &, const ValueRead<Read> &>
-    Showing(Form &window, Read read, Show show, About about = {})
+    requires std::invocable < Show &, const ValueRead<Read>
+    & > Showing(Form &window, Read read, Show show, About about = {})
         : Showing(window, readAndShow<ValueRead<Read>>(std::move(read), std::move(show)), std::move(about))
     {}
     // A list that refreshes itself in place (a grid bound to its query): its refresh reads and
     // fills it in one pass.
     Showing(Form &window, std::function<Outcome()> refresh, About about = {})
-        : Showing(window, std::function<Outcome(const CatalogChanges &)>([refresh = std::move(refresh)](
-                              const CatalogChanges &) { return refresh(); }),
+        : Showing(window,
+                  std::function<Outcome(const CatalogChanges &)>(
+                      [refresh = std::move(refresh)](const CatalogChanges &) { return refresh(); }),
                   std::move(about))
     {}
     ~Showing();
