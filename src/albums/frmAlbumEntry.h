@@ -2,7 +2,7 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
-#include "records/ChartGroup.h"
+#include "platform/fields/ChartGroup.h"
 #include "records/RecordWindow.h"
 
 #include <QList>

@@ -2,29 +2,31 @@
 
 #include "platform/fields/MandatoryFields.h"
 #include "platform/fields/TypeAheadCombo.h"
-#include "shell/AppState.h"
+#include "platform/forms/Form.h"
 #include "stores/ArtistStore.h"
 #include "stores/ListStore.h"
 
+EntryLists::EntryLists(Form &window)
+    : m_window(window),
+      // An artist chosen before another window renamed it is offered under its new name; a
+      // name no artist has any more stays as typed, for Save to refuse.
+      m_showing(window, [this] { return readAll(); }, [this](const QList<Offered> &offered) { refill(offered); },
+                Showing::About{.on = false})
+{}
+
 void EntryLists::add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens)
 {
-    auto added = std::make_unique<List>(List{list, box, choices, opens, nullptr});
-    // An artist chosen before another window renamed it is offered under its new name; a
-    // name no artist has any more stays as typed, for Save to refuse.
-    List *const shown = added.get();
-    added->showing = std::make_unique<Showing>(
-        m_window, [choices] { return read(choices); }, [shown](const Offered &offered) { refill(*shown, offered); },
-        Showing::About{.on = false});
-    m_lists.push_back(std::move(added));
+    m_lists << List{list, box, choices, opens};
 }
 
-Result<EntryLists::Offered> EntryLists::read(Choices choices)
+Result<EntryLists::Offered> EntryLists::read(Choices choices) const
 {
-    const Database &db = App().CatalogDatabase;
+    const Database &db = m_window.database();
     if (choices == Choices::Artists) {
-        // A list of artists that cannot be read stays as it was: Save checks the name.
         Result<QList<std::pair<qint64, QString>>> artists = ArtistStore(db).choices();
-        return artists ? Offered{.keyed = std::move(artists).value()} : Offered{};
+        if (!artists)
+            return artists.error();
+        return Offered{.keyed = std::move(artists).value()};
     }
     Result<QStringList> names = choices == Choices::Categories ? ListStore(db).categories()
                                                                : ListStore(db).mediumCodes();
@@ -33,33 +35,38 @@ Result<EntryLists::Offered> EntryLists::read(Choices choices)
     return Offered{.names = std::move(names).value()};
 }
 
+Result<QList<EntryLists::Offered>> EntryLists::readAll() const
+{
+    QList<Offered> offered;
+    for (const List &list : m_lists) {
+        Result<Offered> read = this->read(list.choices);
+        if (!read)
+            return read.error();
+        offered << std::move(read).value();
+    }
+    return offered;
+}
+
 Outcome EntryLists::read()
 {
     m_read.clear();
-    for (const std::unique_ptr<List> &list : m_lists) {
-        // Read as the list's own read, so that it follows the tables that read read.
-        Result<Offered> read = list->showing->readOwn([&list] { return EntryLists::read(list->choices); });
-        if (!read)
-            return read.error();
-        m_read << std::move(read).value();
-    }
+    // Read as the lists' own read, so that they follow the tables that read read.
+    Result<QList<Offered>> read = m_showing.readOwn([this] { return readAll(); });
+    if (!read)
+        return read.error();
+    m_read = std::move(read).value();
     return {};
 }
 
 void EntryLists::fill(bool editing)
 {
-    for (std::size_t i = 0; i < m_lists.size() && qsizetype(i) < m_read.size(); ++i) {
-        fill(*m_lists[i], m_read.at(qsizetype(i)), editing);
-        m_lists[i]->showing->turn(true, false);
-    }
+    for (qsizetype i = 0; i < m_lists.size() && i < m_read.size(); ++i)
+        fill(m_lists.at(i), m_read.at(i), editing);
     m_read.clear();
+    m_showing.turn(true, false);
 }
 
-void EntryLists::stop()
-{
-    for (const std::unique_ptr<List> &list : std::as_const(m_lists))
-        list->showing->turn(false);
-}
+void EntryLists::stop() { m_showing.turn(false); }
 
 void EntryLists::fill(const List &list, const Offered &offered, bool editing)
 {
@@ -82,12 +89,15 @@ void EntryLists::fill(const List &list, const Offered &offered, bool editing)
     }
 }
 
-void EntryLists::refill(const List &list, const Offered &offered)
+void EntryLists::refill(const QList<Offered> &offered)
 {
-    if (!list.list)
-        return;
-    if (offered.names)
-        list.list->refill(*offered.names);
-    else if (offered.keyed)
-        list.list->setKeyedEntries(*offered.keyed, true);
+    for (qsizetype i = 0; i < m_lists.size() && i < offered.size(); ++i) {
+        const List &list = m_lists.at(i);
+        if (!list.list)
+            continue;
+        if (offered.at(i).names)
+            list.list->refill(*offered.at(i).names);
+        else if (offered.at(i).keyed)
+            list.list->setKeyedEntries(*offered.at(i).keyed, true);
+    }
 }

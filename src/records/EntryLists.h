@@ -7,19 +7,18 @@
 #include <QPointer>
 #include <QStringList>
 
-#include <memory>
 #include <optional>
 #include <utility>
-#include <vector>
 
 class Form;
 class TypeAheadCombo;
 class QWidget;
 
-// The type-ahead lists an entry chooses from: each one of the window's showings, read
-// afresh from its table of the catalogue as an entry starts, and read again while it lasts
-// when another window or program changes that table (what was chosen or typed stays).
-// Between entries they are hidden, and follow nothing.
+// The type-ahead lists an entry chooses from: one of the window's showings, read afresh
+// from their tables of the catalogue as an entry starts, and read again while it lasts when
+// another window or program changes those tables (what was chosen or typed stays). Between
+// entries they are hidden, and follow nothing. A list that cannot be read is told as every
+// read is, and starts no entry: nothing could be chosen from it.
 class EntryLists
 {
 public:
@@ -33,12 +32,11 @@ public:
     // it is (a blank one empty), since an edit never changes a field the user did not touch.
     enum class Opens { Matching, AsStored };
 
-    explicit EntryLists(Form &window) : m_window(window) {}
+    explicit EntryLists(Form &window);
 
     void add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens);
-    // Reads every list for an entry about to start; the engine's error when one it cannot
-    // start without could not be read (a list of artists that cannot be read stays as it
-    // was: Save checks the name).
+    // Reads every list for an entry about to start; the engine's error when one could not
+    // be read.
     Outcome read();
     // Fills the lists read: empty for an add, on the value shown for an edit. From then on
     // the lists follow their tables.
@@ -59,15 +57,17 @@ private:
         QPointer<QWidget> box;
         Choices choices;
         Opens opens;
-        std::unique_ptr<Showing> showing;
     };
-    static Result<Offered> read(Choices choices);
+    // Every list as stored now, in the order they were added.
+    Result<QList<Offered>> readAll() const;
+    Result<Offered> read(Choices choices) const;
     // Shows what was read again, what was chosen or typed kept.
-    static void refill(const List &list, const Offered &offered);
+    void refill(const QList<Offered> &offered);
     // Shows what was read as an entry starts.
     static void fill(const List &list, const Offered &offered, bool editing);
     QList<Offered> m_read; // read for the entry about to start
 
     Form &m_window;
-    std::vector<std::unique_ptr<List>> m_lists;
+    QList<List> m_lists;
+    Showing m_showing;
 };

@@ -12,7 +12,7 @@
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
-#include "shell/AppState.h"
+#include "platform/forms/DataControl.h"
 #include "shell/MusicianEntries.h"
 #include "shell/SharedRoutines.h"
 #include "stores/Schema.h"
@@ -94,9 +94,8 @@ void MusiciansWindow::declareRecord()
     // The record's own row, with its heading; and its musicians, listed beside it. Any
     // change to what either read, browsing or entering, reads it again (an entry being
     // typed stays).
-    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks});
-    showBeside([this] { return readMusicians(); },
-               [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); });
+    m_heading = new DataControl(this, QStringLiteral("Data1"));
+    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .data = m_heading});
     // Delete deletes the entry chosen beside the record, which stays on show: exactly the
     // entry chosen, by its row id, only of this record and while it reads as listed (of two
     // identical entries one goes, and no pattern can reach another). The entry asked about
@@ -118,7 +117,7 @@ QString MusiciansWindow::deleteQuestion(const MusicianStore::Musician &) const
 
 RecordWindow::Removed MusiciansWindow::removeChosen(const MusicianStore::Musician &asked)
 {
-    return MusicianStore(App().CatalogDatabase, m_owner).remove(m_record.toLongLong(), asked);
+    return MusicianStore(database(), m_owner).remove(m_record.toLongLong(), asked);
 }
 
 void MusiciansWindow::deleteAnswered(Answer answer)
@@ -165,19 +164,13 @@ void MusiciansWindow::wireFields()
     }
 }
 
-void MusiciansWindow::clearHeading()
+void MusiciansWindow::bindHeading()
 {
-    for (QLabel *l : headingLabels())
-        l->clear();
-    lblID->clear();
-}
-
-void MusiciansWindow::showHeading(const QStringList &texts)
-{
+    // Each label its line of the heading, top first; the record's ID beside them.
     const QList<QLabel *> labels = headingLabels();
     for (qsizetype i = 0; i < labels.size(); ++i)
-        labels[i]->setText(texts.value(i));
-    lblID->setText(QString::number(m_record.toLongLong()));
+        m_heading->bind(labels.at(i), QString::number(i));
+    m_heading->bind(lblID, QStringLiteral("ID"), DataControl::Kind::Number);
 }
 
 void MusiciansWindow::Form_Load()
@@ -202,26 +195,29 @@ void MusiciansWindow::serveRecord(std::optional<qint64> record)
     reread(m_record);
 }
 
-Result<RecordState> MusiciansWindow::readRecord(const QVariant &)
+Result<RecordRead> MusiciansWindow::readRecord(const QVariant &)
 {
     if (!m_record.isValid())
-        return RecordState::Empty; // no record served: nothing of the catalogue is on show
+        return RecordRead{RecordState::Empty}; // no record served: nothing of the catalogue is on show
     const Lookup<QStringList> heading = readHeading(m_record.toLongLong());
     if (!heading)
         return heading.error(); // what is shown stays, and the window says it cannot read
-    if (!*heading) {
-        showGone();
-        return RecordState::Gone;
-    }
-    showHeading(**heading);
-    return RecordState::Shown;
+    if (!*heading)
+        return RecordRead{RecordState::Gone, m_record};
+    RowRead row{m_record, {{QStringLiteral("ID"), m_record}}};
+    for (qsizetype i = 0; i < (*heading)->size(); ++i)
+        row.values << std::pair{QString::number(i), QVariant((*heading)->at(i))};
+    return RecordRead{RecordState::Shown, m_record, row};
 }
 
-Result<QList<FieldClash>> MusiciansWindow::showStoredInEntry(StoredNow)
+void MusiciansWindow::stateApplied()
 {
-    if (const Result<RecordState> read = readRecord(m_record); !read)
-        return read.error();
-    return QList<FieldClash>();
+    // Nothing of the record stays, until its window asks for this one again. An entry
+    // being typed stays; its Save is refused.
+    if (shownState() != RecordState::Gone)
+        return;
+    ResetGrid();
+    forgetChosen();
 }
 
 Result<QList<MusicianStore::Musician>> MusiciansWindow::readMusicians() const
@@ -229,7 +225,7 @@ Result<QList<MusicianStore::Musician>> MusiciansWindow::readMusicians() const
     if (!m_record.isValid() || shownState() == RecordState::Gone)
         return QList<MusicianStore::Musician>();
     const WaitCursor wait;
-    return MusicianStore(App().CatalogDatabase, m_owner).musicians(m_record.toLongLong());
+    return MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
 }
 
 void MusiciansWindow::showMusicians(const QList<MusicianStore::Musician> &musicians)
@@ -257,15 +253,6 @@ void MusiciansWindow::showMusicians(const QList<MusicianStore::Musician> &musici
     } else {
         showChosen(row);
     }
-}
-
-void MusiciansWindow::showGone()
-{
-    // Nothing of the record stays, until its window asks for this one again. An entry
-    // being typed stays; its Save is refused.
-    clearHeading();
-    ResetGrid();
-    forgetChosen();
 }
 
 void MusiciansWindow::forgetChosen(bool typed)
@@ -323,14 +310,12 @@ Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
     // An entry is only added to a record that is still in the catalogue: without one it
     // would belong to nothing. A catalogue that cannot be read is a failed save.
     const Outcome added = m_record.isValid()
-                              ? MusicianStore(App().CatalogDatabase, m_owner)
+                              ? MusicianStore(database(), m_owner)
                                     .addToStored(m_record.toLongLong(),
                                                  MusicianEntries::entry(txtMusician->text(), txtInstrument->text()))
                               : Outcome(DbError::make(DbError::RecordDeleted));
-    if (!added && added.error().number == DbError::RecordDeleted) {
-        showGone();
+    if (!added && added.error().number == DbError::RecordDeleted)
         return ownerGone();
-    }
     if (!added)
         return added.error();
     // The list as the notice brings it, the new entry at its place in name order, none

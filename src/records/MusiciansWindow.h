@@ -94,6 +94,7 @@ protected:
         declareFields(window, rows, entryControls(), {.column = {m_face.firstLine, 375}});
         placeUnderFields();
         wireFields();
+        bindHeading();
     }
 
     // The record's heading as stored now: the texts of its labels, top first (none: the
@@ -109,8 +110,6 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
     void dropEntry() override { forgetChosen(true); }
-    // During an entry, the heading as stored now (the entry being typed stays).
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     // The entry Delete asks about: the one the boxes show, as the list showed it; none
     // chosen is said so.
     std::optional<MusicianStore::Musician> chosenEntry() const;
@@ -128,14 +127,12 @@ private:
     ControlGroups entryControls() const;
     void placeUnderFields();
     void wireFields();
-    // The record as stored now, its heading shown; or gone, nothing of it left, an entry
-    // being typed staying.
-    Result<RecordState> readRecord(const QVariant &) override;
+    // The record as stored now, its heading the row the heading labels show (none: gone).
+    Result<RecordRead> readRecord(const QVariant &) override;
     std::optional<QVariant> shownKey() const override { return m_record; }
-    void showHeading(const QStringList &texts);
-    void showGone();
-    // Nothing of the record stays on show: the heading labels and lblID emptied.
-    void clearHeading();
+    void bindHeading();
+    // Nothing of a record gone stays: its list and the entry chosen in it.
+    void stateApplied() override;
     // The record's entries as stored now; shown, the one chosen still chosen while it is
     // stored, and shown in the boxes as stored now.
     Result<QList<MusicianStore::Musician>> readMusicians() const;
@@ -151,8 +148,12 @@ private:
 
     Face m_face;
     MusicianStore::Owner m_owner;
+    // The heading of the record shown, each label bound to its text.
+    DataControl *m_heading = nullptr;
     QVariant m_record; // the record the window serves
     // The entry shown in the boxes, as the list showed it (row id 0: none), which a delete
     // names: the boxes may not hold a long name whole.
     MusicianStore::Musician m_chosen;
+    Showing m_musicians{*this, [this] { return readMusicians(); },
+                        [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); }, beside()};
 };

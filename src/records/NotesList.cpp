@@ -3,16 +3,16 @@
 #include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
-#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 
 #include <QAbstractButton>
 #include <QListWidget>
 
-NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, const Owner &owner, Showing &hangsOn)
-    : m_list(list), m_owner(owner), m_showing(
-                                        window, [this] { return readNotes(); },
-                                        [this](const Listed &listed) { showNotes(listed); }, {.hangsOn = &hangsOn})
+NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, Owner owner, std::function<bool()> mayOpen,
+                     Showing &hangsOn)
+    : m_window(window), m_list(list), m_owner(std::move(owner)), m_mayOpen(std::move(mayOpen)),
+      m_showing(window, [this] { return readNotes(); }, [this](const Listed &listed) { showNotes(listed); },
+                {.hangsOn = &hangsOn})
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.
@@ -26,8 +26,8 @@ NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, const
 
 Result<NotesList::Listed> NotesList::readNotes() const
 {
-    const NoteOwner owner = m_owner.notesOwner();
-    Result<QList<NoteStore::Line>> notes = ReadNotesList(owner.kind, owner.key);
+    const NoteOwner owner = m_owner();
+    Result<QList<NoteStore::Line>> notes = ReadNotesList(m_window.database(), owner.kind, owner.key);
     if (!notes)
         return notes.error();
     return Listed{owner.key, std::move(notes).value()};
@@ -47,25 +47,25 @@ void NotesList::clear()
 
 void NotesList::clearForOtherOwner()
 {
-    if (m_owner.notesOwner().key != m_listed)
+    if (m_owner().key != m_listed)
         clear();
 }
 
 void NotesList::openOn(const QVariant &noteId, const QString &line)
 {
     // Notes belong to a record that is stored and shown, never to one half entered.
-    const NoteOwner owner = m_owner.notesOwner();
-    if (!m_owner.notesMayOpen() || !owner.key.isValid())
+    const NoteOwner owner = m_owner();
+    if (!m_mayOpen() || !owner.key.isValid())
         return;
     if (Form *window = LoadFor(NotesRequest{owner, noteId, line}))
         window->ShowModal();
 }
 
-Result<QList<NoteStore::Line>> ReadNotesList(NoteStore::Owner owner, const QVariant &ownerKey)
+Result<QList<NoteStore::Line>> ReadNotesList(const Database &db, NoteStore::Owner owner, const QVariant &ownerKey)
 {
     if (!ownerKey.isValid())
         return QList<NoteStore::Line>();
-    return NoteStore(App().CatalogDatabase, owner).lines(ownerKey);
+    return NoteStore(db, owner).lines(ownerKey);
 }
 
 void ShowNotesList(QListWidget *list, const QList<NoteStore::Line> &notes)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class Form;
 class ListBox;
 class QAbstractButton;
@@ -46,18 +48,11 @@ class NotesList : public QObject
     Q_OBJECT
 
 public:
-    // Whose notes the list shows, as the window that shows them says.
-    class Owner
-    {
-    public:
-        virtual ~Owner() = default;
-        // The record shown, or none.
-        virtual NoteOwner notesOwner() const = 0;
-        // Whether the notes window may open now (a record shown, no entry open).
-        virtual bool notesMayOpen() const = 0;
-    };
-
-    NotesList(Form &window, ListBox *list, QAbstractButton *button, const Owner &owner, Showing &hangsOn);
+    // Whose notes the list shows (the record shown, or none), and whether the notes window
+    // may open now (a record shown, no entry open), as the window that shows them says.
+    using Owner = std::function<NoteOwner()>;
+    NotesList(Form &window, ListBox *list, QAbstractButton *button, Owner owner, std::function<bool()> mayOpen,
+              Showing &hangsOn);
 
     // Nothing listed; and the list emptied before another owner's notes are read, so that
     // a read that fails never leaves one owner's notes beside another record.
@@ -78,9 +73,11 @@ private:
     void showNotes(const Listed &listed);
     void openOn(const QVariant &noteId, const QString &line);
 
+    Form &m_window;
     QPointer<ListBox> m_list;
     QVariant m_listed; // the owner whose notes the list holds
-    const Owner &m_owner;
+    Owner m_owner;
+    std::function<bool()> m_mayOpen;
     Showing m_showing;
 };
 
@@ -91,5 +88,5 @@ ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top);
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id. An
 // owner key that is not valid lists nothing.
-Result<QList<NoteStore::Line>> ReadNotesList(NoteStore::Owner owner, const QVariant &ownerKey);
+Result<QList<NoteStore::Line>> ReadNotesList(const Database &db, NoteStore::Owner owner, const QVariant &ownerKey);
 void ShowNotesList(QListWidget *list, const QList<NoteStore::Line> &notes);

@@ -119,6 +119,36 @@ public:
     };
     static Offers offersFor(const Situation &now);
 
+    // The command buttons every record window names alike are taken from the window's own
+    // members where it has them, so a window declares only the controls that are its own.
+    template<class Window> static void takeCommandButtons(Window *w, Groups &groups)
+    {
+        auto take = [](QAbstractButton *&group, QAbstractButton *button) {
+            if (!group)
+                group = button;
+        };
+        if constexpr (requires { w->cmdAdd; })
+            take(groups.add, w->cmdAdd);
+        if constexpr (requires { w->cmdEdit; })
+            take(groups.edit, w->cmdEdit);
+        if constexpr (requires { w->cmdDelete; })
+            take(groups.remove, w->cmdDelete);
+        if constexpr (requires { w->cmdConfirm; })
+            take(groups.confirm, w->cmdConfirm);
+        if constexpr (requires { w->cmdCancel; })
+            take(groups.cancel, w->cmdCancel);
+        if constexpr (requires { w->cmdClose; })
+            take(groups.close, w->cmdClose);
+        if constexpr (requires {
+                          w->cmdFirst;
+                          w->cmdPrevious;
+                          w->cmdNext;
+                          w->cmdLast;
+                      })
+            if (groups.moves.isEmpty())
+                groups.moves = {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast};
+    }
+
     void declare(const Groups &groups) { m_groups = groups; }
     const Groups &groups() const { return m_groups; }
     // A field that hands the focus back to the first mandatory field without a word while

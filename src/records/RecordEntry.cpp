@@ -1,5 +1,9 @@
 #include "RecordEntry.h"
 
+#include "RecordWindow.h"
+
+#include "platform/forms/MessageService.h"
+
 QVariant RecordEntry::ShownAfter::choose(End end, const QVariant &stored, const QVariant &began) const
 {
     const Back back = end == End::Added        ? added
@@ -19,17 +23,17 @@ bool RecordEntry::begin(Mode mode)
 {
     if (isEntering() || mode == Mode::Browsing)
         return false;
-    m_began = m_side.shownId();
+    m_began = m_window.shownId();
     m_mode = mode;
     m_editedGone = false;
-    const Result<bool> started = m_side.startEntry(mode);
+    const Result<bool> started = m_window.startEntry(mode);
     if (!started.ok() || !*started) {
         m_mode = Mode::Browsing;
         if (!started.ok())
-            m_side.tell({Telling::CannotRead, mode == Mode::Adding, started.error()});
+            m_window.tell({Telling::CannotRead, mode == Mode::Adding, started.error()});
         return false;
     }
-    m_side.entryShown(mode);
+    m_window.entryShown(mode);
     return true;
 }
 
@@ -42,14 +46,14 @@ void RecordEntry::save()
     // record, one the user never saw, and nothing typed for the record that left is written
     // over that one.
     if (m_editedGone) {
-        m_side.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
+        m_window.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
         return;
     }
-    const Result<bool> checked = m_side.checkSave();
+    const Result<bool> checked = m_window.checkSave();
     if (checked.ok() && !*checked)
         return;
     // A check that could not read what it checks against fails the save as a store would.
-    const Result<Stored> stored = checked.ok() ? m_side.storeEntry() : Result<Stored>(checked.error());
+    const Result<Stored> stored = checked.ok() ? m_window.storeEntry() : Result<Stored>(checked.error());
     // Nothing was stored unless it says so: what was typed stays in entry, to be saved
     // again, copied or cancelled.
     if (!stored) {
@@ -60,8 +64,8 @@ void RecordEntry::save()
         // One that cannot be read now is shown as it was, and Save finds out again.
         QList<FieldClash> alsoChanged;
         if (number == DbError::RecordChanged)
-            alsoChanged = m_side.showStoredInEntry(StoredNow::Refused).value_or({});
-        m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
+            alsoChanged = m_window.showRefused().value_or({});
+        m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
                      : number == DbError::RecordChanged ? Telling::ChangedAtSave
                                                         : Telling::SaveFailed,
                      adding,
@@ -74,10 +78,10 @@ void RecordEntry::save()
     case Stored::Fate::Stored: end(adding ? End::Added : End::Edited, stored->id); return;
     case Stored::Fate::Dropped:
         // The window refused the entry for good and said why: nothing of it is kept.
-        m_side.dropEntry();
+        m_window.dropEntry();
         end(adding ? End::AddDropped : End::EditDropped, {});
         return;
-    case Stored::Fate::OwnerGone: m_side.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
+    case Stored::Fate::OwnerGone: m_window.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
     case Stored::Fate::Refused: return;
     }
 }
@@ -87,9 +91,9 @@ void RecordEntry::cancel()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
-    m_side.dropEntry();
+    m_window.dropEntry();
     end(adding ? End::AddDropped : End::EditDropped, {});
-    m_side.tell({Telling::Cancelled, adding});
+    m_window.tell({Telling::Cancelled, adding});
 }
 
 void RecordEntry::dropOnClose()
@@ -97,11 +101,11 @@ void RecordEntry::dropOnClose()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
-    m_side.dropEntry();
+    m_window.dropEntry();
     m_mode = Mode::Browsing;
     m_began.clear();
     m_editedGone = false;
-    m_side.tell({Telling::Closed, adding});
+    m_window.tell({Telling::Closed, adding});
 }
 
 void RecordEntry::end(End end, const QVariant &stored)
@@ -111,17 +115,17 @@ void RecordEntry::end(End end, const QVariant &stored)
     m_mode = Mode::Browsing;
     m_began.clear();
     m_editedGone = false;
-    m_side.entryEnded(end, show);
+    m_window.entryEnded(end, show);
 }
 
 bool RecordEntry::remove()
 {
-    if (!m_deletion)
+    if (!deletes())
         return false;
     const Result<Deleted> removed = removeAsked();
     if (!removed) {
         const int number = removed.error().number;
-        m_side.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
+        m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
                      : number == DbError::RecordChanged ? Telling::ChangedAtDelete
                                                         : Telling::DeleteFailed,
                      false, removed.error()});
@@ -129,7 +133,7 @@ bool RecordEntry::remove()
     }
     if (*removed != Deleted::Deleted)
         return false;
-    m_side.deleted(m_deletion->removesShown());
+    m_window.deleted(m_deletion.removesShown);
     return true;
 }
 
@@ -137,12 +141,23 @@ Result<RecordEntry::Deleted> RecordEntry::removeAsked()
 {
     // A record another program has deleted is not asked about; one that cannot be read now
     // is not deleted (the window said so).
-    if (m_deletion->asksRecordOnShow())
-        switch (m_side.shownStateNow()) {
+    if (m_deletion.asksRecordOnShow)
+        switch (m_window.shownStateNow()) {
         case RecordState::Shown: break;
         case RecordState::Gone: return DbError::make(DbError::RecordDeleted);
         case RecordState::Empty:
         case RecordState::Unreadable: return Deleted::Declined;
         }
-    return m_deletion->askAndRemove();
+    return m_deletion.askAndRemove();
+}
+
+RecordEntry::AskedRecord RecordEntry::recordOnShow() const
+{
+    return AskedRecord{m_window.shownId().toLongLong(), m_window.shownAs()};
+}
+
+bool RecordEntry::confirm(const QString &question, Asking asking, bool yesByDefault)
+{
+    const int icon = asking == Asking::Warning ? Vb::Exclamation : Vb::Question;
+    return MsgBox(question, icon | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2)) == Vb::Yes;
 }

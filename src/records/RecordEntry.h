@@ -10,15 +10,17 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <type_traits>
 
-// The entry of a record window, without the window: browsing, or adding or editing one
-// record, begun, saved, cancelled or dropped as the window closes, and Delete run as the
-// window declared it, the same way whichever window it is. What each step does to the
-// window's fields, its records and its file is the window's (its Side); what the user is
-// told, the window says in its own words.
+class RecordWindow;
+
+// The entry of a record window: browsing, or adding or editing one record, begun, saved,
+// cancelled or dropped as the window closes, and Delete run as the window declared it, the
+// same way whichever window it is. What each step does to the window's fields, its records
+// and its file is the window's (its hooks); what the user is told, the window says in its
+// own words.
 class RecordEntry
 {
 public:
@@ -95,10 +97,6 @@ public:
         bool deleteWhileEntering = false;
     };
 
-    // Why an entry shows the record as stored now: a write reached the window while it goes
-    // on (this program's own or another's), or Save was refused, the user told.
-    enum class StoredNow { Followed, Refused };
-
     // How Delete deletes, declared by the window as data that the entry runs: what the user
     // is asked about, captured from what is shown as Delete begins; the question asked of
     // it; and the store's remove of exactly that, which deletes only while it is still what
@@ -158,68 +156,14 @@ public:
         bool removesShown = true;
     };
 
-    // What the entry asks of its window: what each step does to the window's fields, its
-    // records and its file, and what the user is told. The record window implements it; a
-    // window overrides the record window's hooks of these names where its records need.
-    class Side
-    {
-    public:
-        using Mode = RecordEntry::Mode;
-        using End = RecordEntry::End;
-        using Stored = RecordEntry::Stored;
-        using StoredNow = RecordEntry::StoredNow;
-
-        virtual ~Side() = default;
-
-        // The record on show as the entry begins.
-        virtual QVariant shownId() const = 0;
-        // The entry made (the pending row, the lists it chooses from): false refuses it, the
-        // window having said why; the engine's error refuses it too.
-        virtual Result<bool> startEntry(Mode mode) = 0;
-        // The entry shows.
-        virtual void entryShown(Mode mode) = 0;
-        // Save's checks: false keeps the entry open (a refusal said so); an error fails the
-        // save as a store would.
-        virtual Result<bool> checkSave() = 0;
-        virtual Result<Stored> storeEntry() = 0;
-        // The record shown as stored now, the entry going on: what the user left as shown
-        // takes the stored values, what the user typed stays. Refused (Save was refused:
-        // another program changed the record, or the one a new record hangs on, since it was
-        // shown), the next Save is written over the record as shown now, and the fields that
-        // the user and the other program both changed come back with what the other program
-        // stored there; the engine's error when it cannot be read now (the entry then stays
-        // as it was).
-        virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why) = 0;
-        // Nothing stored: what was pending let go.
-        virtual void dropEntry() = 0;
-        // Browsing again: the window shows the record with that ID (invalid: the first).
-        virtual void entryEnded(End end, const QVariant &show) = 0;
-        virtual void tell(const Telling &telling) = 0;
-
-        // ---- Delete ---------------------------------------------------------------------
-
-        // What says which record is shown, as the window shows it (none: the row of its ID).
-        virtual ColumnValues shownAs() const { return {}; }
-        // The record on show read again as Delete acts on it, and what is shown now.
-        virtual RecordState shownStateNow() { return RecordState::Shown; }
-        // The question asked of the user (a warning, where it asks more): true for yes.
-        enum class Asking { Question, Warning };
-        virtual bool confirm(const QString & /*question*/, Asking /*asking*/, bool /*yesByDefault*/) { return false; }
-        // Something was deleted: the record on show (`removedShown`), or an entry beside it.
-        virtual void deleted(bool /*removedShown*/) {}
-    };
-
-    explicit RecordEntry(Side &side) : m_side(side) {}
+    explicit RecordEntry(RecordWindow &window) : m_window(window) {}
 
     void declare(const Policy &policy) { m_policy = policy; }
     const Policy &policy() const { return m_policy; }
-    template<class W, class Asked> void declareDelete(W &window, Deletion<W, Asked> declared)
-    {
-        m_deletion = std::make_unique<DeletingBy<W, Asked>>(*this, window, declared);
-    }
+    template<class W, class Asked> void declareDelete(W &window, Deletion<W, Asked> declared);
     // Whether a Delete is declared, and on now (`recordShown`: a record is on show).
-    bool deletes() const { return m_deletion != nullptr; }
-    bool deleteOn(bool recordShown) const { return m_deletion && m_deletion->on(recordShown); }
+    bool deletes() const { return bool(m_deletion.askAndRemove); }
+    bool deleteOn(bool recordShown) const { return deletes() && m_deletion.on(recordShown); }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
@@ -235,78 +179,71 @@ public:
 
 private:
     // A Delete as the entry runs it, whatever it asks about.
-    class Deleting
+    struct Deleting
     {
-    public:
-        virtual ~Deleting() = default;
-        virtual bool on(bool recordShown) const = 0;
-        virtual bool asksRecordOnShow() const = 0;
-        virtual bool removesShown() const = 0;
+        std::function<bool(bool recordShown)> on;
+        bool asksRecordOnShow = true;
+        bool removesShown = true;
         // What is asked about captured, asked, and removed as declared.
-        virtual Result<Deleted> askAndRemove() = 0;
+        std::function<Result<Deleted>()> askAndRemove;
     };
-    template<class W, class Asked> class DeletingBy;
 
     void end(End end, const QVariant &stored);
     Result<Deleted> removeAsked();
+    // The record on show, as Delete asks about it.
+    AskedRecord recordOnShow() const;
+    // The question asked of the user (a warning, where it asks more): true for yes.
+    enum class Asking { Question, Warning };
+    static bool confirm(const QString &question, Asking asking, bool yesByDefault);
     // Asks a question of the user and removes what it names, as a Delete declared it.
-    template<class W, class Asked> Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
+    template<class W, class Asked> static Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
 
-    Side &m_side;
+    RecordWindow &m_window;
     Policy m_policy;
-    std::unique_ptr<Deleting> m_deletion;
+    Deleting m_deletion;
     Mode m_mode = Mode::Browsing;
     QVariant m_began; // the record shown as the entry began
     // Save said the record edited is no longer recorded: this entry never writes to its ID.
     bool m_editedGone = false;
 };
 
-template<class W, class Asked> class RecordEntry::DeletingBy final : public RecordEntry::Deleting
+template<class W, class Asked> void RecordEntry::declareDelete(W &window, Deletion<W, Asked> declared)
 {
-public:
-    DeletingBy(RecordEntry &entry, W &window, const Deletion<W, Asked> &declared)
-        : m_entry(entry), m_window(window), m_declared(declared)
-    {}
-    bool on(bool recordShown) const override { return m_declared.when ? (m_window.*m_declared.when)() : recordShown; }
-    bool asksRecordOnShow() const override { return !m_declared.asked; }
-    bool removesShown() const override { return m_declared.removesShown; }
-    Result<Deleted> askAndRemove() override
-    {
-        // What the question names is captured before it is asked: another program's change
-        // while it is open (a rename, another record or entry in its place) leaves it.
+    m_deletion.on = [&window, declared](bool recordShown) {
+        return declared.when ? (window.*declared.when)() : recordShown;
+    };
+    m_deletion.asksRecordOnShow = !declared.asked;
+    m_deletion.removesShown = declared.removesShown;
+    // What the question names is captured before it is asked: another program's change
+    // while it is open (a rename, another record or entry in its place) leaves it.
+    m_deletion.askAndRemove = [this, &window, declared]() -> Result<Deleted> {
         std::optional<Asked> now;
-        if (m_declared.asked)
-            now = (m_window.*m_declared.asked)();
+        if (declared.asked)
+            now = (window.*declared.asked)();
         else if constexpr (std::is_same_v<Asked, AskedRecord>)
-            now = AskedRecord{m_entry.m_side.shownId().toLongLong(), m_entry.m_side.shownAs()};
+            now = recordOnShow();
         if (!now)
             return Deleted::Declined;
-        return m_entry.run(m_window, m_declared, *now);
-    }
-
-private:
-    RecordEntry &m_entry;
-    W &m_window;
-    Deletion<W, Asked> m_declared;
-};
+        return run(window, declared, *now);
+    };
+}
 
 template<class W, class Asked>
 Result<RecordEntry::Deleted> RecordEntry::run(W &window, const Deletion<W, Asked> &declared, const Asked &now)
 {
-    using Asking = Side::Asking;
     const auto answered = [&](Answer answer) {
         if (declared.answered)
             (window.*declared.answered)(answer);
     };
     if (declared.question
-        && !m_side.confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
+        && !confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
         answered(Answer::No);
         return Deleted::Declined;
     }
     Removed removed = (window.*declared.remove)(now);
     if (removed.ok() && *removed == Deleted::AsksMore) {
         const std::optional<QString> next = declared.further ? (window.*declared.further)(now) : std::nullopt;
-        if (!next || !m_side.confirm(*next, Asking::Warning, false)) {
+        if (!next || !confirm(*next, Asking::Warning, false)) {
             answered(Answer::No);
             return Deleted::Declined;
         }

@@ -1,7 +1,7 @@
 #include "RecordFields.h"
 
-#include "ChartGroup.h"
-
+#include "platform/fields/EntryFields.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "stores/Schema.h"
@@ -128,16 +128,17 @@ void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<i
         if (controls.contains(p.control))
             refuseRow(window, rows.at(i), "its control has a Tab place already");
         controls.insert(p.control);
-        if (p.ownCalendar && p.kind != Kind::Date)
+        if (p.row->ownCalendar && p.kind != Kind::Date)
             refuseRow(window, rows.at(i), "a calendar on a field that is not a Date");
         const bool ranges = p.kind == Kind::Number || p.kind == Kind::Money || p.kind == Kind::Year;
-        if (p.range && (!ranges || p.ownKeys || p.role != Role::Field || !qobject_cast<QLineEdit *>(p.control)))
+        if (p.row->ranged
+            && (!ranges || p.row->ownKeys || p.row->role != Role::Field || !qobject_cast<QLineEdit *>(p.control)))
             refuseRow(window, rows.at(i), "a range on a field that holds no number of its kind's");
     }
     // The chart boxes come whole or not at all, each part once.
     QList<Chart> chart;
     for (qsizetype i = 0; i < placed.size(); ++i) {
-        const Chart part = placed.at(i).chart;
+        const Chart part = placed.at(i).row->chartPart;
         if (part == Chart::None)
             continue;
         if (chart.contains(part))
@@ -164,9 +165,9 @@ ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *sa
     bool afterPosition = false;
     for (const Placed &field : fields) {
         auto *box = qobject_cast<QLineEdit *>(field.control);
-        switch (field.chart) {
+        switch (field.row->chartPart) {
         case Chart::None:
-            if (afterPosition && !chart.after && field.role == Role::Field)
+            if (afterPosition && !chart.after && field.row->role == Role::Field)
                 chart.after = field.entry();
             break;
         case Chart::Position:
@@ -182,6 +183,131 @@ ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *sa
     if (chart.position && !chart.after)
         chart.after = save;
     return chart;
+}
+
+namespace {
+
+// How a field of a kind shows its column, and how what is typed in it is stored.
+DataControl::Kind boundAs(Kind kind)
+{
+    switch (kind) {
+    case Kind::Text:
+    case Kind::List: return DataControl::Kind::Text;
+    case Kind::Date: return DataControl::Kind::Date;
+    case Kind::Number:
+    case Kind::Money:
+    case Kind::Year: break;
+    }
+    return DataControl::Kind::Number;
+}
+
+// A box's keys and its rules on leaving and at Save, as its kind has them.
+void installKindRules(const Placed &field, QWidget *next, const BindingTo &to, Bound &bound)
+{
+    auto *box = qobject_cast<QLineEdit *>(field.control);
+    if (!box)
+        return;
+    const FieldRow &row = *field.row;
+    QWidget *movesOn = field.movesOnTo ? field.movesOnTo : next;
+    switch (field.kind) {
+    case Kind::Text:
+        EntryFields::discardEnter(box);
+        if (row.trimmed)
+            EntryFields::trimOnLeave(box);
+        return;
+    case Kind::Number:
+    case Kind::Money:
+    case Kind::Year: {
+        const bool money = field.kind == Kind::Money;
+        const bool year = field.kind == Kind::Year;
+        if (year) {
+            EntryFields::attachYear(box, movesOn, to.entering, row.ranged);
+        } else {
+            EntryFields::trimOnLeave(box);
+            EntryFields::attachNumberField(box, field.said, money);
+        }
+        // An amount the program stored (adjusted to the cent) may have more figures than
+        // the user types: it is shown, and kept, whole.
+        if (money)
+            EntryFields::holdWhole(box, FieldRules::kMoneyLength);
+        // The range is checked once the kind's own rules have passed the value.
+        if (row.ranged)
+            EntryFields::holdWithin(box, field.said, *row.ranged, year, money, to.entering);
+        return;
+    }
+    case Kind::Date:
+        // A field without a calendar of its own (a chart date, which its window's chart
+        // boxes check) has its leave rule wait unless the calendar is up for a field.
+        if (!row.ownCalendar)
+            to.dates.shareCalendar(box);
+        bound.dates << new EntryFields::DateField(box, to.dates, {field.said, movesOn, false, row.f2FillsToday});
+        return;
+    case Kind::List: return;
+    }
+}
+
+} // namespace
+
+Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo &to, QList<QWidget *> &tabOrder)
+{
+    Bound bound;
+    bound.placed = std::move(placed);
+    bound.declared = true;
+    QList<const Placed *> entered;
+    for (const Placed &field : std::as_const(bound.placed)) {
+        const FieldRow &row = *field.row;
+        if (row.role != Role::Value)
+            tabOrder << field.control;
+        if (field.list)
+            tabOrder << field.list;
+        if (DataControl *source = field.source ? field.source : to.data; row.column && source) {
+            source->bind(field.control, *row.column, boundAs(field.kind),
+                         {field.list, row.stored, !groups.entry.addsToShown});
+            bound.names.insert(field.control, field.said);
+            if (!bound.sources.contains(source))
+                bound.sources << source;
+        }
+        if (row.role != Role::Field && row.role != Role::Beside)
+            continue;
+        QWidget *entry = field.entry();
+        (row.role == Role::Field ? groups.fields : groups.beside) << entry;
+        if (auto *box = qobject_cast<QLineEdit *>(field.control))
+            bound.typedBoxes << box;
+        if (field.list) {
+            if (row.describedBy)
+                bound.chosenIn.insert(*row.describedBy, {field.list, field.said});
+            groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
+            to.lists.add(field.list, field.control, row.choices, row.opens);
+        }
+        if (field.mandatory)
+            groups.mandatory << Mandatory::Field{entry, field.said};
+        if (field.mandatory && !row.guards)
+            to.controls.addSaveOnly(entry);
+        if (row.quiet)
+            to.controls.addQuietGuard(entry);
+        // Browsing from the start: the boxes a state does not set keep this look until an
+        // entry first changes it.
+        EntryFields::setEntryLook(field.control, false);
+        if (row.role == Role::Field)
+            entered << &field;
+    }
+    for (qsizetype i = 0; i < entered.size(); ++i) {
+        const Placed &field = *entered.at(i);
+        QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
+        if (!field.row->ownKeys)
+            installKindRules(field, next, to, bound);
+        switch (field.row->enter) {
+        case Enter::Next:
+            if (QWidget *step = field.enterTo)
+                groups.enterSteps << std::pair{field.entry(), step};
+            break;
+        case Enter::Save:
+            groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(groups.confirm)};
+            break;
+        case Enter::Own: groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(nullptr)};
+        }
+    }
+    return bound;
 }
 
 } // namespace RecordFields

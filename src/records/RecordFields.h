@@ -1,15 +1,19 @@
 #pragma once
 
-#include "ChartGroup.h"
 #include "EntryLists.h"
+#include "RecordControls.h"
+#include "RecordDates.h"
+#include "platform/fields/ChartGroup.h"
 #include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/MemberName.h"
 
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -77,23 +81,66 @@ struct Layout
     Controls::CaptionStyle captions = {};
 };
 
+// A row's caption (none: no caption; a left of 0: no further left than its text needs) and
+// its control's left and width, in twips.
+struct Caption
+{
+    const char *text = nullptr;
+    int left = 0;
+};
+struct Place
+{
+    int left = 0;
+    int width = 0;
+};
+
+// What a row says that names no member of the window: a field as laid out refers to it.
+struct FieldRow
+{
+    Caption caption = {};
+    Role role = Role::Field;
+    const char *name = nullptr; // the name of a control the table makes
+    Place place = {};
+    const QString *column = nullptr;
+    const QString *describedBy = nullptr; // the column whose description the field takes
+    Kind kind = Kind::Text;
+    bool kindOfColumn = false; // the box's kind is its column's, not the row's
+    bool guards = true;        // a blank mandatory field holds the focus back from the fields after it
+    const char *tip = nullptr;
+    bool figures = false;
+    bool trimmed = true;
+    const char *listName = nullptr;
+    int listWidth = 0;
+    EntryLists::Choices choices = EntryLists::Choices::Categories;
+    EntryLists::Opens opens = EntryLists::Opens::Matching;
+    const char *said = nullptr;
+    Enter enter = Enter::Next;
+    bool ownCalendar = false;
+    bool f2FillsToday = false;
+    QString (*stored)(const QString &) = nullptr;
+    bool quiet = false;
+    const char *captionName = nullptr;
+    int captionIndex = -1;
+    bool ownKeys = false;
+    Chart chartPart = Chart::None;
+    std::optional<FieldRules::Range> ranged = {};
+    Line onLine = Line::Next;
+    bool second = false;  // on the second column's lines
+    int top = 0;          // Off: its own top
+    int captionTop = -1;  // -1: its line's
+    int captionDrop = -1; // -1: the layout's
+    bool lined = false;   // a control the window made, on its line
+};
+
 // One row, made by one of the makers below for its kind and given what else it needs by
 // the steps after it ("Row::text(...).required()"). Places are in twips; a box is 315 high,
 // a value label 195. A row stands on its line (Layout); the steps sameLine(), at() and
 // captionAt() place it otherwise where the form does.
-template<class Window> struct Field
+template<class Window> struct Field : FieldRow
 {
     using Box = QLineEdit *Window::*;
-    struct Caption
-    {
-        const char *text = nullptr; // none: no caption
-        int left = 0;               // 0: no further left than the caption's text
-    };
-    struct Place
-    {
-        int left = 0;
-        int width = 0;
-    };
+    using Caption = RecordFields::Caption;
+    using Place = RecordFields::Place;
 
     // ---- the makers ------------------------------------------------------------------
     // Each names the control it makes by the window's member, which gives the control its
@@ -324,47 +371,14 @@ template<class Window> struct Field
         return with([index](Field &f) { f.captionIndex = index; });
     }
 
-    Caption caption = {};
-    Role role = Role::Field;
     Box box = nullptr;
     QLabel *Window::*label = nullptr;
-    const char *name = nullptr;              // the name of a control the table makes
     QWidget *(*control)(Window *) = nullptr; // a control the window made
-    Place place = {};
-    const QString *column = nullptr;
-    const QString *describedBy = nullptr; // the column whose description the field takes
-    Kind kind = Kind::Text;
-    bool kindOfColumn = false; // the box's kind is its column's, not the row's
-    bool guards = true;        // a blank mandatory field holds the focus back from the fields after it
-    const char *tip = nullptr;
-    bool figures = false;
-    bool trimmed = true;
     TypeAheadCombo *Window::*chooser = nullptr;
-    const char *listName = nullptr;
-    int listWidth = 0;
-    EntryLists::Choices choices = EntryLists::Choices::Categories;
-    EntryLists::Opens opens = EntryLists::Opens::Matching;
-    const char *said = nullptr;
-    Enter enter = Enter::Next;
     Box enterBox = nullptr;
     Box movesOnTo = nullptr;
-    bool ownCalendar = false;
-    bool f2FillsToday = false;
-    QString (*stored)(const QString &) = nullptr;
-    bool quiet = false;
     QLabel *Window::*captionBox = nullptr;
-    const char *captionName = nullptr;
-    int captionIndex = -1;
-    bool ownKeys = false;
     DataControl *Window::*source = nullptr;
-    Chart chartPart = Chart::None;
-    std::optional<FieldRules::Range> ranged = {};
-    Line onLine = Line::Next;
-    bool second = false;  // on the second column's lines
-    int top = 0;          // Off: its own top
-    int captionTop = -1;  // -1: its line's
-    int captionDrop = -1; // -1: the layout's
-    bool lined = false;   // a control the window made, on its line
 
 private:
     template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
@@ -376,33 +390,19 @@ private:
     }
 };
 
-// A row as the record window uses it, its controls made.
+// A row as the record window uses it, its controls made: what the row says it refers to.
 struct Placed
 {
-    Role role = Role::Field;
+    const FieldRow *row = nullptr;
     QWidget *control = nullptr;     // the box, the label or the control in its Tab place
     TypeAheadCombo *list = nullptr; // List: stands in for the box during an entry
-    EntryLists::Choices choices = EntryLists::Choices::Categories;
-    EntryLists::Opens opens = EntryLists::Opens::Matching;
-    const QString *column = nullptr;
-    const QString *storedIn = nullptr; // the column what is typed or chosen is stored in
-    Kind kind = Kind::Text;
-    bool trimmed = true;
-    bool mandatory = false;
-    bool guards = true;
-    QString said;
-    Enter enter = Enter::Next;
     QWidget *enterTo = nullptr;
     QWidget *movesOnTo = nullptr;
-    bool ownCalendar = false;
-    bool f2Today = false;
-    QString (*stored)(const QString &) = nullptr;
-    bool quietGuard = false;
-    bool ownKeys = false;          // no kind's keys and rules: the window's own
     DataControl *source = nullptr; // none: the data control of the record shown
-    Chart chart = Chart::None;
-    std::optional<FieldRules::Range> range; // none: no range holds it
-    QLabel *caption = nullptr;              // the caption the table made for it
+    QLabel *caption = nullptr;     // the caption the table made for it
+    Kind kind = Kind::Text;        // its own, or its column's
+    bool mandatory = false;
+    QString said; // the name the messages give it
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
@@ -468,6 +468,36 @@ struct Laid
     QList<Placed> placed;
     int end = 0; // the top of the line after the last
 };
+
+// The rows as bound: the rows as placed, each bound field by the name the messages give it,
+// the data controls that show them, the boxes typed in, the date fields, and each list with
+// the name of its field by the column what is chosen there is stored in.
+struct Bound
+{
+    QList<Placed> placed;
+    QHash<const QWidget *, QString> names;
+    QList<DataControl *> sources;
+    QList<QLineEdit *> typedBoxes;
+    QList<QPointer<EntryFields::DateField>> dates;
+    QHash<QString, std::pair<QWidget *, QString>> chosenIn;
+    bool declared = false; // the fields are declared in a field table
+};
+// What the rows are bound for: the data control of the record shown (a row may name its
+// own), the lists an entry chooses from, the window's dates, its controls and whether it is
+// entering.
+struct BindingTo
+{
+    DataControl *data = nullptr;
+    EntryLists &lists;
+    RecordDates &dates;
+    RecordControls &controls;
+    std::function<bool()> entering;
+};
+// Binds the rows: each to its column in its data control; the entry fields, the boxes beside
+// them, the mandatory ones, the lists and the Enter steps into `groups`; each kind's keys and
+// rules installed, the Enter chain walking the rows in their order. What was bound, and the
+// Tab order of the table's controls.
+Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo &to, QList<QWidget *> &tabOrder);
 
 // The chart boxes of the placed rows (none: no chart position), Enter going on from them to
 // the field after the position's row, or to Save.
@@ -535,31 +565,17 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         if (kind == Kind::List && row.role == Role::Field && (!row.chooser || row.listWidth <= 0))
             refuseRow(window, numbers.last(), "a List without its list or the list's width");
         Placed p;
+        p.row = &row;
         p.control = row.box     ? control(row.box)
                     : row.label ? static_cast<QWidget *>(window->*row.label)
                                 : row.control(window);
         p.list = row.chooser ? window->*row.chooser : nullptr;
-        p.choices = row.choices;
-        p.opens = row.opens;
-        p.role = row.role;
-        p.column = row.column;
-        p.storedIn = row.describedBy;
         p.kind = kind;
-        p.trimmed = row.trimmed;
         p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;
-        p.guards = row.guards;
         p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
-        p.enter = row.enter;
         p.enterTo = control(row.enterBox);
         p.movesOnTo = control(row.movesOnTo);
-        p.ownCalendar = row.ownCalendar;
-        p.f2Today = row.f2FillsToday;
-        p.stored = row.stored;
-        p.quietGuard = row.quiet;
-        p.ownKeys = row.ownKeys;
         p.source = row.source ? window->*row.source : nullptr;
-        p.chart = row.chartPart;
-        p.range = row.ranged;
         p.caption = captions[std::size_t(&row - rows)];
         placed << p;
     }

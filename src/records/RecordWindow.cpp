@@ -3,7 +3,6 @@
 #include "platform/db/ChangeNotices.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
-#include "platform/fields/FieldRules.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
@@ -20,69 +19,16 @@
 #include <algorithm>
 #include <optional>
 
-// What the entry and the record shown ask of the window, answered by its hooks: the window
-// implements neither interface itself, so that a window overrides only the hooks it needs.
-class RecordWindow::Sides final : public RecordEntry::Side, public ShownRecord::Side
-{
-public:
-    explicit Sides(RecordWindow &window) : w(window) {}
-
-    // ---- the entry ----
-    QVariant shownId() const override { return w.shownId(); }
-    Result<bool> startEntry(Mode mode) override
-    {
-        // A calendar left open from an earlier entry answers none from now on.
-        w.m_dates->entryBegins();
-        return w.startEntry(mode);
-    }
-    void entryShown(Mode mode) override { w.entryShown(mode); }
-    Result<bool> checkSave() override { return w.checkSave(); }
-    Result<Stored> storeEntry() override { return w.storeEntry(); }
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override
-    {
-        Result<QList<FieldClash>> clashes = w.showStoredInEntry(why);
-        if (clashes.ok() && why == StoredNow::Refused)
-            w.sayWhoChanged(*clashes);
-        return clashes;
-    }
-    void dropEntry() override { w.dropEntry(); }
-    void entryEnded(End end, const QVariant &show) override { w.entryEnded(end, show); }
-    void tell(const RecordEntry::Telling &telling) override { w.tell(telling); }
-    ColumnValues shownAs() const override { return w.shownAs(); }
-    RecordState shownStateNow() override { return w.shownStateNow(); }
-    bool confirm(const QString &question, Asking asking, bool yesByDefault) override
-    {
-        const int icon = asking == Asking::Warning ? Vb::Exclamation : Vb::Question;
-        return MsgBox(question, icon | Vb::YesNo | (yesByDefault ? Vb::DefaultButton1 : Vb::DefaultButton2)) == Vb::Yes;
-    }
-    void deleted(bool removedShown) override { w.deleted(removedShown); }
-
-    // ---- the record shown ----
-    bool isEntering() const override { return w.isEntering(); }
-    std::optional<QVariant> shownKey() const override { return w.shownKey(); }
-    Result<RecordState> readRecord(const QVariant &id) override { return w.readRecord(id); }
-    Outcome followStoredInEntry() override { return w.followStoredInEntry(); }
-    void applyState() override { w.applyState(); }
-    void dataMoved() override { w.dataMoved(); }
-
-private:
-    RecordWindow &w;
-};
-
 RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
-    : Form(name, kind), m_noun(std::move(noun)), m_sides(std::make_unique<Sides>(*this)), m_entry(*m_sides),
-      m_dates(std::make_unique<RecordDates>(
-          this, [this] { return isEntering(); }, [this] { return browseFocus(); })),
-      m_lists(*this)
+    : Form(name, kind), m_noun(std::move(noun)), m_entry(*this),
+      m_dates(
+          this, [this] { return isEntering(); }, [this] { return browseFocus(); }),
+      m_shown(std::make_unique<ShownRecord>(*this)), m_lists(*this)
 {}
 
 RecordWindow::~RecordWindow() = default;
 
 // ---- what is shown -----------------------------------------------------------------------
-
-QVariant RecordWindow::shownId() const { return m_shown ? m_shown->id() : QVariant(); }
-
-RecordState RecordWindow::shownState() const { return m_shown ? m_shown->state() : RecordState::Empty; }
 
 bool RecordWindow::showsNoRecord() const
 {
@@ -90,79 +36,78 @@ bool RecordWindow::showsNoRecord() const
     return !isEntering() && (shown == RecordState::Gone || shown == RecordState::Empty);
 }
 
-DataControl *RecordWindow::data() const { return m_shown ? m_shown->data() : nullptr; }
-
-bool RecordWindow::rereading() const { return m_shown && m_shown->isRereading(); }
-
-Showing &RecordWindow::recordShown() { return m_shown->record(); }
-
 void RecordWindow::declareShown(Shown shown)
 {
-    // A window that serves another record later declares it again: the record before goes,
-    // with what the window read beside it.
-    m_beside.clear();
-    m_shown.reset();
-    m_shown = std::make_unique<ShownRecord>(*this, *m_sides, std::move(shown));
+    m_shown->declare(std::move(shown));
     if (isLoaded())
         m_shown->open(); // told and shown there
 }
 
-Showing &RecordWindow::keepBeside(std::unique_ptr<Showing> showing)
+Showing::About RecordWindow::beside(std::optional<Showing::Row> row) const
 {
-    Showing &kept = *m_beside.emplace_back(std::move(showing));
-    if (isLoaded() && recordShown().hasRead())
-        reread(kept);
-    return kept;
+    return {.row = std::move(row), .hangsOn = &m_shown->record()};
 }
 
-Result<RecordState> RecordWindow::readRecord(const QVariant &id)
+Result<RecordRead> RecordWindow::readRecord(const QVariant &id)
 {
     // On the file the records are kept in now: another catalogue may have been opened in
     // the place of the one read before.
-    DataControl *rows = data();
-    const Shown &shown = m_shown->declaration();
-    rows->setDatabaseName(Forms::runtime().notices().followedFile(shown.file));
-    const Result<DataControl::Found> found = rows->rereadAt(shown.idField, id);
+    RecordRows &rows = m_shown->rows();
+    const QString &idField = m_shown->declaration().idField;
+    const Result<RecordRows::Found> found = rows.rereadAt(database(), idField, id);
     if (!found)
         return found.error();
     switch (*found) {
-    case DataControl::Found::Row: break;
-    case DataControl::Found::Gone: return RecordState::Gone;
-    case DataControl::Found::NoRows: return RecordState::Empty;
+    case RecordRows::Found::Row: break;
+    case RecordRows::Found::Gone: return RecordRead{RecordState::Gone, id};
+    case RecordRows::Found::NoRows: return RecordRead{RecordState::Empty};
     }
-    return RecordState::Shown;
+    RowRead row = rows.current();
+    const QVariant read = row.value(idField);
+    return RecordRead{RecordState::Shown, read.isNull() ? QVariant() : QVariant(read.toLongLong()), std::move(row)};
 }
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
-    for (DataControl *source : std::as_const(m_boundIn))
+    for (DataControl *source : std::as_const(m_bound.sources))
         source->showValues(row);
 }
 
-Outcome RecordWindow::followStoredInEntry()
+QList<FieldClash> RecordWindow::showRowInEntry(const RowRead &row, bool refused, const RecordRead &read)
 {
-    const Result<QList<FieldClash>> clashes = showStoredInEntry(StoredNow::Followed);
-    // A record deleted meanwhile stays as it is shown: Save tells it, keeping what was typed.
-    if (!clashes)
-        return clashes.error().number == DbError::RecordDeleted ? Outcome() : Outcome(clashes.error());
+    // A new record has nothing stored to show: what it hangs on is the window's to show.
+    QList<FieldClash> clashes;
+    if (!isEditing() || !data())
+        return clashes;
+    const auto against = refused ? DataControl::TypedAgainst::StoredNow : DataControl::TypedAgainst::Seen;
+    for (const DataControl::StoredOver &field : data()->showRow(row, against))
+        clashes << FieldClash{m_bound.names.value(field.control), field.stored};
     // A field the user typed over that this program's own work changed meanwhile: a refusal
     // at Save names what did it. Another program's write is told as everything changed.
-    const CatalogChanges *notice = noticeFollowed();
-    if (notice && !notice->everything)
-        for (const FieldClash &clash : *clashes)
-            m_changedHere.insert(
-                clash.field, {clash.field, clash.theirs,
-                              notice->by.isEmpty() ? QStringLiteral("another window of this program") : notice->by});
-    return {};
+    if (!refused && read.ownWrite)
+        for (const FieldClash &clash : std::as_const(clashes))
+            m_changedHere.insert(clash.field,
+                                 {clash.field, clash.theirs,
+                                  read.writtenBy.isEmpty() ? QStringLiteral("another window of this program")
+                                                           : read.writtenBy});
+    return clashes;
 }
 
-void RecordWindow::sayWhoChanged(QList<FieldClash> &clashes) const
+Result<QList<FieldClash>> RecordWindow::showRefused()
 {
-    for (FieldClash &clash : clashes) {
+    // The record as stored now, with what hangs on it (the record an add hangs on, its
+    // heading): the user is told, and the next Save is written over what is shown then.
+    Result<QList<FieldClash>> clashes = m_shown->showRefused();
+    if (!clashes)
+        return clashes;
+    // Each field both changed, with who changed it: this program's own work where the entry
+    // saw it store that value, else another program.
+    for (FieldClash &clash : *clashes) {
         const auto seen = m_changedHere.constFind(clash.field);
         if (seen != m_changedHere.constEnd() && seen->theirs == clash.theirs)
             clash.by = seen->by;
     }
+    return clashes;
 }
 
 void RecordWindow::dataMoved()
@@ -173,22 +118,10 @@ void RecordWindow::dataMoved()
     afterMove();
 }
 
-void RecordWindow::openNotes()
-{
-    if (m_shown)
-        m_shown->openNotes();
-}
-
 void RecordWindow::afterMove()
 {
-    if (m_shown && !isEntering())
+    if (!isEntering())
         m_shown->moved();
-}
-
-void RecordWindow::reread(const QVariant &id, Showing::Telling telling)
-{
-    if (m_shown)
-        m_shown->reread(id, telling);
 }
 
 RecordState RecordWindow::shownStateNow()
@@ -205,8 +138,6 @@ void RecordWindow::tellUnreadable(const DbError &error) const
     else
         TellUnreadable(error, m_noun.file);
 }
-
-void RecordWindow::showReadState(bool) { applyState(); }
 
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
@@ -228,15 +159,7 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
         reread(shownId());
 }
 
-bool RecordWindow::seek(const QVariant &id) { return m_shown && m_shown->seek(id); }
-
-bool RecordWindow::showRecord(qint64 id)
-{
-    if (isEntering() || !seek(id))
-        return false;
-    afterMove();
-    return true;
-}
+bool RecordWindow::showRecord(qint64 id) { return !isEntering() && seek(id); }
 
 // ---- the controls and what they offer ----------------------------------------------------
 
@@ -300,132 +223,16 @@ void RecordWindow::wireCommands()
         wire(groups.moves.at(i), moves[i]);
 }
 
-namespace {
-
-// How a field of a kind shows its column, and how what is typed in it is stored.
-DataControl::Kind boundAs(RecordFields::Kind kind)
+void RecordWindow::declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups)
 {
-    switch (kind) {
-    case RecordFields::Kind::Text:
-    case RecordFields::Kind::List: return DataControl::Kind::Text;
-    case RecordFields::Kind::Date: return DataControl::Kind::Date;
-    case RecordFields::Kind::Number:
-    case RecordFields::Kind::Money:
-    case RecordFields::Kind::Year: break;
-    }
-    return DataControl::Kind::Number;
-}
-
-} // namespace
-
-void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups)
-{
-    using RecordFields::Role;
     QList<QWidget *> tabOrder;
-    QList<const RecordFields::Placed *> entered;
-    m_fieldTable = true;
-    for (const RecordFields::Placed &field : fields) {
-        if (field.role != Role::Value)
-            tabOrder << field.control;
-        if (field.list)
-            tabOrder << field.list;
-        if (DataControl *source = field.source ? field.source : data(); field.column && source) {
-            source->bind(field.control, *field.column, boundAs(field.kind),
-                         {field.list, field.stored, !groups.entry.addsToShown});
-            m_boundNames.insert(field.control, field.said);
-            if (!m_boundIn.contains(source))
-                m_boundIn << source;
-        }
-        if (field.role != Role::Field && field.role != Role::Beside)
-            continue;
-        QWidget *entry = field.entry();
-        (field.role == Role::Field ? groups.fields : groups.beside) << entry;
-        if (auto *box = qobject_cast<QLineEdit *>(field.control))
-            m_typedBoxes << box;
-        if (field.list) {
-            if (field.storedIn)
-                m_chosenIn.insert(*field.storedIn, {field.list, field.said});
-            groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
-            m_lists.add(field.list, field.control, field.choices, field.opens);
-        }
-        if (field.mandatory)
-            groups.mandatory << Mandatory::Field{entry, field.said};
-        if (field.mandatory && !field.guards)
-            m_controls.addSaveOnly(entry);
-        if (field.quietGuard)
-            m_controls.addQuietGuard(entry);
-        // Browsing from the start: the boxes a state does not set keep this look until an
-        // entry first changes it.
-        EntryFields::setEntryLook(field.control, false);
-        if (field.role == Role::Field)
-            entered << &field;
-    }
-    for (qsizetype i = 0; i < entered.size(); ++i) {
-        const RecordFields::Placed &field = *entered.at(i);
-        QWidget *next = i + 1 < entered.size() ? entered.at(i + 1)->entry() : nullptr;
-        if (!field.ownKeys)
-            installKindRules(field, next);
-        switch (field.enter) {
-        case RecordFields::Enter::Next:
-            if (QWidget *to = field.enterTo)
-                groups.enterSteps << std::pair{field.entry(), to};
-            break;
-        case RecordFields::Enter::Save:
-            groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(groups.confirm)};
-            break;
-        case RecordFields::Enter::Own: groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(nullptr)};
-        }
-    }
+    m_bound = RecordFields::bind(std::move(placed), groups,
+                                 {data(), m_lists, m_dates, m_controls, [this] { return isEntering(); }}, tabOrder);
     declareControls(groups);
-    m_chartBoxes = RecordFields::chartBoxes(fields, groups.confirm);
     m_controls.setTabOrder(tabOrder);
     // Esc closes the window, as its Close button does, where it presses no other.
     if (QAbstractButton *escape = groups.escape ? groups.escape : groups.close)
         setCancelButton(escape);
-}
-
-void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *next)
-{
-    auto *box = qobject_cast<QLineEdit *>(field.control);
-    if (!box)
-        return;
-    QWidget *movesOn = field.movesOnTo ? field.movesOnTo : next;
-    const auto entering = [this] { return isEntering(); };
-    switch (field.kind) {
-    case RecordFields::Kind::Text:
-        EntryFields::discardEnter(box);
-        if (field.trimmed)
-            EntryFields::trimOnLeave(box);
-        return;
-    case RecordFields::Kind::Number:
-    case RecordFields::Kind::Money:
-    case RecordFields::Kind::Year: {
-        const bool money = field.kind == RecordFields::Kind::Money;
-        const bool year = field.kind == RecordFields::Kind::Year;
-        if (year) {
-            EntryFields::attachYear(box, movesOn, entering, field.range);
-        } else {
-            EntryFields::trimOnLeave(box);
-            EntryFields::attachNumberField(box, field.said, money);
-        }
-        // An amount the program stored (adjusted to the cent) may have more figures than
-        // the user types: it is shown, and kept, whole.
-        if (money)
-            EntryFields::holdWhole(box, FieldRules::kMoneyLength);
-        // The range is checked once the kind's own rules have passed the value.
-        if (field.range)
-            EntryFields::holdWithin(box, field.said, *field.range, year, money, entering);
-        return;
-    }
-    case RecordFields::Kind::Date:
-        // A field without a calendar of its own (a chart date, which its window's chart
-        // boxes check) has its leave rule wait unless the calendar is up for a field.
-        if (!field.ownCalendar)
-            m_dates->shareCalendar(box);
-        m_dateFields << new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
-        return;
-    case RecordFields::Kind::List: return;
-    }
 }
 
 void RecordWindow::applyState() { setControls({}); }
@@ -441,7 +248,7 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
                                                       : QString());
     m_controls.apply(offers(), entering, focus);
     // Nothing hangs on a record that is not shown; what could not be read stays whole.
-    if (m_shown && showsNoRecord())
+    if (showsNoRecord())
         m_shown->clearNotes();
     stateApplied();
     Forms::runtime().reportState(this);
@@ -472,18 +279,20 @@ QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
 
 // ---- the record commands -----------------------------------------------------------------
 
-void RecordWindow::move(Outcome (DataControl::*step)())
+void RecordWindow::move(Outcome (RecordRows::*step)())
 {
     // A move during an entry would leave the pending row and the window in entry on
     // another record.
-    if (isEntering() || !m_shown)
+    if (isEntering())
         return;
     // A window that could not read tries again, and says so if it still cannot.
     if (rereadUnreadable(Showing::Telling::Always) || !data())
         return;
     // A move that could not read is told once: by what hangs on the record shown on the
     // way, if that could not be read, else by the record read again here.
-    if (const Outcome moved = (data()->*step)(); !moved && !showsUnreadable())
+    const Outcome moved = m_shown->move(step);
+    dataMoved();
+    if (!moved && !showsUnreadable())
         reread(shownId(), Showing::Telling::Always);
 }
 
@@ -505,11 +314,6 @@ void RecordWindow::carryOut(Command command)
     default: break; // a grid's or a designer's command
     }
 }
-
-void RecordWindow::MoveFirst() { move(&DataControl::firstRecord); }
-void RecordWindow::MovePrevious() { move(&DataControl::previousRecord); }
-void RecordWindow::MoveNext() { move(&DataControl::nextRecord); }
-void RecordWindow::MoveLast() { move(&DataControl::lastRecord); }
 
 RecordCommands::Commands RecordWindow::recordCommands() const
 {
@@ -557,11 +361,11 @@ void RecordWindow::EditRecord()
 void RecordWindow::entryShown(Mode mode)
 {
     // A date the entry shows as stored is kept as it is until the user types over it.
-    for (EntryFields::DateField *date : std::as_const(m_dateFields))
+    for (EntryFields::DateField *date : std::as_const(m_bound.dates))
         if (date)
             date->holdAsShown();
     // What hangs on the record follows the entry: a new record has no notes of its own yet.
-    if (m_shown && mode == Mode::Adding)
+    if (mode == Mode::Adding)
         m_shown->rereadNotes();
     setControls([this] { return m_controls.firstField(); });
     if (mode != Mode::Adding)
@@ -574,6 +378,8 @@ void RecordWindow::entryShown(Mode mode)
 
 Result<bool> RecordWindow::startEntry(Mode mode)
 {
+    // A calendar left open from an earlier entry answers none from now on.
+    m_dates.entryBegins();
     // The lists are read afresh from the catalogue for every entry; lists that cannot be
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
@@ -581,16 +387,17 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     m_changedHere.clear();
     // What says which record the entry is written over (the record edited, or the one a
     // new row hangs on) is held as the window shows it now.
-    if (m_shown) {
-        if (mode == Mode::Editing || m_controls.groups().entry.addsToShown)
-            m_shown->holdIdentity();
-        else
-            m_shown->letGoOfIdentity();
-    }
+    if (mode == Mode::Editing || m_controls.groups().entry.addsToShown)
+        m_shown->holdIdentity();
+    else
+        m_shown->letGoOfIdentity();
     // A row that hangs on the record shown is no row of the data control's.
-    if (data() && !m_controls.groups().entry.addsToShown)
-        if (const Outcome started = mode == Mode::Adding ? data()->addNew() : data()->edit(); !started)
+    if (data() && !m_controls.groups().entry.addsToShown) {
+        if (mode == Mode::Adding)
+            data()->addNew();
+        else if (const Outcome started = data()->edit(); !started)
             return started.error();
+    }
     // A new record starts with the lists empty; an edit opens them on its values.
     m_lists.fill(mode == Mode::Editing);
     return true;
@@ -606,7 +413,7 @@ Result<bool> RecordWindow::checkSave()
     // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
     // where it is, and after a message box it may never have come back to the window. A
     // window that declares its fields otherwise checks them itself.
-    if (m_fieldTable)
+    if (m_bound.declared)
         if (!mandatoryFilled() || !EntryFields::applySaveRules(this))
             return false;
     return checkEntry();
@@ -618,11 +425,8 @@ bool RecordWindow::editedGone() const
     // gone (Save finds out), nor is a record the window keys itself (its store finds out).
     if (!isEditing() || !data() || shownKey() || !shownId().isValid())
         return false;
-    const Result<Database> file = Database::open(data()->databaseName());
-    if (!file)
-        return false;
     const Shown &shown = m_shown->declaration();
-    const Result<bool> stored = KeptById(*file, shown.table, shown.idField).isStored(shownId().toLongLong());
+    const Result<bool> stored = KeptById(database(), shown.table, shown.idField).isStored(shownId().toLongLong());
     return stored.ok() && !*stored;
 }
 
@@ -639,7 +443,7 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<StoreRows::Save
         return saved.error();
     if (saved->id)
         return Stored{*saved->id};
-    const auto [list, field] = m_chosenIn.value(saved->notRecorded, {nullptr, saved->notRecorded});
+    const auto [list, field] = m_bound.chosenIn.value(saved->notRecorded, {nullptr, saved->notRecorded});
     MsgBox(RecordTexts::notRecorded(field, list ? TrimBlanks(Mandatory::textOf(list)) : QString()),
            Vb::Exclamation | Vb::OKOnly);
     if (list)
@@ -649,8 +453,6 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<StoreRows::Save
 
 ColumnValues RecordWindow::shownAs() const
 {
-    if (!m_shown)
-        return {};
     if (!isEntering())
         return m_shown->identityOnShow();
     ColumnValues shown = m_shown->heldIdentity();
@@ -667,29 +469,8 @@ ColumnValues RecordWindow::shownAs() const
 
 void RecordWindow::holdShownAs(const ColumnValues &identity)
 {
-    if (m_shown && isEntering())
+    if (isEntering())
         m_shown->holdIdentity(identity);
-}
-
-Result<QList<FieldClash>> RecordWindow::showStoredInEntry(StoredNow why)
-{
-    // A new record has nothing stored to show: what it hangs on is the window's to show.
-    if (!isEditing())
-        return QList<FieldClash>();
-    const auto against = why == StoredNow::Refused ? DataControl::TypedAgainst::StoredNow
-                                                   : DataControl::TypedAgainst::Seen;
-    QList<FieldClash> alsoChanged;
-    for (DataControl *source : std::as_const(m_boundIn)) {
-        const Result<QList<DataControl::StoredOver>> both = source->rereadUnderEntry(against);
-        if (!both)
-            return both.error();
-        for (const DataControl::StoredOver &field : *both)
-            alsoChanged << FieldClash{m_boundNames.value(field.control), field.stored};
-    }
-    // The record as shown now is the one Save writes over, once the user has been told.
-    if (m_shown && why == StoredNow::Refused)
-        m_shown->holdIdentity();
-    return alsoChanged;
 }
 
 std::optional<qint64> RecordWindow::editedId() const
@@ -720,10 +501,6 @@ void RecordWindow::dropEntry()
         data()->endEntry();
 }
 
-void RecordWindow::ConfirmUpdate() { m_entry.save(); }
-
-void RecordWindow::CancelUpdate() { m_entry.cancel(); }
-
 void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
     // The window follows its write as every other window does, through its notice, sent
@@ -733,7 +510,7 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
     // The lists the entry chose from follow nothing until the next one.
     m_lists.stop();
     m_changedHere.clear();
-    if (RecordEntry::stored(end) && m_shown) {
+    if (RecordEntry::stored(end)) {
         m_shown->forgetGone(); // a window whose record had gone shows one again
         const int told = noticesFollowed();
         ChangeNotices::instance().deliverPending();
@@ -823,9 +600,9 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
 
 void RecordWindow::afterLoad()
 {
-    if (!m_shown || !m_shown->declaration().opensOnLoad)
-        return;
     const Shown &shown = m_shown->declaration();
+    if (shown.table.isEmpty() || !shown.opensOnLoad)
+        return;
     std::optional<WaitText> wait;
     if (!shown.loading.isEmpty())
         wait.emplace(shown.loading);

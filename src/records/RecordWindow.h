@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ChartGroup.h"
 #include "RecordControls.h"
 #include "RecordDates.h"
 #include "RecordEntry.h"
@@ -16,6 +15,7 @@
 #include "platform/forms/Showing.h"
 #include "search/SearchRequests.h"
 #include "stores/KeptById.h"
+#include "stores/StoreRows.h"
 
 #include <QHash>
 #include <QList>
@@ -24,10 +24,8 @@
 #include <QVariant>
 
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 class DataControl;
 class QAbstractButton;
@@ -37,7 +35,7 @@ class QAbstractButton;
 // asks (its button, the main window's Data menu or toolbar, a key). It composes three
 // parts: the entry (RecordEntry: browsing, adding or editing, begun, saved, cancelled),
 // the controls and what they offer (RecordControls), and the record shown with what is
-// read beside it (ShownRecord).
+// read beside it (ShownRecord), a read and a show like everything a window shows.
 //
 //   - One mode joined with what the record's read says of the record on show (shown, gone
 //     because another window or program deleted it, none, or not readable now: the window
@@ -57,9 +55,9 @@ class QAbstractButton;
 //   - After every write of its own, the window follows it as every other window does.
 //
 // A window declares its fields, its controls, what it shows and reads beside it, and how
-// its Delete deletes, and fills in the hooks below that its records need: how an entry
-// starts, what Save checks, the store that keeps what was typed. What the entry
-// (RecordEntry) and the record shown (ShownRecord) ask of the window reaches these hooks.
+// its Delete deletes, and fills in the hooks below that its records need, each declared
+// here once: how an entry starts, what Save checks, the store that keeps what was typed.
+// The entry and the record shown take the window and ask them.
 class RecordWindow : public Form, public RecordCommands
 {
     Q_OBJECT
@@ -75,7 +73,7 @@ public:
     bool isEditing() const { return mode() == Mode::Editing; }
     // What the window shows while browsing: a record, none, one gone meanwhile, or what
     // it could not read.
-    RecordState shownState() const;
+    RecordState shownState() const { return m_shown->state(); }
     // A record on show that the record commands act on: browsing, and neither gone nor none.
     bool showsRecord() const { return !isEntering() && shownState() == RecordState::Shown; }
     // Browsing no record: none, or one gone meanwhile. What hangs on a record is cleared
@@ -83,22 +81,22 @@ public:
     bool showsNoRecord() const;
     // The ID of the record on show (of the one being edited, during an edit); invalid when
     // there is none.
-    QVariant shownId() const;
+    QVariant shownId() const { return m_shown->id(); }
     // Shows the record with that ID, as a search that found it asks. Nothing during an
     // entry; false when it is not there (the window then stays where it was).
     bool showRecord(qint64 id);
 
     // The record commands, as the main window sends them (carryOut) and the buttons click them.
     void carryOut(Command command) override;
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
+    void MoveFirst() { move(&RecordRows::first); }
+    void MovePrevious() { move(&RecordRows::previous); }
+    void MoveNext() { move(&RecordRows::next); }
+    void MoveLast() { move(&RecordRows::last); }
     void AddNewRecord();
     void EditRecord();
     void DeleteRecord();
-    void ConfirmUpdate();
-    void CancelUpdate();
+    void ConfirmUpdate() { m_entry.save(); }
+    void CancelUpdate() { m_entry.cancel(); }
     // Find: the find window on the list the window declared; Like: the sound-alike search;
     // the record either answers is shown. A window that looks otherwise has its own.
     virtual void FindRecord();
@@ -131,39 +129,10 @@ protected:
     void declareFields(Window *window, const RecordFields::Field<Window> (&rows)[N], ControlGroups groups,
                        const RecordFields::Layout &layout, QList<QLabel *> &labels)
     {
-        takeCommandButtons(window, groups);
-        const RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
+        RecordControls::takeCommandButtons(window, groups);
+        RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
         m_fieldsEnd = laid.end;
-        declarePlaced(laid.placed, std::move(groups));
-    }
-    // The command buttons every record window names alike are taken from the window's own
-    // members where it has them, so a window declares only the controls that are its own.
-    template<class Window> static void takeCommandButtons(Window *w, ControlGroups &groups)
-    {
-        auto take = [](QAbstractButton *&group, QAbstractButton *button) {
-            if (!group)
-                group = button;
-        };
-        if constexpr (requires { w->cmdAdd; })
-            take(groups.add, w->cmdAdd);
-        if constexpr (requires { w->cmdEdit; })
-            take(groups.edit, w->cmdEdit);
-        if constexpr (requires { w->cmdDelete; })
-            take(groups.remove, w->cmdDelete);
-        if constexpr (requires { w->cmdConfirm; })
-            take(groups.confirm, w->cmdConfirm);
-        if constexpr (requires { w->cmdCancel; })
-            take(groups.cancel, w->cmdCancel);
-        if constexpr (requires { w->cmdClose; })
-            take(groups.close, w->cmdClose);
-        if constexpr (requires {
-                          w->cmdFirst;
-                          w->cmdPrevious;
-                          w->cmdNext;
-                          w->cmdLast;
-                      })
-            if (groups.moves.isEmpty())
-                groups.moves = {w->cmdFirst, w->cmdPrevious, w->cmdNext, w->cmdLast};
+        declarePlaced(std::move(laid.placed), std::move(groups));
     }
     // The same for fields without captions of the table's (the window captions them itself).
     template<class Window, std::size_t N>
@@ -176,6 +145,8 @@ protected:
     // Where the field table's lines end (the top of the line after the last): the window
     // places what stands under its fields from there, so that a row added moves it too.
     int fieldsEnd() const { return m_fieldsEnd; }
+    // The field table's rows as laid out, their controls made.
+    const QList<RecordFields::Placed> &placedFields() const { return m_bound.placed; }
 
     using Shown = ShownRecord::Declaration;
     // What the window shows from now on. A window loaded already (one served another
@@ -183,40 +154,28 @@ protected:
     // once a window loads: a catalogue that cannot be read is told, and the window shows
     // that it cannot read.
     void declareShown(Shown shown);
-    // What the window shows beside its record (its artist's name, its loan, a list that
-    // hangs on it): a read that returns values and touches no widget, and a show that takes
-    // them and touches no database, declared after declareShown. It is read after the
-    // record each time the record is read or moved to, on each notice that touches the
-    // tables its read read (or, given `row`, that row of its table), in every state alike.
-    template<class Read, class Show> Showing &showBeside(Read read, Show show, std::optional<Showing::Row> row = {})
-    {
-        return keepBeside(std::make_unique<Showing>(*this, std::move(read), std::move(show),
-                                                    Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
-    }
-    // The same for what a refresh reads and shows in one pass (a second data control's row,
-    // a grid bound to its query).
-    template<class Refresh> Showing &refreshBeside(Refresh refresh, std::optional<Showing::Row> row = {})
-    {
-        return keepBeside(std::make_unique<Showing>(*this, std::function<Outcome()>(std::move(refresh)),
-                                                    Showing::About{.row = std::move(row), .hangsOn = &recordShown()}));
-    }
-    DataControl *data() const;
+    // What a showing of the window beside its record is about (its artist's name, its loan,
+    // a list that hangs on it), given to a Showing member of the window with its read and
+    // its show: it is read after the record each time the record is read or moved to, on
+    // each notice that touches the tables its read read (or, given `row`, that row of its
+    // table), in every state alike.
+    Showing::About beside(std::optional<Showing::Row> row = {}) const;
+    DataControl *data() const { return m_shown->data(); }
+    // The rows the record is chosen from, for a window that reads its record itself.
+    RecordRows &rows() { return m_shown->rows(); }
     // The notes window opened on the record shown (a window with notes).
-    void openNotes();
+    void openNotes() { m_shown->openNotes(); }
     bool mandatoryFilled() const { return m_controls.mandatoryFilled(); }
     // The field table's fields as the focus takes them (a list's own where one stands in a
     // box's place), the boxes beside them, and the boxes that show what is typed in either
     // (a list's box in its place): a window empties or walks its form from these.
     const QList<QWidget *> &entryFields() const { return m_controls.groups().fields; }
     const QList<QWidget *> &besideFields() const { return m_controls.groups().beside; }
-    const QList<QLineEdit *> &typedBoxes() const { return m_typedBoxes; }
+    const QList<QLineEdit *> &typedBoxes() const { return m_bound.typedBoxes; }
     // A row that hangs on the record shown (a track of the album shown) shown in the fields
     // the field table binds to its columns, as an add types them: each field its column's
     // value, shown as the record's own fields show theirs.
     void showInFields(const ColumnValues &row);
-    // The chart boxes the field table declares (none: no chart position), for the window's
-    // ChartGroup: Enter goes on from them to the field after the position's row, or Save.
-    const ChartGroup::Controls &chartBoxes() const { return m_chartBoxes; }
 
     // The controls set for the mode and what is shown, and the main window told.
     void applyState();
@@ -227,7 +186,10 @@ protected:
     // Rereads the record with that ID (the first when the ID is invalid) and shows it as the
     // catalogue holds it now, with what hangs on it: one gone shows as gone, one that cannot
     // be read is told as `telling` says.
-    void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange);
+    void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange)
+    {
+        m_shown->reread(id, telling);
+    }
     // The record on show read again as a command is about to act on it, and what the window
     // shows now: one another program has deleted meanwhile, not yet heard of, shows gone.
     RecordState shownStateNow();
@@ -243,7 +205,7 @@ protected:
     // its own): the one routine every failure to read reaches.
     void tellUnreadable(const DbError &error) const override;
     // What could not be read is shown so (the caption, the controls), and what could again.
-    void showReadState(bool readable) override;
+    void showReadState(bool) override { applyState(); }
 
     // The standard life of a record window: the records opened once the window has loaded
     // (where the base opens them), the Window menu's items and the main window's commands
@@ -262,7 +224,7 @@ protected:
     virtual QWidget *browseFocus() const;
     // What its date fields ask: entered while a record is added or edited, the calendar on
     // a double-click then (RecordDates).
-    RecordDates &dates() { return *m_dates; }
+    RecordDates &dates() { return m_dates; }
     // An entry starts: the pending row made (by default the data control's add or edit)
     // and the entry's lists filled (by default the field table's). False refuses the entry
     // and changes nothing (the window said why); the engine's error refuses it too, and the
@@ -305,18 +267,6 @@ protected:
     virtual Result<Stored> store(const ColumnValues &typed);
     // The entry dropped, nothing stored (by default the data control's pending row).
     virtual void dropEntry();
-    // Why an entry shows the record as stored now: a write reached the window while it
-    // goes on (this program's own or another's), or Save was refused, the user told.
-    using StoredNow = RecordEntry::StoredNow;
-    // The record shown as stored now, the entry going on: each field the user
-    // left as shown shows the stored value, what was typed stays. Followed, what was typed
-    // is still checked at Save against what its field showed before; refused, against what
-    // is stored now, and the fields changed elsewhere too are given with what is stored
-    // there. By default an edit's fields bound in the field table read again from their
-    // rows, named by their fields' names, and after a refusal the identity held from the
-    // row as it is now; a window that shows more of the record itself, or whose add hangs
-    // on a record, does its part.
-    virtual Result<QList<FieldClash>> showStoredInEntry(StoredNow why);
     // How Delete deletes (RecordEntry::Deletion), run by the entry: what the user is asked
     // about (by default the record on show, by its ID and as shown), the question, and the
     // store's remove of exactly that, each a member of the window. Delete is on only once
@@ -335,21 +285,20 @@ protected:
     // Where no data control holds the record: its ID (by default none: the data control's
     // row is the record).
     virtual std::optional<QVariant> shownKey() const { return std::nullopt; }
-    // The record with that ID read again as the catalogue holds it now (the first when
-    // invalid), and shown: by default the data control's rows read again.
-    virtual Result<RecordState> readRecord(const QVariant &id);
+    // The record with that ID (the first when invalid) as the catalogue holds it now,
+    // touching no widget: by default the row of the window's rows of that ID; the base shows
+    // it. A window whose record is not one row of its rows reads it itself.
+    virtual Result<RecordRead> readRecord(const QVariant &id);
     // An add first chooses what it hangs on (the album a loan lends), once the entry
     // shows: false when the choice was cancelled, which cancels the add; else the focus
     // goes to the first field. By default there is nothing to choose.
     virtual bool chooseOwner() { return true; }
-    // Whether the record is being read again (after a change or an entry), not moved to.
-    bool rereading() const;
     // The focus once an entry ends: the declared control after a saved add or any saved
     // entry, else the first command that is on.
     QWidget *focusAfterEntry(EntryEnd end);
-    // Moves to the record with that ID: true when it is shown. The data control's first
-    // row with that ID, read again when the record set lacks it.
-    bool seek(const QVariant &id);
+    // Moves to the record with that ID: true when it is shown. The row of the window's rows
+    // with that ID, read again when the rows lack it.
+    bool seek(const QVariant &id) { return m_shown->seek(id); }
 
     // The message of an entry dropped (unless the window's noun keeps Cancel or a close
     // silent).
@@ -357,18 +306,15 @@ protected:
     const RecordNoun &noun() const { return m_noun; }
 
 private:
-    // What the entry and the record shown ask of the window, answered by its hooks.
-    class Sides;
-    friend class Sides;
-    Showing &recordShown();
+    friend class RecordEntry;
+    friend class ShownRecord;
     // What was typed handed to the window's store; a stored entry leaves nothing pending.
     Result<Stored> storeEntry();
     // A record gone meanwhile is said to be no longer recorded, one another program changed
     // since it was shown is said so, and the window shows what is stored now.
     void sayDeleteFailed(const DbError &error);
-    void declarePlaced(const QList<RecordFields::Placed> &fields, ControlGroups groups);
-    void installKindRules(const RecordFields::Placed &field, QWidget *next);
-    void move(Outcome (DataControl::*step)());
+    void declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups);
+    void move(Outcome (RecordRows::*step)());
     // The commands' buttons wired once.
     void wireCommands();
     // The entry's steps, as the entry machine asks them.
@@ -379,13 +325,15 @@ private:
     void tell(const RecordEntry::Telling &telling);
     void entryEnded(EntryEnd end, const QVariant &show);
     void deleted(bool removedShown);
-    // The record read again during an entry: what was typed stays, the rest shows what is
-    // stored now; a field typed over that this program's own work changed meanwhile is
-    // remembered as changed by it, for a refusal to say who changed it.
-    Outcome followStoredInEntry();
-    // The fields a refusal gives, each with who changed it: this program's own work where
-    // the entry saw it store that value, else another program.
-    void sayWhoChanged(QList<FieldClash> &clashes) const;
+    // During an entry, the record's row as stored now in the fields bound to it: what the
+    // user typed stays; a field typed over whose stored value changed meanwhile is one both
+    // changed, checked against what is stored now once Save was refused (`refused`), else
+    // remembered with who changed it (this program's own work, as the read says), for a
+    // refusal to say.
+    QList<FieldClash> showRowInEntry(const RowRead &row, bool refused, const RecordRead &read);
+    // After a refused Save: the record shown as stored now, the fields both programs changed
+    // with who changed each.
+    Result<QList<FieldClash>> showRefused();
     void dataMoved();
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
@@ -393,28 +341,13 @@ private:
     RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
-    std::unique_ptr<Sides> m_sides;
     RecordEntry m_entry;
-    std::unique_ptr<RecordDates> m_dates;
+    RecordDates m_dates;
     RecordControls m_controls;
     std::unique_ptr<ShownRecord> m_shown;
-    // Kept with the record; declared once the record was read (a window served another
-    // record), it is read at once, as it would have been with the record.
-    Showing &keepBeside(std::unique_ptr<Showing> showing);
-    std::vector<std::unique_ptr<Showing>> m_beside;
     EntryLists m_lists;
-    bool m_fieldTable = false; // the fields are declared in a field table
-    QList<QLineEdit *> m_typedBoxes;
-    QList<QPointer<EntryFields::DateField>> m_dateFields; // the field table's dates
-    ChartGroup::Controls m_chartBoxes;
+    RecordFields::Bound m_bound;
     int m_fieldsEnd = 0;
-    // The field table's bound fields: each box by the name the messages give it, and the
-    // data controls that show them.
-    QHash<const QWidget *, QString> m_boundNames;
-    // The field table's lists, each with the name the messages give its field, by the
-    // column what is chosen in it is stored in.
-    QHash<QString, std::pair<QWidget *, QString>> m_chosenIn;
-    QList<DataControl *> m_boundIn;
     // Fields typed over during this entry whose stored value this program's own work
     // changed, by name: the value it stored, and what did it.
     QHash<QString, FieldClash> m_changedHere;

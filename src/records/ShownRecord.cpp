@@ -1,45 +1,49 @@
 #include "ShownRecord.h"
 
+#include "RecordWindow.h"
+
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Form.h"
-#include "platform/forms/Forms.h"
-#include "shell/AppState.h"
 #include "stores/StoreRows.h"
 
-ShownRecord::ShownRecord(Form &window, Side &side, Declaration declaration)
-    : m_window(window), m_side(side), m_declared(std::move(declaration))
-{
-    // The record's own row: a notice of another row of its table leaves it, but where none
-    // is shown, when any row may be the one to show. One gone stays followed by its ID.
-    const auto row = [this]() -> std::optional<qint64> {
-        if (m_declared.wholeTable)
-            return std::nullopt;
-        const QVariant shown = m_gone ? m_goneId : id();
-        return shown.isValid() ? std::optional<qint64>(shown.toLongLong()) : std::nullopt;
-    };
-    // Opened as the window opens its records (once it has loaded, or as it is served one).
-    m_record = std::make_unique<Showing>(
-        window, [this] { return refresh(); }, Showing::About{.row = Showing::Row{m_declared.table, row}, .on = false});
-    if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
-        m_notes = std::make_unique<NotesList>(window, notes->list, notes->button,
-                                              static_cast<const NotesList::Owner &>(*this), *m_record);
-    window.followFile(m_declared.file);
-    if (m_declared.data)
-        connect(m_declared.data, &DataControl::Reposition, this, [this] {
-            if (m_side.isEntering() || m_rereading)
-                return; // a reread shows what hangs on the record after it
-            m_side.dataMoved();
-        });
-}
+ShownRecord::ShownRecord(RecordWindow &window)
+    : m_window(window),
+      // The record's own row: a notice of another row of its table leaves it, but where none
+      // is shown, when any row may be the one to show. One gone stays followed by its ID.
+      // Opened as the window opens its records (once it has loaded, or as it is served one).
+      m_record(window, [this](const CatalogChanges &after) { return read(after); },
+               [this](const RecordRead &read) { show(read); },
+               Showing::About{.row = Showing::Row{QString(),
+                                                  [this]() -> std::optional<qint64> {
+                                                      if (m_declared.wholeTable)
+                                                          return std::nullopt;
+                                                      const QVariant shown = m_gone ? m_onShow : id();
+                                                      return shown.isValid() ? std::optional(shown.toLongLong())
+                                                                             : std::nullopt;
+                                                  }},
+                              .on = false})
+{}
 
 ShownRecord::~ShownRecord() = default;
+
+void ShownRecord::declare(Declaration declaration)
+{
+    m_declared = std::move(declaration);
+    m_record.aboutRow(m_declared.table);
+    m_rows.setSource(m_declared.rows);
+    m_window.followFile(m_declared.file);
+    m_notes.reset();
+    if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
+        m_notes = std::make_unique<NotesList>(
+            m_window, notes->list, notes->button, [this] { return notesOwner(); }, [this] { return notesMayOpen(); },
+            m_record);
+}
 
 QVariant ShownRecord::id() const
 {
     if (m_gone)
         return {};
-    if (const std::optional<QVariant> key = m_side.shownKey())
+    if (const std::optional<QVariant> key = m_window.shownKey())
         return *key;
     if (!m_declared.data)
         return {};
@@ -55,100 +59,134 @@ RecordState ShownRecord::state() const
         return RecordState::Gone;
     // A window whose record has no ID of its own (a list shown whole) shows what its read
     // found.
-    if (!m_declared.data && !m_side.shownKey())
+    if (!m_declared.data && !m_window.shownKey())
         return m_found;
     return id().isValid() ? RecordState::Shown : RecordState::Empty;
 }
 
-Outcome ShownRecord::refresh()
+Result<RecordRead> ShownRecord::read(const CatalogChanges &after)
 {
-    if (m_side.isEntering()) {
-        // What the user typed stays; the rest of the record shows what is stored now, and
-        // what says which record the entry is written over follows this program's writes.
-        if (const CatalogChanges *notice = m_window.noticeFollowed())
-            followIdentity(*notice);
-        return m_side.followStoredInEntry();
-    }
+    // What says which record an entry is written over follows this program's writes.
+    followIdentity(after);
     // The read decides what is shown: a record that comes back after it had gone is the
-    // record on show while it is read, so that what hangs on it is read for it, whole.
-    const QVariant wanted = m_reading ? *std::exchange(m_reading, std::nullopt)
-                            : m_gone  ? m_goneId
+    // record on show while it is read, so that what hangs on it is read for it, whole. A
+    // record being added has none of its own yet: the one shown as the add began is read.
+    const QVariant now = id();
+    const QVariant wanted = m_reading                                              ? *std::exchange(m_reading, std::nullopt)
                             : m_window.showsUnreadable() && m_retryId.isValid() ? m_retryId
-                                                                                : id();
-    m_gone = false;
-    m_rereading = true;
-    const Result<RecordState> now = m_side.readRecord(wanted);
-    m_rereading = false;
-    if (!now) {
+                            : now.isValid()                                       ? now
+                                                                                  : m_onShow;
+    Result<RecordRead> read = m_window.readRecord(wanted);
+    if (!read) {
         m_retryId = wanted;
-        return now.error();
+        return read.error();
     }
     m_retryId.clear();
-    m_found = *now;
-    m_gone = *now == RecordState::Gone;
-    m_goneId = m_gone ? wanted : QVariant();
+    read->ownWrite = !after.isEmpty() && !after.everything;
+    read->writtenBy = read->ownWrite ? after.by : QString();
+    return read;
+}
+
+void ShownRecord::show(const RecordRead &read)
+{
+    if (m_window.isEntering()) {
+        // What the user typed stays; the rest of the record shows what is stored now. A
+        // record deleted meanwhile stays as it is shown: Save tells it, keeping what was
+        // typed.
+        if (read.found == RecordState::Shown) {
+            QList<FieldClash> clashes = m_window.showRowInEntry(read.row, m_refused.has_value(), read);
+            if (m_refused) {
+                *m_refused = std::move(clashes);
+                holdIdentity(); // the record as shown now is the one Save writes over
+            }
+        }
+        return;
+    }
+    m_found = read.found;
+    m_gone = read.found == RecordState::Gone;
+    m_onShow = read.id;
+    if (m_declared.data)
+        m_declared.data->showRow(read.row);
     if (m_notes)
         m_notes->clearForOtherOwner();
-    m_side.applyState();
-    return {};
+    m_window.applyState();
 }
 
 void ShownRecord::open()
 {
     // Opened on its file, then read as every later read is, so that one that cannot be read
     // now is told once and read again until it can.
-    if (m_declared.data)
-        m_declared.data->setDatabaseName(Forms::runtime().notices().followedFile(m_declared.file));
     m_reading = m_declared.data ? QVariant() : id();
-    m_record->turn(true);
+    m_record.turn(true);
 }
 
 bool ShownRecord::seek(const QVariant &shownId)
 {
     if (!shownId.isValid())
         return false;
-    if (m_declared.data) {
-        // A record this window has just added may stand beyond the rows its record set holds;
-        // a record set that cannot be read is read again, which tells it.
-        const Result<bool> found = m_declared.data->findEqual(m_declared.idField, shownId);
-        if (found.ok() && *found)
+    if (m_declared.data && m_rows.isOpen()) {
+        // A record this window has just added may stand beyond the rows the set holds; rows
+        // that cannot be read are read again, which tells it.
+        const Result<bool> found = m_rows.findEqual(m_declared.idField, shownId);
+        if (found.ok() && *found) {
+            m_onShow = shownId;
+            m_declared.data->showRow(m_rows.current());
+            m_window.dataMoved();
             return true;
+        }
     }
     reread(shownId);
     return state() == RecordState::Shown;
 }
 
+Outcome ShownRecord::move(Outcome (RecordRows::*step)())
+{
+    if (!m_declared.data)
+        return {};
+    const Outcome moved = (m_rows.*step)();
+    const RowRead row = m_rows.current();
+    if (row.isRow()) {
+        m_onShow = row.value(m_declared.idField);
+        m_declared.data->showRow(row);
+    }
+    return moved;
+}
+
 void ShownRecord::reread(const QVariant &shownId, Showing::Telling telling)
 {
     m_reading = shownId;
-    m_window.reread(*m_record, telling); // a failure is told and shown there
+    m_window.reread(m_record, telling); // a failure is told and shown there
     m_reading.reset();
+}
+
+Result<QList<FieldClash>> ShownRecord::showRefused()
+{
+    m_refused.emplace();
+    const Outcome read = m_record.reread(Showing::Telling::OnChange);
+    QList<FieldClash> clashes = std::move(*m_refused);
+    m_refused.reset();
+    if (!read)
+        return read.error();
+    return clashes;
 }
 
 void ShownRecord::moved()
 {
-    if (m_rereading)
-        return;
     const bool wasGone = std::exchange(m_gone, false);
-    m_goneId.clear();
     if (m_notes)
         m_notes->clearForOtherOwner();
     // The record the user moved to has what hangs on it read for it; a window whose record
-    // was gone shows one again.
-    // The move is one action: what cannot be read on the way is told once.
+    // was gone shows one again. The move is one action: what cannot be read on the way is
+    // told once.
     Showing::Telling telling = Showing::Telling::Always;
     for (Showing *showing : m_window.showings())
-        if (showing->hangsOn() == m_record.get() && !showing->reread(telling).ok())
+        if (showing->hangsOn() == &m_record && !showing->reread(telling).ok())
             telling = Showing::Telling::OnChange;
     if (wasGone)
-        m_side.applyState();
+        m_window.applyState();
 }
 
-void ShownRecord::forgetGone()
-{
-    m_gone = false;
-    m_goneId.clear();
-}
+void ShownRecord::forgetGone() { m_gone = false; }
 
 ColumnValues ShownRecord::identityOnShow() const
 {
@@ -166,7 +204,7 @@ void ShownRecord::holdIdentity(const std::optional<ColumnValues> &asShown)
     m_identitySeen.reset();
     if (m_identity.isEmpty())
         return;
-    m_identityFile = App().CatalogDatabase.path();
+    m_identityFile = m_window.database().path();
     // What the window shows may already be behind what another program stored: it is
     // followed only from the moment the row is seen to hold it.
     readIdentity(false);
@@ -175,7 +213,7 @@ void ShownRecord::holdIdentity(const std::optional<ColumnValues> &asShown)
 void ShownRecord::followIdentity(const CatalogChanges &changes)
 {
     const QVariant shown = id();
-    if (m_identity.isEmpty() || !shown.isValid())
+    if (changes.isEmpty() || m_identity.isEmpty() || !shown.isValid())
         return;
     // Everything changed is another program's write, or another catalogue this program
     // opened in the held one's place; anything else told is this program's own write.
@@ -186,7 +224,7 @@ void ShownRecord::followIdentity(const CatalogChanges &changes)
 
 void ShownRecord::readIdentity(bool ownWrite)
 {
-    const Database &catalog = App().CatalogDatabase;
+    const Database &catalog = m_window.database();
     // The count of others' commits is asked before the row is read and again after: the
     // first is kept with a row that holds the identity (any later commit of another's moves
     // the count past it), the second shows that nobody else committed up to the read.
@@ -225,7 +263,7 @@ NoteOwner ShownRecord::notesOwner() const
     return {m_declared.notes->kind, id(), rows && rows->hasRow() ? rows->text(m_declared.notes->namedBy) : QString()};
 }
 
-bool ShownRecord::notesMayOpen() const { return !m_side.isEntering() && state() == RecordState::Shown; }
+bool ShownRecord::notesMayOpen() const { return !m_window.isEntering() && state() == RecordState::Shown; }
 
 void ShownRecord::clearNotes()
 {

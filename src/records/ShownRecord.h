@@ -2,6 +2,8 @@
 
 #include "NotesList.h"
 #include "RecordState.h"
+#include "RecordTexts.h"
+#include "platform/db/RecordRows.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
 #include "platform/forms/Form.h"
@@ -9,74 +11,64 @@
 #include "stores/NoteStore.h"
 
 #include <QList>
-#include <QObject>
 #include <QSize>
 #include <QStringList>
 #include <QVariant>
 
-#include <memory>
 #include <optional>
 
 class DataControl;
-class Form;
 class ListBox;
 class QAbstractButton;
-class QWidget;
+class RecordWindow;
 
-// The record a record window shows: its row (through a data control, or read by the
-// window), its notes and what the window shows beside it, each one of the window's
-// showings (a read and a show); whether it is shown, gone meanwhile or cannot be read,
-// worked out once, on top of the record's own read; and, during an entry, what says which
-// record the entry is written over. What it reads and shows it asks of its window (its Side).
-class ShownRecord : public QObject, private NotesList::Owner
+// What the read of a record found, as its show takes it: the record shown, gone meanwhile, or
+// none to show; the record read (the one gone, where it went), and its row as stored now.
+struct RecordRead
 {
-    Q_OBJECT
+    RecordState found = RecordState::Empty;
+    QVariant id;
+    RowRead row;
+    // What wrote the change the read follows, where this program's own work said so; who
+    // changed a field typed over is named from it. Empty: another program, or nothing.
+    QString writtenBy;
+    bool ownWrite = false; // this program wrote it (not everything changed elsewhere)
+};
 
+// The record a record window shows: a read and a show like everything a window shows. The
+// read asks the window for the record as stored now (by default the row of the record set
+// over the window's store, on the file it follows), touching no widget; the show writes each
+// field bound to it, but during an entry the boxes the user typed in, works out which of
+// those clash with what is stored now, and shows the window's state. The same read and show
+// run in every state: on the window's load, on each notice that touches the record's row (or
+// whole table), and again while it could not be read. Beside it, its notes and what the
+// window shows beside it, each one of the window's showings read after it.
+class ShownRecord
+{
 public:
-    // What the record shown asks of its window. The record window implements it; a window
-    // overrides the record window's hooks of these names where its records need.
-    class Side
-    {
-    public:
-        virtual ~Side() = default;
-
-        virtual bool isEntering() const = 0;
-        // Where no data control holds the record: its ID (none: the data control's row's).
-        virtual std::optional<QVariant> shownKey() const = 0;
-        // The record with that ID read again as the catalogue holds it now and shown (the
-        // first when the ID is invalid): shown, gone, or none to show.
-        virtual Result<RecordState> readRecord(const QVariant &id) = 0;
-        // During an entry, the record read again as stored now: a box the user typed in
-        // keeps what was typed, each other one shows what is stored now.
-        virtual Outcome followStoredInEntry() = 0;
-        // The state shown anew.
-        virtual void applyState() = 0;
-        // Browsing, the data control moved to another row.
-        virtual void dataMoved() = 0;
-    };
-
     // What the window shows, declared once as it is built: a row of `table` (its notes
-    // beside it). Where no data control holds the record, the window gives its ID
-    // (Side::shownKey) and reads it again itself (Side::readRecord).
+    // beside it). Where no data control holds the record, the window reads it itself
+    // (RecordWindow::readRecord) and gives its ID (RecordWindow::shownKey).
     struct Declaration
     {
         QString table;
-        // The data control whose current row is the record shown; its moves are the
-        // window's moves, and its record set is read again when the row changes elsewhere.
+        // The data control that shows the record's row, and the rows it is chosen from, as
+        // the store that owns them gives them: the window's moves are moves through them.
         DataControl *data = nullptr;
-        QString idField = QStringLiteral("ID"); // the field of the data control's rows that is the ID
-        // The columns of the data control's row that say which record it is (an album's
-        // title and artist, as its store names them): an entry holds their values as the
-        // window shows them, for the store to write only over that record. None: the row
-        // of the record's ID is the record, whatever it holds.
+        RecordSource rows = {};
+        QString idField = QStringLiteral("ID"); // the field of the rows that is the ID
+        // The columns of the row that say which record it is (an album's title and artist,
+        // as its store names them): an entry holds their values as the window shows them,
+        // for the store to write only over that record. None: the row of the record's ID is
+        // the record, whatever it holds.
         QStringList identity = {};
         // The rows are a choice of the table's (the albums on loan): any change to the table
         // may add one or take one away, and reads them again.
         bool wholeTable = false;
         // The notes of the record shown, listed beside it: read as each record is shown and
         // with every change to the notes, and empty while none is shown. They hang on the
-        // record's ID (or the key the list is given), under the name its column `namedBy`
-        // holds (the notes open only on a record shown as stored).
+        // record's ID, under the name its column `namedBy` holds (the notes open only on a
+        // record shown as stored).
         struct Notes
         {
             NoteStore::Owner kind = NoteStore::Owner::Album;
@@ -100,34 +92,44 @@ public:
         QSize sizeOnceShown = {};
     };
 
-    ShownRecord(Form &window, Side &side, Declaration declaration);
-    ~ShownRecord() override;
+    explicit ShownRecord(RecordWindow &window);
+    ~ShownRecord();
 
+    // What the window shows from now on: a window served another record later declares it
+    // again.
+    void declare(Declaration declaration);
     const Declaration &declaration() const { return m_declared; }
     DataControl *data() const { return m_declared.data; }
+    // The rows the record is chosen from, as the window's own read reads them.
+    RecordRows &rows() { return m_rows; }
     // The showing of the record itself, which what hangs on it is read after.
-    Showing &record() { return *m_record; }
-    // The ID of the record on show; invalid when there is none.
+    Showing &record() { return m_record; }
+    // The ID of the record on show; invalid when there is none (a new record being added
+    // has none yet).
     QVariant id() const;
     // What is shown while browsing: a record, none, one gone meanwhile, or what could not
     // be read.
     RecordState state() const;
 
-    // Opens the records as every later read reads them (their file set first): one that
-    // cannot be read now is told once, and read again until it can.
+    // Opens the records as every later read reads them: one that cannot be read now is told
+    // once, and read again until it can.
     void open();
     // Moves to the record with that ID: true when it is shown.
     bool seek(const QVariant &id);
+    // One of the rows' moves, the row it comes to shown; a move that could not read is told.
+    Outcome move(Outcome (RecordRows::*step)());
     // Reads the record with that ID again (the first when invalid) and shows it as the
     // catalogue holds it now, with what hangs on it; a failure is told as `telling` says.
     void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange);
+    // During an entry, after Save was refused: the record read again and shown as stored
+    // now, what was typed kept and checked against what is stored now from then on; the
+    // fields the user and another program both changed, with what is stored there.
+    Result<QList<FieldClash>> showRefused();
     // A move the window made itself (a list clicked, a search): a window whose record was
     // gone shows one again, and what hangs on the record is read for it.
     void moved();
     // An entry stored: a window whose record had gone shows one again, as its write is read.
     void forgetGone();
-    // Whether the record is being read again (its own moves are part of it), not moved to.
-    bool isRereading() const { return m_rereading; }
 
     // What says which record is shown (the declared identity's columns with their values),
     // held from the row on show as an entry begins; empty when nothing is held.
@@ -146,8 +148,9 @@ public:
     void openNotes();
 
 private:
-    // The record read again and its state shown, browsing or entering.
-    Outcome refresh();
+    // The record as stored now, read for the notice it follows; and shown.
+    Result<RecordRead> read(const CatalogChanges &after);
+    void show(const RecordRead &read);
     // While an entry lasts, what is held follows this program's own writes to the record,
     // and another catalogue it opens in the one held on, as the window would show them;
     // another program's writes (told as everything changed in the same file) are what the
@@ -159,22 +162,24 @@ private:
     // is taken as held only for a write of this program's (`ownWrite`) with no commit of
     // another's since the count kept.
     void readIdentity(bool ownWrite);
-    NoteOwner notesOwner() const override;
-    bool notesMayOpen() const override;
+    NoteOwner notesOwner() const;
+    bool notesMayOpen() const;
 
-    Form &m_window;
-    Side &m_side;
+    RecordWindow &m_window;
     Declaration m_declared;
-    std::unique_ptr<Showing> m_record;
+    RecordRows m_rows;
+    Showing m_record;
     std::unique_ptr<NotesList> m_notes;
     // The record the next read reads, where not the one on show: asked for by the window,
     // gone meanwhile, or not read because the catalogue could not be.
     std::optional<QVariant> m_reading;
+    QVariant m_onShow; // the record read and shown last, kept through an entry
     RecordState m_found = RecordState::Empty; // what the last read found
     bool m_gone = false;
-    QVariant m_goneId;  // the record that went, while the window shows none
     QVariant m_retryId; // the record to read again once the catalogue can be read
-    bool m_rereading = false;
+    // Save was refused: the next show checks what was typed against what is stored now, and
+    // keeps what the user and another program both changed.
+    std::optional<QList<FieldClash>> m_refused;
 
     ColumnValues m_identity;
     QString m_identityFile; // the catalogue the identity was read from

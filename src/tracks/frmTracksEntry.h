@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
-#include "records/ChartGroup.h"
+#include "platform/fields/ChartGroup.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/AlbumStore.h"

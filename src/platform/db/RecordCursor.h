@@ -52,6 +52,7 @@ public:
     virtual bool standWhereGone(qint64 rowid);
 
     const Place &place() const { return m_at; }
+    const QStringList &columns() const { return m_columns; }
     int columnIndex(const QString &name) const;
 
 protected:

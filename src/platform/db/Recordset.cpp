@@ -117,6 +117,18 @@ QVariant Recordset::value(const QString &name) const
     return d->at().row.value(i);
 }
 
+RowRead Recordset::current() const
+{
+    RowRead read;
+    if (!hasCurrent())
+        return read;
+    read.rowId = bookmark();
+    const QStringList &columns = d->cursor->columns();
+    for (int i = 0; i < columns.size(); ++i)
+        read.values << std::pair{columns.at(i), d->at().row.value(i)};
+    return read;
+}
+
 QString Recordset::text(const QString &name) const
 {
     const QVariant v = value(name);

@@ -3,6 +3,7 @@
 #include "Database.h"
 #include "RecordSource.h"
 #include "Result.h"
+#include "Rows.h"
 
 #include <memory>
 
@@ -54,6 +55,8 @@ public:
     QVariant value(const QString &name) const;
     // The same, with NULL read as an empty text.
     QString text(const QString &name) const;
+    // The current row whole, by its row id (none without a current row).
+    RowRead current() const;
 
     // How a keyed find compares a text: by the column's own collation, letter for letter,
     // or whatever the case of each letter. Rows read once have no collation at hand: there

@@ -7,3 +7,11 @@ int Rows::columnIndex(const QString &name) const
             return i;
     return -1;
 }
+
+QVariant RowRead::value(const QString &column) const
+{
+    for (const auto &[name, value] : values)
+        if (name.compare(column, Qt::CaseInsensitive) == 0)
+            return value;
+    return {};
+}

@@ -21,3 +21,16 @@ struct Rows
 // The values of one row by column, in the order they were given: what a window collected
 // of an entry, and what a store writes of it (NULL as an invalid QVariant).
 using ColumnValues = QList<std::pair<QString, QVariant>>;
+
+// One row as it was read, to be shown: its row id (invalid: no row) and its values by
+// column.
+struct RowRead
+{
+    QVariant rowId;
+    ColumnValues values;
+
+    bool isRow() const { return rowId.isValid(); }
+    // The value of the column of that name, letter case aside; invalid when the row has none.
+    QVariant value(const QString &column) const;
+    bool operator==(const RowRead &) const = default;
+};

@@ -81,58 +81,30 @@ QString DataControl::display(const QVariant &value, Kind kind) const
     return value.toString();
 }
 
-Outcome DataControl::Refresh()
+QString DataControl::text(const QString &column) const
 {
-    m_rs = Recordset();
-    m_entry = Entry::None; // the rows read again: no entry is under way on them
-    Result<Database> db = Database::open(m_databaseName);
-    if (!db) {
-        m_db = Database();
-        return db.error();
+    const QVariant v = value(column);
+    return v.isNull() ? QString() : v.toString();
+}
+
+QList<DataControl::StoredOver> DataControl::showRow(const RowRead &row, TypedAgainst against)
+{
+    m_row = row;
+    QList<StoredOver> both;
+    switch (m_entry) {
+    case Entry::None: showStored(); break;
+    case Entry::Editing: both = showUnderEdit(against); break;
+    case Entry::Adding: break; // a new row shows only what is typed
     }
-    m_db = std::move(db).value();
-    Result<Recordset> rs = Recordset::open(m_db, m_source);
-    if (!rs)
-        return rs.error();
-    m_rs = std::move(rs).value();
-    if (!m_rs.hasCurrent())
-        clearControls();
-    showCurrent();
-    return {};
+    emit Reposition();
+    return both;
 }
 
-bool DataControl::hasRow() const { return m_entry != Entry::Adding && m_rs.isOpen() && m_rs.hasCurrent(); }
-
-QVariant DataControl::value(const QString &column) const { return hasRow() ? m_rs.value(column) : QVariant(); }
-
-QString DataControl::text(const QString &column) const { return hasRow() ? m_rs.text(column) : QString(); }
-
-QVariant DataControl::rowId() const { return hasRow() ? m_rs.bookmark() : QVariant(); }
-
-Result<int> DataControl::rowCount()
+void DataControl::showStored()
 {
-    if (!m_rs.isOpen())
-        return 0;
-    return m_rs.recordCount();
-}
-
-Result<DataControl::Found> DataControl::rereadAt(const QString &idField, const QVariant &id, IfGone ifGone)
-{
-    if (const Outcome opened = Refresh(); !opened)
-        return opened.error();
-    if (!m_rs.hasCurrent())
-        return Found::NoRows;
-    const Result<bool> found = id.isValid() ? findEqual(idField, id) : Result<bool>(true);
-    if (!found.ok())
-        return found.error();
-    if (*found)
-        return Found::Row;
-    if (ifGone == IfGone::ShowFirst)
-        return Found::Gone;
-    clearControls();
-    // The moves go on from where the record stood, to its neighbours.
-    m_rs.standWhereGone(id.toLongLong());
-    return Found::Gone;
+    for (Binding &b : m_bindings)
+        if (b.fromRow)
+            show(b, m_row.value(b.field));
 }
 
 void DataControl::clearControls()
@@ -140,17 +112,6 @@ void DataControl::clearControls()
     for (Binding &b : m_bindings)
         if (b.fromRow)
             show(b, QVariant());
-}
-
-void DataControl::showCurrent()
-{
-    const bool adding = m_entry == Entry::Adding;
-    if (m_rs.isOpen() && (m_rs.hasCurrent() || adding)) {
-        for (Binding &b : m_bindings)
-            if (b.fromRow)
-                show(b, adding ? QVariant() : m_rs.value(b.field));
-    }
-    emit Reposition();
 }
 
 void DataControl::showValues(const ColumnValues &values)
@@ -164,89 +125,21 @@ void DataControl::showValues(const ColumnValues &values)
     }
 }
 
-Outcome DataControl::shown(Outcome moved)
+void DataControl::addNew()
 {
-    showCurrent();
-    return moved;
-}
-
-Outcome DataControl::moveBy(Outcome (Recordset::*go)(), bool (Recordset::*offEnd)() const)
-{
-    // Only a move that goes somewhere leaves the row an entry was on: one refused at the
-    // end the set stands off keeps it.
-    if (m_rs.isOpen() && !(offEnd && (m_rs.*offEnd)()))
-        m_entry = Entry::None;
-    return shown((m_rs.*go)());
-}
-
-Outcome DataControl::moveFirst() { return moveBy(&Recordset::moveFirst); }
-
-Outcome DataControl::moveLast() { return moveBy(&Recordset::moveLast); }
-
-Outcome DataControl::moveNext() { return moveBy(&Recordset::moveNext, &Recordset::isEof); }
-
-Outcome DataControl::movePrevious() { return moveBy(&Recordset::movePrevious, &Recordset::isBof); }
-
-Result<bool> DataControl::findEqual(const QString &column, const QVariant &value, Recordset::Compare compare)
-{
-    const Outcome ran = m_rs.findEqual(column, value, compare);
-    if (!ran)
-        return ran.error();
-    if (m_rs.noMatch())
-        return false;
-    showCurrent();
-    return true;
-}
-
-Outcome DataControl::toEnd(Outcome (DataControl::*move)())
-{
-    // A set that is empty has no end row; one that could not be counted is tried.
-    const Result<int> count = m_rs.recordCount();
-    if (count.ok() && *count == 0)
-        return {};
-    return (this->*move)();
-}
-
-Outcome DataControl::step(Outcome (DataControl::*move)(), bool (Recordset::*offEnd)() const,
-                          Outcome (DataControl::*back)())
-{
-    if ((m_rs.*offEnd)())
-        return {};
-    if (const Outcome moved = (this->*move)(); !moved)
-        return moved;
-    return (m_rs.*offEnd)() ? (this->*back)() : Outcome();
-}
-
-Outcome DataControl::firstRecord() { return toEnd(&DataControl::moveFirst); }
-
-Outcome DataControl::previousRecord()
-{
-    return step(&DataControl::movePrevious, &Recordset::isBof, &DataControl::moveFirst);
-}
-
-Outcome DataControl::nextRecord() { return step(&DataControl::moveNext, &Recordset::isEof, &DataControl::moveLast); }
-
-Outcome DataControl::lastRecord() { return toEnd(&DataControl::moveLast); }
-
-Outcome DataControl::addNew()
-{
-    if (!m_rs.isOpen())
-        return DbError::make(DbError::ObjectNotSet);
     m_entry = Entry::Adding;
-    showCurrent();
-    return {};
+    clearControls();
+    emit Reposition();
 }
 
 Outcome DataControl::edit()
 {
-    if (const Outcome current = m_rs.currentRow(); !current)
-        return current;
+    if (!m_row.isRow())
+        return DbError::make(DbError::NoCurrentRecord);
     m_entry = Entry::Editing;
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
-    for (Binding &b : m_bindings)
-        if (b.fromRow)
-            show(b, m_rs.value(b.field));
+    showStored();
     return {};
 }
 
@@ -309,17 +202,13 @@ ColumnValues DataControl::changedAsShown() const
     return shown;
 }
 
-Result<QList<DataControl::StoredOver>> DataControl::rereadUnderEntry(TypedAgainst against)
+QList<DataControl::StoredOver> DataControl::showUnderEdit(TypedAgainst against)
 {
-    if (!m_rs.isOpen())
-        return DbError::make(DbError::ObjectNotSet);
-    if (const Outcome read = m_rs.setBookmark(m_rs.bookmark()); !read)
-        return read.error();
     QList<StoredOver> both;
     for (Binding &b : m_bindings) {
         if (!b.control || !b.fromRow)
             continue;
-        const QVariant value = m_rs.value(b.field);
+        const QVariant value = m_row.value(b.field);
         // Compared as shown: a box holds the start of a long value, and the same amount
         // may come back as another type.
         const QString stored = display(value, b.kind);
@@ -348,5 +237,6 @@ Result<QList<DataControl::StoredOver>> DataControl::rereadUnderEntry(TypedAgains
 void DataControl::endEntry()
 {
     m_entry = Entry::None;
-    showCurrent();
+    showStored();
+    emit Reposition();
 }

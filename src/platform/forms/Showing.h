@@ -139,6 +139,12 @@ public:
     // The tables its reads have read so far, as the catalogue names them.
     const QStringList &tables() const { return m_tables; }
     Showing *hangsOn() const { return m_about.hangsOn; }
+    // The table of the row it is about, where the window names it only once it is built.
+    void aboutRow(const QString &table)
+    {
+        if (m_about.row)
+            m_about.row->table = table;
+    }
     // Tells the user it could not be read, where it says so in its own words: false when
     // the window says it.
     bool tellsItself(const DbError &error) const;

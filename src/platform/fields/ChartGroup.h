@@ -10,7 +10,7 @@ class QLineEdit;
 class QWidget;
 
 // The chart boxes of an entry window (the album's, a track's), as its field table declares
-// them (RecordFields::Chart): each display beside its caption, following the chart
+// them: each display beside its caption, following the chart
 // position. Enter goes on from them to `after`; they open and shut with the position while
 // `entering` holds (a window that charts only what it adds says so), and the toggle turns
 // the display over. The chart date asks the window's other dates' owner everything but when
