@@ -10,7 +10,7 @@ QString notStored(const RecordNoun &noun, bool adding)
         .arg(noun.name, adding ? QStringLiteral("added") : QStringLiteral("edited"));
 }
 
-QString saveFailed(const RecordNoun &noun, const DbError &error)
+QString saveFailed(const RecordNoun &noun, const DbError &error, const QString &lacked)
 {
     // No number and no engine's words for a file that has gone: what became of the file, and
     // that the entry is still there to be kept some other way.
@@ -19,7 +19,6 @@ QString saveFailed(const RecordNoun &noun, const DbError &error)
             .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
                  UnreadableWhy(error, noun.file));
     // A field the file lacks is named, with the way to add it, in place of the engine's words.
-    const QString lacked = LackedFieldNote(error, noun.file);
     const QString why = lacked.isEmpty() ? error.text : lacked;
     if (noun.numberedErrors)
         return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(why);

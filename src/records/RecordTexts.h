@@ -56,8 +56,9 @@ namespace RecordTexts {
 
 // Cancel (or a close) ended an entry: "Album has NOT been added!" / "… edited!".
 QString notStored(const RecordNoun &noun, bool adding);
-// The catalogue refused the save: "This Album could not be saved." and the engine's words.
-QString saveFailed(const RecordNoun &noun, const DbError &error);
+// The catalogue refused the save: "This Album could not be saved." and why: what the file
+// lacks (`lacked`, where that refused it), else the engine's words.
+QString saveFailed(const RecordNoun &noun, const DbError &error, const QString &lacked = QString());
 // The record being edited, or the one it hangs on, left the catalogue before Save:
 // "This Album is no longer recorded in this Catalog." and what became of the entry.
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);

@@ -532,7 +532,7 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     const auto say = [](const QString &text) { MsgBox(text, Vb::Exclamation | Vb::OKOnly); };
     switch (telling.what) {
     case Told::CannotRead: tellUnreadable(telling.error); return;
-    case Told::SaveFailed: say(RecordTexts::saveFailed(m_noun, telling.error)); return;
+    case Told::SaveFailed: say(RecordTexts::saveFailed(m_noun, telling.error, m_shown->saveLacks(telling.error))); return;
     case Told::GoneAtSave: say(RecordTexts::goneAtSave(m_noun, QString(), telling.adding)); return;
     case Told::ChangedAtSave:
         // An add changes no record of its own: what another program changed is the record

@@ -4,6 +4,8 @@
 
 #include "platform/db/ChangeNotices.h"
 #include "platform/forms/DataControl.h"
+#include "shell/OlderLayout.h"
+#include "stores/LayoutStore.h"
 #include "stores/StoreRows.h"
 
 ShownRecord::ShownRecord(RecordWindow &window)
@@ -255,6 +257,14 @@ void ShownRecord::readIdentity(bool ownWrite)
         return;
     }
     m_identitySeen.reset();
+}
+
+QString ShownRecord::saveLacks(const DbError &error) const
+{
+    LayoutParts used(m_declared.file == Form::File::Quiz ? Schema::File::Quiz : Schema::File::Catalog);
+    if (const Schema::Table *table = Schema::table(m_declared.table))
+        used.tables << table;
+    return SaveLacks(m_window.database(), used, error);
 }
 
 NoteOwner ShownRecord::notesOwner() const

@@ -27,11 +27,11 @@ class RecordWindow;
 struct RecordRead
 {
     RecordState found = RecordState::Empty;
-    QVariant id;
-    RowRead row;
+    QVariant id{};
+    RowRead row{};
     // What wrote the change the read follows, where this program's own work said so; who
     // changed a field typed over is named from it. Empty: another program, or nothing.
-    QString writtenBy;
+    QString writtenBy{};
     bool ownWrite = false; // this program wrote it (not everything changed elsewhere)
 };
 
@@ -144,6 +144,9 @@ public:
     // The notes list emptied (nothing hangs on a record not shown), read again for the
     // record as it stands, and the notes window opened on the record shown.
     void clearNotes();
+    // Why a save of the record was refused, where its file lacks a field of its table: what
+    // it lacks and how to add it; empty otherwise.
+    QString saveLacks(const DbError &error) const;
     void rereadNotes();
     void openNotes();
 

@@ -6,7 +6,6 @@
 #include "platform/forms/MessageService.h"
 #include "stores/LayoutStore.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace {
@@ -74,22 +73,6 @@ void TellIfOlderLayout(const Database &db, const QString &path, Schema::File fil
     MsgBox(lines.join(u'\n'), Vb::Exclamation | Vb::OKOnly);
 }
 
-QString LackedFieldNote(const DbError &error, const QString &noun)
-{
-    // The engine names the field alone where a statement reads or changes it, and its table
-    // too where a row is added.
-    static const QRegularExpression named(
-        QStringLiteral("no such column: (?:(\\w+)\\.)?(\\w+)|table (\\w+) has no column named (\\w+)"));
-    const QRegularExpressionMatch found = named.match(error.text);
-    if (!found.hasMatch())
-        return QString();
-    const QString table = found.captured(1) + found.captured(3);
-    const QString field = found.captured(2) + found.captured(4);
-    const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
-    return lackSentence(file, QStringLiteral("the field %1%2")
-                                  .arg(field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table));
-}
-
 QString LackNote(const Database &db, const LayoutParts &used)
 {
     const Result<LayoutParts> missing = LayoutStore(db, used.file).missing();
@@ -97,6 +80,11 @@ QString LackNote(const Database &db, const LayoutParts &used)
         return QString();
     const LayoutParts lacked = missing->touching(used);
     return lacked.isEmpty() ? QString() : lackSentence(used.file, FileKinds::describe(lacked));
+}
+
+QString SaveLacks(const Database &db, const LayoutParts &used, const DbError &error)
+{
+    return nameNotFound(error) || error.number == DbError::General ? LackNote(db, used) : QString();
 }
 
 QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error)

@@ -17,10 +17,6 @@ class QString;
 // taken for one that lacks anything.
 void TellIfOlderLayout(const Database &db, const QString &path, Schema::File file = Schema::File::Catalog);
 
-// What a write refused because the file lacks a field it names says of it, in the words
-// of the file named by `noun` ("Catalog", "Quiz"): "This Catalog lacks the field ChartYear."
-// and how to add it. Empty when the error is another.
-QString LackedFieldNote(const DbError &error, const QString &noun);
 
 // What a file lacks of the parts of its layout that a window or a command reads and writes
 // (`used`, of the file of its kind), told where it would stop the work and before it, in
@@ -33,6 +29,12 @@ QString LackNote(const Database &db, const LayoutParts &used);
 // it, where a name the engine did not find is the failure and the file lacks any of them;
 // otherwise the engine's words.
 QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error);
+// Why a save of those parts was refused, where the file lacks any of them: what it lacks and
+// how to add it, from the file's own description ("This Catalog lacks the field ChartYear of
+// the table Albums." and the way to add it). The engine refuses a row that names a field its
+// table lacks in words of its own, not as a name not found. Empty where the save failed
+// otherwise, or the file lacks none of them.
+QString SaveLacks(const Database &db, const LayoutParts &used, const DbError &error);
 // What the open catalogue, or quiz (the file named by its noun, "Catalog", "Quiz"), lacks of
 // its layout, where a table or a field the engine did not find stopped a read: what every
 // window that cannot read the file says in place of the engine's words (installed with

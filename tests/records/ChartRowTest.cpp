@@ -41,13 +41,12 @@ public:
         CommandButtons::make(this, kButtons);
         cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("W"), QString(), 4200, 0, 315, 315);
         Data1 = new DataControl(this);
-        Data1->setRecordSource({.table = Table::Tracks});
-        declareShown({.table = Table::Tracks, .data = Data1});
+        declareShown({.table = Table::Tracks, .data = Data1, .rows = {.table = Table::Tracks}});
         if (fieldAfter)
             declareFields(this, kWithField, {}, kLayout, Label);
         else
             declareFields(this, kChartLast, {}, kLayout, Label);
-        m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
+        m_chart = std::make_unique<ChartGroup>(RecordFields::chartBoxes(placedFields(), cmdConfirm), dates(), [this] { return isEntering(); });
     }
 
     DataControl *Data1 = nullptr;

@@ -39,8 +39,7 @@ public:
         };
         CommandButtons::make(this, kButtons);
         Data1 = new DataControl(this);
-        Data1->setRecordSource({.table = Table::Albums});
-        declareShown({.table = Table::Albums, .data = Data1});
+        declareShown({.table = Table::Albums, .data = Data1, .rows = {.table = Table::Albums}});
         declareFields(this, kRows, {}, kLayout, Label);
     }
 

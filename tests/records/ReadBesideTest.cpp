@@ -77,6 +77,30 @@ private slots:
         QVERIFY2(p.messages.toldUnreadable(away), qPrintable(p.messages.texts().join(u'|')));
         QCOMPARE(w->shownState(), RecordState::Unreadable);
     }
+
+    // A list an entry chooses from that cannot be read as the entry starts starts no entry,
+    // and is said as every read that fails is: the artists as the categories and the media.
+    void aListThatCannotBeReadStartsNoEntry_data()
+    {
+        QTest::addColumn<QString>("away");
+        QTest::newRow("artists") << "Artists";
+        QTest::newRow("categories") << "Categories";
+        QTest::newRow("media") << "Medium";
+    }
+    void aListThatCannotBeReadStartsNoEntry()
+    {
+        QFETCH(QString, away);
+        ProgramFixture p;
+        QVERIFY(started(p, kCatalog));
+        p.trigger(MenuItem::Albums);
+        auto *w = qobject_cast<RecordWindow *>(Forms::runtime().find(QStringLiteral("frmAlbumEntry")));
+        QVERIFY(w);
+        p.messages.clear();
+        QVERIFY(takeTableAway(App().CatalogDatabase.path(), away));
+        w->EditRecord();
+        QVERIFY2(p.messages.toldUnreadable(away), qPrintable(p.messages.texts().join(u'|')));
+        QVERIFY(!w->isEntering());
+    }
 };
 
 SONDRILLA_TEST(ReadBesideTest)

@@ -1,101 +1,47 @@
-// The entry of a record window without any window: begun, saved, cancelled and dropped as
-// the window closes, driven through fake steps that write down what was asked of them.
+// The entry of a record window: begun, saved, cancelled and dropped as the window closes,
+// each step of a window that writes down what it was asked, on a catalogue of artists.
 
+#include "EntryWindow.h"
+
+#include "common/Keys.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
-#include "records/RecordEntry.h"
+#include "records/RecordTexts.h"
+#include "shell/AppState.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
 namespace {
 
 using Mode = RecordEntry::Mode;
-using End = RecordEntry::End;
-using Told = RecordEntry::Telling;
+using Fate = RecordEntry::Stored::Fate;
 
-QString endName(End end)
+const QString kArtists = QStringLiteral("INSERT INTO Artists (ID, Artist, AKA, Soundex) VALUES "
+                                        "(1, 'Miles Davis', ' ', 'M423'), (5, 'Nina Simone', ' ', 'N525'), "
+                                        "(7, 'Chet Baker', ' ', 'C312');");
+
+const RecordNoun kNoun{.name = QStringLiteral("Artist")};
+
+// The window open on Nina Simone (5), the steps' log empty.
+struct OnFive : EntryWindowOpen
 {
-    switch (end) {
-    case End::Added: return QStringLiteral("Added");
-    case End::AddDropped: return QStringLiteral("AddDropped");
-    case End::Edited: return QStringLiteral("Edited");
-    case End::EditDropped: return QStringLiteral("EditDropped");
-    }
-    return {};
-}
-
-// Every telling by its name: a switch without a default, so that one the entry gains and
-// this leaves out does not build (-Wswitch).
-QString toldName(Told::What what)
-{
-    switch (what) {
-    case Told::CannotRead: return QStringLiteral("CannotRead");
-    case Told::SaveFailed: return QStringLiteral("SaveFailed");
-    case Told::GoneAtSave: return QStringLiteral("GoneAtSave");
-    case Told::ChangedAtSave: return QStringLiteral("ChangedAtSave");
-    case Told::OwnerGoneAtSave: return QStringLiteral("OwnerGoneAtSave");
-    case Told::Cancelled: return QStringLiteral("Cancelled");
-    case Told::Closed: return QStringLiteral("Closed");
-    case Told::DeleteFailed: return QStringLiteral("DeleteFailed");
-    case Told::GoneAtDelete: return QStringLiteral("GoneAtDelete");
-    case Told::ChangedAtDelete: return QStringLiteral("ChangedAtDelete");
-    }
-    return QStringLiteral("telling %1").arg(int(what));
-}
-
-// The fields both programs changed, each with what the other stored there.
-QString alsoChanged(const Told &told)
-{
-    QStringList fields;
-    for (const FieldClash &clash : told.alsoChanged)
-        fields << clash.field + u'=' + clash.theirs;
-    return fields.join(u',');
-}
-
-// A window that shows record 5 and keeps what each step of an entry was asked and did.
-class Steps : public RecordEntry::Side
-{
-public:
-    Result<bool> started = true;
-    Result<bool> checked = true;
-    Result<RecordEntry::Stored> stored = RecordEntry::Stored{7};
-    QStringList log;
-
-    QVariant shownId() const override { return 5; }
-    Result<bool> startEntry(Mode mode) override
+    explicit OnFive(const RecordEntry::Policy &policy = {}) : EntryWindowOpen(kArtists, policy)
     {
-        log << QStringLiteral("start %1").arg(mode == Mode::Adding ? "add" : "edit");
-        return started;
+        w->showRecord(5);
+        w->log.clear();
     }
-    void entryShown(Mode) override { log << QStringLiteral("started"); }
-    Result<bool> checkSave() override
+    // Begins an entry as its button does, an add typing a name first.
+    bool begin(Mode mode)
     {
-        log << QStringLiteral("check");
-        return checked;
+        (mode == Mode::Adding ? w->cmdAdd : w->cmdEdit)->click();
+        if (mode == Mode::Adding && w->isAdding())
+            Keys::type(QStringLiteral("Chet Atkins"));
+        return w->isEntering();
     }
-    Result<Stored> storeEntry() override
-    {
-        log << QStringLiteral("store");
-        return stored;
-    }
-    Result<QList<FieldClash>> showStoredInEntry(RecordEntry::StoredNow) override
-    {
-        log << QStringLiteral("show stored");
-        return QList<FieldClash>{{QStringLiteral("Title"), QStringLiteral("Elsewhere")}};
-    }
-    void dropEntry() override { log << QStringLiteral("drop"); }
-    void entryEnded(End end, const QVariant &show) override
-    {
-        log << QStringLiteral("ended %1 on %2").arg(endName(end), show.isValid() ? show.toString() : "first");
-    }
-    void tell(const Told &told) override
-    {
-        log << QStringLiteral("tell %1%2%3%4")
-                   .arg(toldName(told.what), told.adding ? QStringLiteral(" adding") : QString(),
-                        told.owner.isEmpty() ? QString() : u' ' + told.owner,
-                        told.alsoChanged.isEmpty() ? QString() : u' ' + alsoChanged(told));
-    }
+    QString shownName() const { return w->txtName->text(); }
 };
 
 } // namespace
@@ -106,33 +52,34 @@ class RecordEntryTest : public QObject
 
 private slots:
     // Save stores what the checks let through; what the store answers decides how the
-    // entry ends, or that it stays open with what was typed, said in the window's words.
+    // entry ends and what is shown then, or that it stays open with what was typed, said in
+    // the window's words.
     void saveEndsAsTheStoreAnswers_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<int>("stored"); // what became of the entry, or (above 3) the store's error
         QTest::addColumn<QStringList>("log");
         QTest::addColumn<bool>("entering");
-        const auto fate = [](RecordEntry::Stored::Fate f) { return int(f); };
-        QTest::newRow("an add stored") << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::Stored)
-                                       << QStringList{"check", "store", "ended Added on 7"} << false;
-        QTest::newRow("an edit stored") << int(Mode::Editing) << fate(RecordEntry::Stored::Fate::Stored)
-                                        << QStringList{"check", "store", "ended Edited on 5"} << false;
+        QTest::addColumn<QString>("shown"); // the artist shown once the entry ended
+        QTest::addColumn<QString>("said");
+        const QStringList stores{"check", "store"};
+        QTest::newRow("an add stored") << int(Mode::Adding) << int(Fate::Stored) << stores << false << "Chet Baker"
+                                       << "";
+        QTest::newRow("an edit stored") << int(Mode::Editing) << int(Fate::Stored) << stores << false
+                                        << "Nina Simone"
+                                        << "";
         QTest::newRow("an add dropped for good")
-            << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::Dropped)
-            << QStringList{"check", "store", "drop", "ended AddDropped on 5"} << false;
-        QTest::newRow("an add whose owner went")
-            << int(Mode::Adding) << fate(RecordEntry::Stored::Fate::OwnerGone)
-            << QStringList{"check", "store", "tell OwnerGoneAtSave adding Album"} << true;
-        QTest::newRow("an edit whose record went") << int(Mode::Editing) << int(DbError::RecordDeleted)
-                                                   << QStringList{"check", "store", "tell GoneAtSave"} << true;
-        // A refusal is a way on: the record is shown as stored now before it is said.
-        QTest::newRow("an edit changed elsewhere")
-            << int(Mode::Editing) << int(DbError::RecordChanged)
-            << QStringList{"check", "store", "show stored", "tell ChangedAtSave Title=Elsewhere"} << true;
+            << int(Mode::Adding) << int(Fate::Dropped) << QStringList{"check", "store", "drop"} << false
+            << "Nina Simone"
+            << "";
+        QTest::newRow("an add whose owner went") << int(Mode::Adding) << int(Fate::OwnerGone) << stores << true
+                                                 << "Chet Atkins" << RecordTexts::goneAtSave(kNoun, "Album", true);
+        QTest::newRow("an edit whose record went")
+            << int(Mode::Editing) << int(DbError::RecordDeleted) << stores << true << "Nina Simone"
+            << RecordTexts::goneAtSave(kNoun, QString(), false);
         QTest::newRow("an add the catalogue refused")
-            << int(Mode::Adding) << int(DbError::General) << QStringList{"check", "store", "tell SaveFailed adding"}
-            << true;
+            << int(Mode::Adding) << int(DbError::General) << stores << true << "Chet Atkins"
+            << RecordTexts::saveFailed(kNoun, DbError::make(DbError::General));
     }
     void saveEndsAsTheStoreAnswers()
     {
@@ -140,98 +87,122 @@ private slots:
         QFETCH(int, stored);
         QFETCH(QStringList, log);
         QFETCH(bool, entering);
-        Steps steps;
-        if (stored <= int(RecordEntry::Stored::Fate::OwnerGone))
-            steps.stored = RecordEntry::Stored{7, RecordEntry::Stored::Fate(stored), QStringLiteral("Album")};
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        OnFive c;
+        if (stored <= int(Fate::OwnerGone))
+            c.w->stored = RecordEntry::Stored{7, Fate(stored), QStringLiteral("Album")};
         else
-            steps.stored = DbError::make(stored);
-        RecordEntry entry(steps);
-        QVERIFY(entry.begin(Mode(mode)));
-        steps.log.clear();
-        entry.save();
-        QCOMPARE(steps.log, log);
-        QCOMPARE(entry.isEntering(), entering);
-        QCOMPARE(entry.mode(), entering ? Mode(mode) : Mode::Browsing);
+            c.w->stored = DbError::make(stored);
+        QVERIFY(c.begin(Mode(mode)));
+        c.w->log.clear();
+        c.w->cmdConfirm->click();
+        QCOMPARE(c.w->log, log);
+        QCOMPARE(c.w->isEntering(), entering);
+        QCOMPARE(c.w->mode(), entering ? Mode(mode) : Mode::Browsing);
+        QCOMPARE(c.shownName(), shown);
+        QCOMPARE(c.p.messages.texts(), said.isEmpty() ? QStringList() : QStringList{said});
+    }
+
+    // A Save another program's change refused is a way on: the record is shown as stored
+    // now, what was typed kept, the field both changed named with what is stored there; the
+    // next Save writes over the record as shown then.
+    void anEditChangedElsewhereIsShownThenSavedOver()
+    {
+        OnFive c;
+        QVERIFY(c.begin(Mode::Editing));
+        Keys::typeOver(c.w->txtAKA, QStringLiteral("Dewey"));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(),
+                                "UPDATE Artists SET AKA = 'Eunice', Artist = 'Nina Simone' WHERE ID = 5"));
+        c.w->cmdConfirm->click();
+        QCOMPARE(c.p.messages.texts(),
+                 QStringList{RecordTexts::changedAtSave(kNoun, QString(), false,
+                                                        {{QStringLiteral("A.K.A."), QStringLiteral("Eunice")}})});
+        QVERIFY(c.w->isEditing());
+        QCOMPARE(c.w->txtAKA->text(), QStringLiteral("Dewey"));
+        c.w->cmdConfirm->click();
+        QVERIFY(!c.w->isEntering());
+        QCOMPARE(App().CatalogDatabase.scalar(QStringLiteral("SELECT AKA FROM Artists WHERE ID = 5"))->toString(),
+                 QStringLiteral("Dewey"));
     }
 
     // A check that refuses keeps the entry open and stores nothing; one that could not read
     // what it checks fails the save as a store would.
     void aRefusedOrUnreadCheckStoresNothing()
     {
-        Steps steps;
-        RecordEntry entry(steps);
-        QVERIFY(entry.begin(Mode::Editing));
-        steps.checked = false;
-        steps.log.clear();
-        entry.save();
-        QCOMPARE(steps.log, QStringList{"check"});
-        steps.checked = DbError::make(DbError::General);
-        steps.log.clear();
-        entry.save();
-        QCOMPARE(steps.log, (QStringList{"check", "tell SaveFailed"}));
-        QCOMPARE(entry.mode(), Mode::Editing);
+        OnFive c;
+        QVERIFY(c.begin(Mode::Editing));
+        c.w->checked = false;
+        c.w->log.clear();
+        c.w->cmdConfirm->click();
+        QCOMPARE(c.w->log, QStringList{"check"});
+        QVERIFY(c.p.messages.texts().isEmpty());
+        c.w->checked = DbError::make(DbError::General);
+        c.w->log.clear();
+        c.w->cmdConfirm->click();
+        QCOMPARE(c.w->log, QStringList{"check"});
+        QCOMPARE(c.p.messages.texts(), QStringList{RecordTexts::saveFailed(kNoun, DbError::make(DbError::General))});
+        QCOMPARE(c.w->mode(), Mode::Editing);
     }
 
     // An entry that did not start leaves the window browsing; one refused by what it reads
     // is told, one the window refused itself is not. Nothing starts over an entry.
     void anEntryStartsOnlyWhileBrowsing()
     {
-        Steps steps;
-        RecordEntry entry(steps);
-        steps.started = false;
-        QVERIFY(!entry.begin(Mode::Adding));
-        steps.started = DbError::make(DbError::General);
-        QVERIFY(!entry.begin(Mode::Editing));
-        QCOMPARE(steps.log, (QStringList{"start add", "start edit", "tell CannotRead"}));
-        QCOMPARE(entry.mode(), Mode::Browsing);
-        steps.started = true;
-        steps.log.clear();
-        QVERIFY(entry.begin(Mode::Adding));
-        QVERIFY(!entry.begin(Mode::Editing));
-        QCOMPARE(steps.log, (QStringList{"start add", "started"}));
-        QCOMPARE(entry.mode(), Mode::Adding);
+        OnFive c;
+        c.w->started = false;
+        QVERIFY(!c.begin(Mode::Adding));
+        QVERIFY(c.p.messages.texts().isEmpty());
+        c.w->started = DbError::make(DbError::General);
+        QVERIFY(!c.begin(Mode::Editing));
+        QCOMPARE(c.w->log, (QStringList{"start add", "start edit"}));
+        QCOMPARE(c.p.messages.shown.size(), 1);
+        QCOMPARE(c.w->mode(), Mode::Browsing);
+        c.w->started.reset();
+        c.w->log.clear();
+        QVERIFY(c.begin(Mode::Adding));
+        c.w->EditRecord();
+        QCOMPARE(c.w->log, QStringList{"start add"});
+        QCOMPARE(c.w->mode(), Mode::Adding);
     }
 
-    // Cancel drops the entry and comes back browsing, then it is said; a close drops it and
-    // says so with no record shown again. Neither acts while browsing.
+    // Cancel drops the entry and comes back browsing on the record it began on, then says
+    // so; a close drops it and says so. Cancel does nothing while browsing.
     void cancelAndCloseDropTheEntry()
     {
-        Steps steps;
-        RecordEntry entry(steps);
-        entry.cancel();
-        entry.dropOnClose();
-        QVERIFY(steps.log.isEmpty());
-        QVERIFY(entry.begin(Mode::Editing));
-        steps.log.clear();
-        entry.cancel();
-        QCOMPARE(steps.log, (QStringList{"drop", "ended EditDropped on 5", "tell Cancelled"}));
-        QVERIFY(entry.begin(Mode::Adding));
-        steps.log.clear();
-        entry.dropOnClose();
-        QCOMPARE(steps.log, (QStringList{"drop", "tell Closed adding"}));
-        QCOMPARE(entry.mode(), Mode::Browsing);
+        OnFive c;
+        c.w->CancelUpdate();
+        QVERIFY(c.w->log.isEmpty());
+        QVERIFY(c.begin(Mode::Editing));
+        c.w->log.clear();
+        c.w->cmdCancel->click();
+        QCOMPARE(c.w->log, QStringList{"drop"});
+        QCOMPARE(c.shownName(), QStringLiteral("Nina Simone"));
+        QCOMPARE(c.p.messages.texts(), QStringList{RecordTexts::notStored(kNoun, false)});
+        c.p.messages.clear();
+        QVERIFY(c.begin(Mode::Adding));
+        c.w->log.clear();
+        const QPointer<EntryWindow> w = c.w;
+        c.w->cmdClose->click();
+        QTRY_VERIFY(!w || !w->isVisible());
+        QCOMPARE(c.p.messages.texts(), QStringList{RecordTexts::notStored(kNoun, true)});
+        if (!w)
+            c.w = nullptr;
     }
 
     // The record shown once an entry ends is the one the window's declared policy names,
     // not the default's.
     void theDeclaredPolicyChoosesTheRecordShown()
     {
-        Steps steps;
-        RecordEntry entry(steps);
-        entry.declare({.shownAfter = {.added = RecordEntry::Back::Began, .editDropped = RecordEntry::Back::First}});
-        QVERIFY(entry.begin(Mode::Adding));
-        steps.log.clear();
-        entry.save();
-        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 5"}));
-        QVERIFY(entry.begin(Mode::Editing));
-        steps.log.clear();
-        entry.cancel();
-        QCOMPARE(steps.log, (QStringList{"drop", "ended EditDropped on first", "tell Cancelled"}));
-        entry.declare({});
-        QVERIFY(entry.begin(Mode::Adding));
-        steps.log.clear();
-        entry.save();
-        QCOMPARE(steps.log, (QStringList{"check", "store", "ended Added on 7"}));
+        using Back = RecordEntry::Back;
+        OnFive c({.shownAfter = {.added = Back::Began, .editDropped = Back::First}});
+        QVERIFY(c.begin(Mode::Adding));
+        c.w->cmdConfirm->click();
+        QVERIFY(!c.w->isEntering());
+        QCOMPARE(c.shownName(), QStringLiteral("Nina Simone"));
+        QVERIFY(c.begin(Mode::Editing));
+        c.w->cmdCancel->click();
+        QCOMPARE(c.shownName(), QStringLiteral("Miles Davis"));
     }
 
     // Each way of ending shows the record its window declares: the one stored, the one
@@ -241,6 +212,7 @@ private slots:
         QTest::addColumn<int>("end");
         QTest::addColumn<QString>("byDefault");
         QTest::addColumn<QString>("chosen"); // added Began, addDropped First, edited Stored
+        using End = RecordEntry::End;
         QTest::newRow("added") << int(End::Added) << "7"
                                << "5";
         QTest::newRow("add dropped") << int(End::AddDropped) << "5"
@@ -257,8 +229,8 @@ private slots:
         QFETCH(QString, chosen);
         using Back = RecordEntry::Back;
         const RecordEntry::ShownAfter chose{Back::Began, Back::First, Back::Stored};
-        QCOMPARE(RecordEntry::ShownAfter().choose(End(end), 7, 5).toString(), byDefault);
-        QCOMPARE(chose.choose(End(end), 7, 5).toString(), chosen);
+        QCOMPARE(RecordEntry::ShownAfter().choose(RecordEntry::End(end), 7, 5).toString(), byDefault);
+        QCOMPARE(chose.choose(RecordEntry::End(end), 7, 5).toString(), chosen);
     }
 };
 

@@ -38,7 +38,6 @@ public:
     {
         auto *data = new DataControl(this);
         data->setObjectName(QStringLiteral("Data1"));
-        data->setRecordSource({.table = table});
         auto *id = new QLabel(this);
         id->setObjectName(QStringLiteral("lblDataID"));
         data->bind(id, QStringLiteral("ID"));
@@ -48,7 +47,7 @@ public:
             else
                 (new QLineEdit(QStringLiteral("old"), this))->setObjectName(field);
         }
-        declareShown({.table = table, .data = data}); // opened as it loads
+        declareShown({.table = table, .data = data, .rows = {.table = table}}); // opened as it loads
         declareControls({.find = {.in = list}, .offered = Moves});
     }
 };

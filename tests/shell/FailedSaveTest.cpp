@@ -351,8 +351,8 @@ private slots:
     void initTestCase() { FileFault::installFileLayer(); }
 
     // A save refused because the file lacks a field the window writes (the user was told as
-    // the file opened, and went on) names the field and the way to add it, not the engine's
-    // words; what was typed stays, and once the field is added the same Save stores it.
+    // the file opened, and went on) names the field, as the file's description finds it
+    // lacking whatever the engine's words, and the way to add it; what was typed stays, and once the field is added the same Save stores it.
     void aFieldTheFileLacksIsNamed_data()
     {
         QTest::addColumn<int>("window");
@@ -362,8 +362,8 @@ private slots:
                                      << "This Album could not be saved.\nThis Catalog lacks the field ChartYear of the "
                                         "table Albums.\nTo update it, use File > Update Database.";
         QTest::newRow("an album edited") << int(Album) << false
-                                         << "This Album could not be saved.\nThis Catalog lacks the field "
-                                            "ChartYear.\nTo update it, use File > Update Database.";
+                                         << "This Album could not be saved.\nThis Catalog lacks the field ChartYear of "
+                                            "the table Albums.\nTo update it, use File > Update Database.";
         QTest::newRow("a new question") << int(Question) << true
                                         << "This Question could not be saved.\nThis Quiz lacks the field Used of the "
                                            "table Quiz.\nTo repair it, use Quiz > Repair Quiz.";
