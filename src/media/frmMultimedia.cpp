@@ -89,7 +89,7 @@ void frmMultimedia::serve(const MediaRequest &request)
         return;
     }
     const MediaKind &kind = mediaKindOf(request.kind);
-    if (m_stored && &kind == m_kind && recordOf(request) == m_recordId && !recordGone())
+    if (&kind == m_kind && recordOf(request) == m_recordId && !recordGone())
         return; // the same record and kind: only brought forward
     if (m_busy) {
         MsgBox(QStringLiteral("The Multimedia screen is in use for \"%1\".\nPlease finish choosing or viewing its "
@@ -117,32 +117,25 @@ void frmMultimedia::serveRecord(const MediaKind &kind, const MediaRequest &reque
     // serves a record of another table, and follows that one alone.
     m_kind = &kind;
     m_gone = false;
-    // A path that cannot be read is told as the record is served; read again on a notice, it
-    // stays shown as it was, with nothing added over it (showReadState).
-    m_stored = std::make_unique<Showing>(
-        *this, [this] { return readAttachment(); },
-        [this](const std::optional<Attachment> &record) { showAttachment(record); },
-        Showing::About{.row = Showing::Row{kind.table(),
-                                           [this]() -> std::optional<qint64> {
-                                               return m_recordId.isValid() ? std::optional(m_recordId.toLongLong())
-                                                                           : std::nullopt;
-                                           }},
-                       .tell = [this](const DbError &error) {
-                           if (m_serving)
-                               TellUnreadable(error);
-                       }});
+    m_stored.aboutRow(kind.table());
     setPath(QString()); // another record's path never stays shown for this one
     const QScopedValueRollback serving(m_serving, true);
-    reread(*m_stored, Showing::Telling::Always);
+    reread(m_stored, Showing::Telling::Always);
+}
+
+void frmMultimedia::tellServedUnreadable(const DbError &error) const
+{
+    if (m_serving)
+        TellUnreadable(error);
 }
 
 Lookup<Attachment> frmMultimedia::readAttachment() const
 {
     // The record's name and path as stored now; with no record served there is nothing
     // to read.
-    if (!m_recordId.isValid())
+    if (!m_kind || !m_recordId.isValid())
         return std::optional<Attachment>();
-    return ::readAttachment(App().CatalogDatabase, *m_kind, m_recordId);
+    return ::readAttachment(database(), *m_kind, m_recordId);
 }
 
 void frmMultimedia::showAttachment(const std::optional<Attachment> &record)
@@ -223,18 +216,18 @@ void frmMultimedia::storePath(const MediaKind &kind, const QString &path, const 
     // here: it must not look as if it had attached or removed the file. A record that went
     // while the file picker was open is written no more.
     const Outcome written = recordGone() ? Outcome(DbError::make(DbError::RecordDeleted))
-                                         : writeAttachment(App().CatalogDatabase, kind, m_recordId, path);
+                                         : writeAttachment(database(), kind, m_recordId, path);
     if (written)
         return;
     if (written.error().number != DbError::RecordDeleted) {
         MsgBox(failure, Vb::Exclamation | Vb::OKOnly);
-        reread(*m_stored); // one that cannot be read keeps the path shown
+        reread(m_stored); // one that cannot be read keeps the path shown
         return;
     }
     // Gone is said as every record window says it, and shown: nothing left that acts on it.
     MsgBox(RecordTexts::gone(RecordNoun{QString::fromLatin1(kind.item)}), Vb::Exclamation | Vb::OKOnly);
     if (!recordGone())
-        reread(*m_stored);
+        reread(m_stored);
 }
 
 void frmMultimedia::cmdPlay_Click()

@@ -51,6 +51,7 @@ private:
     // The record served, as stored now: its name and its path (none: none is served, or it
     // has gone); shown, and nothing offered that acts on one gone.
     Lookup<Attachment> readAttachment() const;
+    void tellServedUnreadable(const DbError &error) const;
     void showAttachment(const std::optional<Attachment> &record);
     // Its record gone: nothing of it shown, nothing offered that acts on it.
     void showNoRecord();
@@ -71,6 +72,16 @@ private:
     bool m_busy = false;                      // the file picker or the picture viewer is open over it
     bool m_gone = false;                      // the record served has gone
     bool m_serving = false;                   // read as it is served, not on a notice
-    // What is stored for the record served, in its kind's table: one for each record asked for.
-    std::unique_ptr<Showing> m_stored;
+    // What is stored for the record served, the row of its kind's table (named as it is
+    // served). A path that cannot be read is told as the record is served; read again on a
+    // notice, it stays shown as it was, with nothing added over it (showReadState).
+    Showing m_stored{*this, [this] { return readAttachment(); },
+                     [this](const std::optional<Attachment> &record) { showAttachment(record); },
+                     Showing::About{.row = Showing::Row{QString(),
+                                                        [this]() -> std::optional<qint64> {
+                                                            return m_recordId.isValid()
+                                                                       ? std::optional(m_recordId.toLongLong())
+                                                                       : std::nullopt;
+                                                        }},
+                                    .tell = [this](const DbError &error) { tellServedUnreadable(error); }}};
 };

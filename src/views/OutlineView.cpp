@@ -42,12 +42,6 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
     buildControls();
-    // The details of the item picked follow the tables their read reads, after the list.
-    m_detail = std::make_unique<Showing>(
-        *this, [this] { return readItemDetail(); },
-        [this](const std::optional<DetailRows> &rows) { showItemDetail(rows); },
-        Showing::About{.whileUnreadable = [this] { clearDetail(); },
-                       .tell = [this](const DbError &error) { tellDetailUnreadable(error); }});
     m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());
@@ -310,7 +304,7 @@ Result<std::optional<DetailRows>> OutlineView::listed(Result<DetailRows> rows)
     return std::optional(std::move(rows).value());
 }
 
-void OutlineView::rereadDetail() { reread(*m_detail, Showing::Telling::Always); }
+void OutlineView::rereadDetail() { reread(m_detail, Showing::Telling::Always); }
 
 void OutlineView::tellDetailUnreadable(const DbError &error) const { TellUnreadable(error); }
 
@@ -322,7 +316,7 @@ std::function<void()> OutlineView::keepListPlace()
         place.reopen(Outline1);
         // The item picked is found where it now stands (a new name may list it under
         // another letter, which opens); an item gone takes its details with it.
-        const Result<int> detailListed = DetailSetOpen || m_detail->isUnreadable() ? ShowItem(m_detailItem)
+        const Result<int> detailListed = DetailSetOpen || m_detail.isUnreadable() ? ShowItem(m_detailItem)
                                                                                    : Result<int>(0);
         const int picked = place.pickedLevel() == itemLevel()
                                ? ShowItem(place.picked()).value_or(-1)

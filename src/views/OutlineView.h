@@ -176,7 +176,10 @@ private:
     QVariant m_detailItem;  // the item whose details the grid shows
     QVariant m_detailShown; // the item whose details were shown last
     // The list, read again on each change to its items, its place kept; then the details
-    // of the item picked, read after it.
+    // of the item picked, read after it, following the tables their read reads.
     FollowedList m_list{*this};
-    std::unique_ptr<Showing> m_detail;
+    Showing m_detail{*this, [this] { return readItemDetail(); },
+                     [this](const std::optional<DetailRows> &rows) { showItemDetail(rows); },
+                     Showing::About{.whileUnreadable = [this] { clearDetail(); },
+                                    .tell = [this](const DbError &error) { tellDetailUnreadable(error); }}};
 };
