@@ -56,7 +56,7 @@ Lookup<QStringList> frmAlbumMusicians::readHeading(qint64 albumId) const
 {
     // The artist by the album's link, as the album window shows it; the album's own copy
     // of the name where the artist is gone.
-    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(albumId);
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(database()).heading(albumId);
     if (!heading)
         return heading.error();
     if (!*heading)

@@ -57,7 +57,7 @@ void frmAlbumList::serve(const AlbumListRequest &request)
 Outcome frmAlbumList::refreshTitles()
 {
     // A catalogue that cannot be read leaves the list as it was, until it can be read.
-    const Result<QList<AlbumStore::Titled>> albums = AlbumStore(App().CatalogDatabase).albumsBy(m_artistId);
+    const Result<QList<AlbumStore::Titled>> albums = AlbumStore(database()).albumsBy(m_artistId);
     if (!albums)
         return albums.error();
     List1->clear();

@@ -293,7 +293,7 @@ void frmAGrid::albumClicked(Pane &pane)
 
 Result<Rows> frmAGrid::tracksOf(const QVariant &album) const
 {
-    return AlbumGridReads(App().CatalogDatabase).tracks(album, AlbumGrid::tracksColumns(), chkAlphaTracks->isChecked());
+    return AlbumGridReads(database()).tracks(album, AlbumGrid::tracksColumns(), chkAlphaTracks->isChecked());
 }
 
 bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
@@ -315,7 +315,7 @@ Outcome frmAGrid::refreshTracks()
     if (!followsTracks())
         return {};
     // A catalogue that cannot be read now is no album gone: the pane stays as it is.
-    const Result<bool> stored = AlbumStore(App().CatalogDatabase).isStored(m_tracksAlbum.toLongLong());
+    const Result<bool> stored = AlbumStore(database()).isStored(m_tracksAlbum.toLongLong());
     if (!stored.ok())
         return stored.error();
     if (!*stored)

@@ -133,7 +133,7 @@ Outcome frmTrkInlay::refreshAlbums()
 {
     // The first screen of albums through the title's index; the rest counted once it is drawn.
     const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(
-        App().CatalogDatabase, AlbumStore::listed(), {}, OrderedIds::Counting::Later);
+        database(), AlbumStore::listed(), {}, OrderedIds::Counting::Later);
     if (!albums)
         return albums.error();
     // Filled without a word to the list's handler: the choice is put back afterwards.
@@ -176,7 +176,7 @@ Outcome frmTrkInlay::refreshTracks()
         lblTrackNumber->clear();
         m_listedAlbum.clear();
     }
-    const Database &db = App().CatalogDatabase;
+    const Database &db = database();
     Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
                                                                : QList<TrackStore::Titled>();
     if (!tracks)

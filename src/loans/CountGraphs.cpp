@@ -38,9 +38,9 @@ Result<QList<Graph>> offered(const Database &db)
     return out;
 }
 
-void showGraphs()
+void showGraphs(const Database &db)
 {
-    const Result<QList<Graph>> read = offered(App().CatalogDatabase);
+    const Result<QList<Graph>> read = offered(db);
     if (!read) {
         TellUnreadable(read.error());
         return;

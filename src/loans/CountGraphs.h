@@ -29,6 +29,6 @@ Result<QList<Graph>> offered(const Database &db);
 
 // Graph > Show Graph: the offered graphs handed to the graph component, or the message
 // that there is nothing to show.
-void showGraphs();
+void showGraphs(const Database &db);
 
 } // namespace CountGraphs

@@ -115,7 +115,7 @@ Outcome frmReports::FillReportList()
 {
     const WaitCursor wait;
     // A list that cannot be read lists no report: its follower says why, once.
-    const Result<QList<ListStore::Report>> stored = ListStore(App().CatalogDatabase).reports();
+    const Result<QList<ListStore::Report>> stored = ListStore(database()).reports();
     if (!stored)
         return stored.error();
     const QList<ListStore::Report> &reports = *stored;
@@ -188,7 +188,7 @@ void frmReports::cmdRun_Click()
     // The report is run as stored now: one renamed meanwhile under its new name, one
     // deleted meanwhile not at all.
     const Lookup<ListStore::Report> stored =
-        ListStore(App().CatalogDatabase).storedReport(shownReport(Grid1->rowData(row)));
+        ListStore(database()).storedReport(shownReport(Grid1->rowData(row)));
     if (!stored) {
         TellUnreadable(stored.error());
         return;

@@ -96,7 +96,7 @@ void frmValueAdjuster::buildControls()
 void frmValueAdjuster::Form_Load()
 {
     CenterForm(this);
-    const Result<ValueAdjustment::LastChange> last = ValueAdjustment::lastChange(App().CatalogDatabase);
+    const Result<ValueAdjustment::LastChange> last = ValueAdjustment::lastChange(database());
     if (last) {
         lblLastRate->setText(last->rate);
         lblDirection->setText(last->direction);
@@ -131,7 +131,7 @@ void frmValueAdjuster::cmdConfirm_Click()
     {
         // Every album is rewritten: on a large catalogue that takes the engine a while.
         const WaitCursor wait;
-        adjusted = ValueAdjustment::apply(App().CatalogDatabase, rate, increase, DateText::today());
+        adjusted = ValueAdjustment::apply(database(), rate, increase, DateText::today());
     }
     if (!adjusted) {
         // Nothing was changed: the change is recorded and the costs rewritten together.

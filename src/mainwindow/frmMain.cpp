@@ -452,7 +452,7 @@ void frmMain::mnuAlbums_Click()
 
 // ---- graph, quiz ---------------------------------------------------------------------
 
-void frmMain::mnuShowGraph_Click() { CountGraphs::showGraphs(); }
+void frmMain::mnuShowGraph_Click() { CountGraphs::showGraphs(App().CatalogDatabase); }
 
 void frmMain::mnuStartQuiz_Click()
 {

@@ -10,8 +10,9 @@ EntryLists::EntryLists(Form &window)
     : m_window(window),
       // An artist chosen before another window renamed it is offered under its new name; a
       // name no artist has any more stays as typed, for Save to refuse.
-      m_showing(window, [this] { return readAll(); }, [this](const QList<Offered> &offered) { refill(offered); },
-                Showing::About{.on = false})
+      m_showing(
+          window, [this] { return readAll(); }, [this](const QList<Offered> &offered) { refill(offered); },
+          Showing::About{.on = false})
 {}
 
 void EntryLists::add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens)

@@ -155,5 +155,6 @@ private:
     // names: the boxes may not hold a long name whole.
     MusicianStore::Musician m_chosen;
     Showing m_musicians{*this, [this] { return readMusicians(); },
-                        [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); }, beside()};
+                        [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); },
+                        beside()};
 };

@@ -11,8 +11,9 @@
 NotesList::NotesList(Form &window, ListBox *list, QAbstractButton *button, Owner owner, std::function<bool()> mayOpen,
                      Showing &hangsOn)
     : m_window(window), m_list(list), m_owner(std::move(owner)), m_mayOpen(std::move(mayOpen)),
-      m_showing(window, [this] { return readNotes(); }, [this](const Listed &listed) { showNotes(listed); },
-                {.hangsOn = &hangsOn})
+      m_showing(
+          window, [this] { return readNotes(); }, [this](const Listed &listed) { showNotes(listed); },
+          {.hangsOn = &hangsOn})
 {
     connect(button, &QAbstractButton::clicked, this, [this] { open(); });
     // A click on a line opens exactly that line's note.

@@ -66,12 +66,12 @@ void RecordEntry::save()
         if (number == DbError::RecordChanged)
             alsoChanged = m_window.showRefused().value_or({});
         m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
-                     : number == DbError::RecordChanged ? Telling::ChangedAtSave
-                                                        : Telling::SaveFailed,
-                     adding,
-                     stored.error(),
-                     {},
-                     alsoChanged});
+                       : number == DbError::RecordChanged ? Telling::ChangedAtSave
+                                                          : Telling::SaveFailed,
+                       adding,
+                       stored.error(),
+                       {},
+                       alsoChanged});
         return;
     }
     switch (stored->fate) {
@@ -126,9 +126,9 @@ bool RecordEntry::remove()
     if (!removed) {
         const int number = removed.error().number;
         m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
-                     : number == DbError::RecordChanged ? Telling::ChangedAtDelete
-                                                        : Telling::DeleteFailed,
-                     false, removed.error()});
+                       : number == DbError::RecordChanged ? Telling::ChangedAtDelete
+                                                          : Telling::DeleteFailed,
+                       false, removed.error()});
         return false;
     }
     if (*removed != Deleted::Deleted)

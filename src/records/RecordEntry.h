@@ -196,7 +196,8 @@ private:
     enum class Asking { Question, Warning };
     static bool confirm(const QString &question, Asking asking, bool yesByDefault);
     // Asks a question of the user and removes what it names, as a Delete declared it.
-    template<class W, class Asked> static Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
+    template<class W, class Asked>
+    static Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
 
     RecordWindow &m_window;
     Policy m_policy;
@@ -235,8 +236,7 @@ Result<RecordEntry::Deleted> RecordEntry::run(W &window, const Deletion<W, Asked
         if (declared.answered)
             (window.*declared.answered)(answer);
     };
-    if (declared.question
-        && !confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
+    if (declared.question && !confirm((window.*declared.question)(now), Asking::Question, declared.yesByDefault)) {
         answered(Answer::No);
         return Deleted::Declined;
     }

@@ -301,9 +301,7 @@ Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo
             if (QWidget *step = field.enterTo)
                 groups.enterSteps << std::pair{field.entry(), step};
             break;
-        case Enter::Save:
-            groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(groups.confirm)};
-            break;
+        case Enter::Save: groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(groups.confirm)}; break;
         case Enter::Own: groups.enterSteps << std::pair{field.entry(), static_cast<QWidget *>(nullptr)};
         }
     }

@@ -86,10 +86,10 @@ QList<FieldClash> RecordWindow::showRowInEntry(const RowRead &row, bool refused,
     // at Save names what did it. Another program's write is told as everything changed.
     if (!refused && read.ownWrite)
         for (const FieldClash &clash : std::as_const(clashes))
-            m_changedHere.insert(clash.field,
-                                 {clash.field, clash.theirs,
-                                  read.writtenBy.isEmpty() ? QStringLiteral("another window of this program")
-                                                           : read.writtenBy});
+            m_changedHere.insert(
+                clash.field,
+                {clash.field, clash.theirs,
+                 read.writtenBy.isEmpty() ? QStringLiteral("another window of this program") : read.writtenBy});
     return clashes;
 }
 
@@ -532,7 +532,9 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
     const auto say = [](const QString &text) { MsgBox(text, Vb::Exclamation | Vb::OKOnly); };
     switch (telling.what) {
     case Told::CannotRead: tellUnreadable(telling.error); return;
-    case Told::SaveFailed: say(RecordTexts::saveFailed(m_noun, telling.error, m_shown->saveLacks(telling.error))); return;
+    case Told::SaveFailed:
+        say(RecordTexts::saveFailed(m_noun, telling.error, m_shown->saveLacks(telling.error)));
+        return;
     case Told::GoneAtSave: say(RecordTexts::goneAtSave(m_noun, QString(), telling.adding)); return;
     case Told::ChangedAtSave:
         // An add changes no record of its own: what another program changed is the record

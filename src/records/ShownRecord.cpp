@@ -13,17 +13,18 @@ ShownRecord::ShownRecord(RecordWindow &window)
       // The record's own row: a notice of another row of its table leaves it, but where none
       // is shown, when any row may be the one to show. One gone stays followed by its ID.
       // Opened as the window opens its records (once it has loaded, or as it is served one).
-      m_record(window, [this](const CatalogChanges &after) { return read(after); },
-               [this](const RecordRead &read) { show(read); },
-               Showing::About{.row = Showing::Row{QString(),
-                                                  [this]() -> std::optional<qint64> {
-                                                      if (m_declared.wholeTable)
-                                                          return std::nullopt;
-                                                      const QVariant shown = m_gone ? m_onShow : id();
-                                                      return shown.isValid() ? std::optional(shown.toLongLong())
-                                                                             : std::nullopt;
-                                                  }},
-                              .on = false})
+      m_record(
+          window, [this](const CatalogChanges &after) { return read(after); },
+          [this](const RecordRead &read) { show(read); },
+          Showing::About{.row = Showing::Row{QString(),
+                                             [this]() -> std::optional<qint64> {
+                                                 if (m_declared.wholeTable)
+                                                     return std::nullopt;
+                                                 const QVariant shown = m_gone ? m_onShow : id();
+                                                 return shown.isValid() ? std::optional(shown.toLongLong())
+                                                                        : std::nullopt;
+                                             }},
+                         .on = false})
 {}
 
 ShownRecord::~ShownRecord() = default;
@@ -74,10 +75,10 @@ Result<RecordRead> ShownRecord::read(const CatalogChanges &after)
     // record on show while it is read, so that what hangs on it is read for it, whole. A
     // record being added has none of its own yet: the one shown as the add began is read.
     const QVariant now = id();
-    const QVariant wanted = m_reading                                              ? *std::exchange(m_reading, std::nullopt)
+    const QVariant wanted = m_reading ? *std::exchange(m_reading, std::nullopt)
                             : m_window.showsUnreadable() && m_retryId.isValid() ? m_retryId
-                            : now.isValid()                                       ? now
-                                                                                  : m_onShow;
+                            : now.isValid()                                     ? now
+                                                                                : m_onShow;
     Result<RecordRead> read = m_window.readRecord(wanted);
     if (!read) {
         m_retryId = wanted;

@@ -176,7 +176,7 @@ private:
     // The record the next read reads, where not the one on show: asked for by the window,
     // gone meanwhile, or not read because the catalogue could not be.
     std::optional<QVariant> m_reading;
-    QVariant m_onShow; // the record read and shown last, kept through an entry
+    QVariant m_onShow;                        // the record read and shown last, kept through an entry
     RecordState m_found = RecordState::Empty; // what the last read found
     bool m_gone = false;
     QVariant m_retryId; // the record to read again once the catalogue can be read

@@ -72,12 +72,12 @@ void followKeyboard(FlexGrid *grid)
                      });
 }
 
-Result<std::shared_ptr<QueryRowSource>> openRows(const SearchReads::Rows &rows)
+Result<std::shared_ptr<QueryRowSource>> openRows(const Database &db, const SearchReads::Rows &rows)
 {
     const WaitCursor wait;
     // The first screen is read in the list's order through the index that serves it; the
     // rest is counted once the screen is drawn.
-    return QueryRowSource::open(App().CatalogDatabase, rows, {}, OrderedIds::Counting::Later);
+    return QueryRowSource::open(db, rows, {}, OrderedIds::Counting::Later);
 }
 
 } // namespace ResultGrid

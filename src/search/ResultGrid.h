@@ -11,6 +11,7 @@
 #include <memory>
 
 class FlexGrid;
+class Database;
 class QueryRowSource;
 
 // The numbered list grids of the find and sound-alike windows: row 0 holds the headings
@@ -47,6 +48,6 @@ void followKeyboard(FlexGrid *grid);
 // into view: the first ones at once, their count once the first screen is drawn
 // (GridRowSource::whenCounted tells when it has come). A catalogue that cannot be read gives
 // the engine's error, never a source without rows.
-Result<std::shared_ptr<QueryRowSource>> openRows(const SearchReads::Rows &rows);
+Result<std::shared_ptr<QueryRowSource>> openRows(const Database &db, const SearchReads::Rows &rows);
 
 } // namespace ResultGrid

@@ -96,7 +96,7 @@ void frmAlbumSelect::Form_Load()
 
 Outcome frmAlbumSelect::refreshNames()
 {
-    const ListStore lists(App().CatalogDatabase);
+    const ListStore lists(database());
     const Result<QStringList> categories = lists.categories();
     const Result<QStringList> media = lists.mediumCodes();
     if (!categories || !media)

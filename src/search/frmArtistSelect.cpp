@@ -58,7 +58,7 @@ void frmArtistSelect::Form_Load()
 
 Outcome frmArtistSelect::refreshNames()
 {
-    const Result<QStringList> categories = ListStore(App().CatalogDatabase).categories();
+    const Result<QStringList> categories = ListStore(database()).categories();
     if (!categories)
         return categories.error();
     fillNames(cboCats, *categories);

@@ -17,7 +17,6 @@ class QString;
 // taken for one that lacks anything.
 void TellIfOlderLayout(const Database &db, const QString &path, Schema::File file = Schema::File::Catalog);
 
-
 // What a file lacks of the parts of its layout that a window or a command reads and writes
 // (`used`, of the file of its kind), told where it would stop the work and before it, in
 // the words of a refused save: "This Catalog lacks the field Loan of the table Albums." and

@@ -59,7 +59,7 @@ frmTrackMusicians::frmTrackMusicians()
 
 Lookup<QStringList> frmTrackMusicians::readHeading(qint64 trackId) const
 {
-    const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(trackId);
+    const Lookup<TrackStore::Heading> track = TrackStore(database()).heading(trackId);
     if (!track)
         return track.error();
     if (!*track)

@@ -134,7 +134,7 @@ void OutlineView::buildControls()
     connect(Picture1, &DragBar::dropped, this, &OutlineView::Picture1_Dropped);
 }
 
-const Database &OutlineView::db() const { return App().CatalogDatabase; }
+const Database &OutlineView::db() const { return database(); }
 
 bool OutlineView::treeMode() const { return grp[26]->value(); }
 
@@ -317,7 +317,7 @@ std::function<void()> OutlineView::keepListPlace()
         // The item picked is found where it now stands (a new name may list it under
         // another letter, which opens); an item gone takes its details with it.
         const Result<int> detailListed = DetailSetOpen || m_detail.isUnreadable() ? ShowItem(m_detailItem)
-                                                                                   : Result<int>(0);
+                                                                                  : Result<int>(0);
         const int picked = place.pickedLevel() == itemLevel()
                                ? ShowItem(place.picked()).value_or(-1)
                                : OutlinePlace::indexOf(Outline1, place.picked(), place.pickedLevel());

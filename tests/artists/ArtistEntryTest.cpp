@@ -12,9 +12,12 @@
 #include "search/SearchRequests.h"
 #include "shell/SharedRoutines.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,10 +50,16 @@ private slots:
         QVERIFY(p.w);
         QCOMPARE(p.w->caption(), QStringLiteral(" Artists"));
         QCOMPARE(p.w->widthTwips(), 8835);
-        // The notes list stands on the line after the last field, its caption beside its
-        // first entry, and the window's foot under it.
-        const int line = FormPlaces::twipsDown(p.w->txtCat, p.w->txtDef);
-        QCOMPARE(FormPlaces::twipsDown(p.w->txtDef, p.w->lstNotes), line);
+        // The notes list stands on the line after the last field, whichever the window
+        // declares last, its caption beside its first entry, and the window's foot under it.
+        QList<QLineEdit *> boxes;
+        for (QLineEdit *box : p.w->findChildren<QLineEdit *>())
+            if (box->isVisible() && !qobject_cast<QComboBox *>(box->parentWidget()))
+                boxes << box;
+        std::sort(boxes.begin(), boxes.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
+        QVERIFY(boxes.size() >= 2);
+        const int line = FormPlaces::twipsDown(boxes.at(boxes.size() - 2), boxes.last());
+        QCOMPARE(FormPlaces::twipsDown(boxes.last(), p.w->lstNotes), line);
         QCOMPARE(FormPlaces::twipsDown(p.w->lstNotes, p.w->findChild<QLabel *>(QStringLiteral("Label_7"))), 150);
         QCOMPARE(FormPlaces::twipsUnder(p.w->lstNotes), 120);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));

@@ -46,7 +46,8 @@ public:
             declareFields(this, kWithField, {}, kLayout, Label);
         else
             declareFields(this, kChartLast, {}, kLayout, Label);
-        m_chart = std::make_unique<ChartGroup>(RecordFields::chartBoxes(placedFields(), cmdConfirm), dates(), [this] { return isEntering(); });
+        m_chart = std::make_unique<ChartGroup>(RecordFields::chartBoxes(placedFields(), cmdConfirm), dates(),
+                                               [this] { return isEntering(); });
     }
 
     DataControl *Data1 = nullptr;

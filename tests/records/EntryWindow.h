@@ -42,8 +42,8 @@ public:
                       .rows = {.table = Table::Artists},
                       .identity = {Column::Artists::Artist}});
         declareFields(this, kRows, {.entry = policy});
-        declareDelete(this, Deletion<EntryWindow>{.question = &EntryWindow::deleteQuestion,
-                                                  .remove = &EntryWindow::removeShown});
+        declareDelete(
+            this, Deletion<EntryWindow>{.question = &EntryWindow::deleteQuestion, .remove = &EntryWindow::removeShown});
     }
 
     // How the steps answer; none: as the base and the catalogue answer.

@@ -65,13 +65,11 @@ private slots:
         const QStringList stores{"check", "store"};
         QTest::newRow("an add stored") << int(Mode::Adding) << int(Fate::Stored) << stores << false << "Chet Baker"
                                        << "";
-        QTest::newRow("an edit stored") << int(Mode::Editing) << int(Fate::Stored) << stores << false
-                                        << "Nina Simone"
+        QTest::newRow("an edit stored") << int(Mode::Editing) << int(Fate::Stored) << stores << false << "Nina Simone"
                                         << "";
-        QTest::newRow("an add dropped for good")
-            << int(Mode::Adding) << int(Fate::Dropped) << QStringList{"check", "store", "drop"} << false
-            << "Nina Simone"
-            << "";
+        QTest::newRow("an add dropped for good") << int(Mode::Adding) << int(Fate::Dropped)
+                                                 << QStringList{"check", "store", "drop"} << false << "Nina Simone"
+                                                 << "";
         QTest::newRow("an add whose owner went") << int(Mode::Adding) << int(Fate::OwnerGone) << stores << true
                                                  << "Chet Atkins" << RecordTexts::goneAtSave(kNoun, "Album", true);
         QTest::newRow("an edit whose record went")
