@@ -5,11 +5,10 @@
 #include "frmAlbumMusicians.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/MessageService.h"
-#include "shell/AppState.h"
 
-void OpenAlbumEntry()
+void OpenAlbumEntry(const Database &db)
 {
-    const Result<AlbumRules::Missing> missing = AlbumRules::missingChoices(App().CatalogDatabase);
+    const Result<AlbumRules::Missing> missing = AlbumRules::missingChoices(db);
     if (!missing) {
         TellUnreadable(missing.error());
         return;

@@ -294,7 +294,7 @@ Result<bool> frmAlbumEntry::checkEntry()
     // A name no artist has is refused instead of keeping another artist's link; a name
     // found is stored as the artist is recorded. A catalogue that cannot tell is no
     // refusal but a save that failed, told as Save tells every other.
-    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    const Result<QVariant> artist = RecordedArtistId(database(), cboArtist);
     if (!artist)
         return artist.error();
     m_artistId = *artist;

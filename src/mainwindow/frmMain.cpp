@@ -447,7 +447,7 @@ void frmMain::mnuAlbums_Click()
 {
     // The album window opens only on a catalogue that can take new albums: the album rules
     // say so, beside the album window.
-    OpenAlbumEntry();
+    OpenAlbumEntry(App().CatalogDatabase);
 }
 
 // ---- graph, quiz ---------------------------------------------------------------------

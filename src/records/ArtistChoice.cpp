@@ -3,16 +3,15 @@
 #include "RecordTexts.h"
 
 #include "platform/forms/MessageService.h"
-#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/ArtistStore.h"
 
 #include <QComboBox>
 
-Result<QVariant> RecordedArtistId(QComboBox *list)
+Result<QVariant> RecordedArtistId(const Database &db, QComboBox *list)
 {
     const QString name = TrimBlanks(list->currentText());
-    const Lookup<ArtistStore::Choice> artist = ArtistStore(App().CatalogDatabase).byName(name);
+    const Lookup<ArtistStore::Choice> artist = ArtistStore(db).byName(name);
     if (!artist)
         return artist.error();
     if (*artist) {

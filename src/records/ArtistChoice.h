@@ -4,6 +4,7 @@
 
 #include <QVariant>
 
+class Database;
 class QComboBox;
 
 // The ID of the recorded artist that an artist list names: found by the exact name, case
@@ -13,4 +14,4 @@ class QComboBox;
 // error is given back, for the save to fail with. A name found is put back into the list
 // as the artist is recorded ("nina simone " becomes "Nina Simone"), so that the copy of the
 // name a save stores is the artist's own.
-Result<QVariant> RecordedArtistId(QComboBox *list);
+Result<QVariant> RecordedArtistId(const Database &db, QComboBox *list);

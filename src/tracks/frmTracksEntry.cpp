@@ -415,7 +415,7 @@ Result<bool> frmTracksEntry::checkEntry()
 {
     // The list completes typed names, but Delete and a paste can leave any text in it:
     // only a recorded artist is stored. The chart display shown gives the other one.
-    const Result<QVariant> artist = RecordedArtistId(cboArtist);
+    const Result<QVariant> artist = RecordedArtistId(database(), cboArtist);
     if (!artist)
         return artist.error();
     return artist->isValid() && m_chart->settle();
