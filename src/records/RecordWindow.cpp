@@ -48,66 +48,12 @@ Showing::About RecordWindow::beside(std::optional<Showing::Row> row) const
     return {.row = std::move(row), .hangsOn = &m_shown->record()};
 }
 
-Result<RecordRead> RecordWindow::readRecord(const QVariant &id)
-{
-    // On the file the records are kept in now: another catalogue may have been opened in
-    // the place of the one read before.
-    RecordRows &rows = m_shown->rows();
-    const QString &idField = m_shown->declaration().idField;
-    const Result<RecordRows::Found> found = rows.rereadAt(database(), idField, id);
-    if (!found)
-        return found.error();
-    switch (*found) {
-    case RecordRows::Found::Row: break;
-    case RecordRows::Found::Gone: return RecordRead{RecordState::Gone, id};
-    case RecordRows::Found::NoRows: return RecordRead{RecordState::Empty};
-    }
-    RowRead row = rows.current();
-    const QVariant read = row.value(idField);
-    return RecordRead{RecordState::Shown, read.isNull() ? QVariant() : QVariant(read.toLongLong()), std::move(row)};
-}
+Result<RecordRead> RecordWindow::readRecord(const QVariant &id) { return m_shown->readRow(id); }
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
     for (DataControl *source : std::as_const(m_bound.sources))
         source->showValues(row);
-}
-
-QList<FieldClash> RecordWindow::showRowInEntry(const RowRead &row, bool refused, const RecordRead &read)
-{
-    // A new record has nothing stored to show: what it hangs on is the window's to show.
-    QList<FieldClash> clashes;
-    if (!isEditing() || !data())
-        return clashes;
-    const auto against = refused ? DataControl::TypedAgainst::StoredNow : DataControl::TypedAgainst::Seen;
-    for (const DataControl::StoredOver &field : data()->showRow(row, against))
-        clashes << FieldClash{m_bound.names.value(field.control), field.stored};
-    // A field the user typed over that this program's own work changed meanwhile: a refusal
-    // at Save names what did it. Another program's write is told as everything changed.
-    if (!refused && read.ownWrite)
-        for (const FieldClash &clash : std::as_const(clashes))
-            m_changedHere.insert(
-                clash.field,
-                {clash.field, clash.theirs,
-                 read.writtenBy.isEmpty() ? QStringLiteral("another window of this program") : read.writtenBy});
-    return clashes;
-}
-
-Result<QList<FieldClash>> RecordWindow::showRefused()
-{
-    // The record as stored now, with what hangs on it (the record an add hangs on, its
-    // heading): the user is told, and the next Save is written over what is shown then.
-    Result<QList<FieldClash>> clashes = m_shown->showRefused();
-    if (!clashes)
-        return clashes;
-    // Each field both changed, with who changed it: this program's own work where the entry
-    // saw it store that value, else another program.
-    for (FieldClash &clash : *clashes) {
-        const auto seen = m_changedHere.constFind(clash.field);
-        if (seen != m_changedHere.constEnd() && seen->theirs == clash.theirs)
-            clash.by = seen->by;
-    }
-    return clashes;
 }
 
 void RecordWindow::dataMoved()
@@ -384,7 +330,7 @@ Result<bool> RecordWindow::startEntry(Mode mode)
     // read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
-    m_changedHere.clear();
+    m_shown->forgetChangesHere();
     // What says which record the entry is written over (the record edited, or the one a
     // new row hangs on) is held as the window shows it now.
     if (mode == Mode::Editing || m_controls.groups().entry.addsToShown)
@@ -509,7 +455,7 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
     // no notice reached (its save wrote nothing) reads it again itself.
     // The lists the entry chose from follow nothing until the next one.
     m_lists.stop();
-    m_changedHere.clear();
+    m_shown->forgetChangesHere();
     if (RecordEntry::stored(end)) {
         m_shown->forgetGone(); // a window whose record had gone shows one again
         const int told = noticesFollowed();

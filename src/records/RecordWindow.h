@@ -325,15 +325,6 @@ private:
     void tell(const RecordEntry::Telling &telling);
     void entryEnded(EntryEnd end, const QVariant &show);
     void deleted(bool removedShown);
-    // During an entry, the record's row as stored now in the fields bound to it: what the
-    // user typed stays; a field typed over whose stored value changed meanwhile is one both
-    // changed, checked against what is stored now once Save was refused (`refused`), else
-    // remembered with who changed it (this program's own work, as the read says), for a
-    // refusal to say.
-    QList<FieldClash> showRowInEntry(const RowRead &row, bool refused, const RecordRead &read);
-    // After a refused Save: the record shown as stored now, the fields both programs changed
-    // with who changed each.
-    Result<QList<FieldClash>> showRefused();
     void dataMoved();
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
@@ -348,7 +339,4 @@ private:
     EntryLists m_lists;
     RecordFields::Bound m_bound;
     int m_fieldsEnd = 0;
-    // Fields typed over during this entry whose stored value this program's own work
-    // changed, by name: the value it stored, and what did it.
-    QHash<QString, FieldClash> m_changedHere;
 };

@@ -97,7 +97,7 @@ void ShownRecord::show(const RecordRead &read)
         // record deleted meanwhile stays as it is shown: Save tells it, keeping what was
         // typed.
         if (read.found == RecordState::Shown) {
-            QList<FieldClash> clashes = m_window.showRowInEntry(read.row, m_refused.has_value(), read);
+            QList<FieldClash> clashes = showInEntry(read);
             if (m_refused) {
                 *m_refused = std::move(clashes);
                 holdIdentity(); // the record as shown now is the one Save writes over
@@ -164,12 +164,60 @@ void ShownRecord::reread(const QVariant &shownId, Showing::Telling telling)
 
 Result<QList<FieldClash>> ShownRecord::showRefused()
 {
+    // The record as stored now, with what hangs on it (the record an add hangs on, its
+    // heading): the user is told, and the next Save is written over what is shown then.
     m_refused.emplace();
     const Outcome read = m_record.reread(Showing::Telling::OnChange);
     QList<FieldClash> clashes = std::move(*m_refused);
     m_refused.reset();
     if (!read)
         return read.error();
+    // Each field both changed, with who changed it: this program's own work where the entry
+    // saw it store that value, else another program.
+    for (FieldClash &clash : clashes) {
+        const auto seen = m_changedHere.constFind(clash.field);
+        if (seen != m_changedHere.constEnd() && seen->theirs == clash.theirs)
+            clash.by = seen->by;
+    }
+    return clashes;
+}
+
+Result<RecordRead> ShownRecord::readRow(const QVariant &id)
+{
+    // On the file the records are kept in now: another catalogue may have been opened in
+    // the place of the one read before.
+    const QString &idField = m_declared.idField;
+    const Result<RecordRows::Found> found = m_rows.rereadAt(m_window.database(), idField, id);
+    if (!found)
+        return found.error();
+    switch (*found) {
+    case RecordRows::Found::Row: break;
+    case RecordRows::Found::Gone: return RecordRead{RecordState::Gone, id};
+    case RecordRows::Found::NoRows: return RecordRead{RecordState::Empty};
+    }
+    RowRead row = m_rows.current();
+    const QVariant read = row.value(idField);
+    return RecordRead{RecordState::Shown, read.isNull() ? QVariant() : QVariant(read.toLongLong()), std::move(row)};
+}
+
+QList<FieldClash> ShownRecord::showInEntry(const RecordRead &read)
+{
+    // A new record has nothing stored to show: what it hangs on is the window's to show.
+    QList<FieldClash> clashes;
+    if (!m_window.isEditing() || !m_declared.data)
+        return clashes;
+    const bool refused = m_refused.has_value();
+    const auto against = refused ? DataControl::TypedAgainst::StoredNow : DataControl::TypedAgainst::Seen;
+    for (const DataControl::StoredOver &field : m_declared.data->showRow(read.row, against))
+        clashes << FieldClash{m_window.m_bound.names.value(field.control), field.stored};
+    // A field the user typed over that this program's own work changed meanwhile: a refusal
+    // at Save names what did it. Another program's write is told as everything changed.
+    if (!refused && read.ownWrite)
+        for (const FieldClash &clash : std::as_const(clashes))
+            m_changedHere.insert(
+                clash.field,
+                {clash.field, clash.theirs,
+                 read.writtenBy.isEmpty() ? QStringLiteral("another window of this program") : read.writtenBy});
     return clashes;
 }
 

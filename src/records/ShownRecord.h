@@ -125,6 +125,10 @@ public:
     // now, what was typed kept and checked against what is stored now from then on; the
     // fields the user and another program both changed, with what is stored there.
     Result<QList<FieldClash>> showRefused();
+    // A new entry, or one ended: no field of it was changed by this program meanwhile.
+    void forgetChangesHere() { m_changedHere.clear(); }
+    // The row of the window's rows with that ID (the first when invalid) as stored now.
+    Result<RecordRead> readRow(const QVariant &id);
     // A move the window made itself (a list clicked, a search): a window whose record was
     // gone shows one again, and what hangs on the record is read for it.
     void moved();
@@ -154,6 +158,11 @@ private:
     // The record as stored now, read for the notice it follows; and shown.
     Result<RecordRead> read(const CatalogChanges &after);
     void show(const RecordRead &read);
+    // During an entry, the record's row as stored now in the fields bound to it: what the
+    // user typed stays; a field typed over whose stored value changed meanwhile is one both
+    // changed, checked against what is stored now once Save was refused, else remembered
+    // with who changed it (this program's own work, as the read says), for a refusal to say.
+    QList<FieldClash> showInEntry(const RecordRead &read);
     // While an entry lasts, what is held follows this program's own writes to the record,
     // and another catalogue it opens in the one held on, as the window would show them;
     // another program's writes (told as everything changed in the same file) are what the
@@ -183,6 +192,10 @@ private:
     // Save was refused: the next show checks what was typed against what is stored now, and
     // keeps what the user and another program both changed.
     std::optional<QList<FieldClash>> m_refused;
+
+    // Fields typed over during this entry whose stored value this program's own work
+    // changed, by name: the value it stored, and what did it.
+    QHash<QString, FieldClash> m_changedHere;
 
     ColumnValues m_identity;
     QString m_identityFile; // the catalogue the identity was read from
