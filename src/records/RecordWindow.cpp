@@ -86,10 +86,10 @@ QList<FieldClash> RecordWindow::showRowInEntry(const RowRead &row, bool refused,
     // at Save names what did it. Another program's write is told as everything changed.
     if (!refused && read.ownWrite)
         for (const FieldClash &clash : std::as_const(clashes))
-            m_changedHere.insert(clash.field,
-                                 {clash.field, clash.theirs,
-                                  read.writtenBy.isEmpty() ? QStringLiteral("another window of this program")
-                                                           : read.writtenBy});
+            m_changedHere.insert(
+                clash.field,
+                {clash.field, clash.theirs,
+                 read.writtenBy.isEmpty() ? QStringLiteral("another window of this program") : read.writtenBy});
     return clashes;
 }
 
@@ -100,6 +100,10 @@ Result<QList<FieldClash>> RecordWindow::showRefused()
     Result<QList<FieldClash>> clashes = m_shown->showRefused();
     if (!clashes)
         return clashes;
+    const Result<QList<FieldClash>> beside = showRefusedBeside();
+    if (!beside)
+        return beside.error();
+    *clashes << *beside;
     // Each field both changed, with who changed it: this program's own work where the entry
     // saw it store that value, else another program.
     for (FieldClash &clash : *clashes) {

@@ -27,11 +27,11 @@ class RecordWindow;
 struct RecordRead
 {
     RecordState found = RecordState::Empty;
-    QVariant id;
-    RowRead row;
+    QVariant id{};
+    RowRead row{};
     // What wrote the change the read follows, where this program's own work said so; who
     // changed a field typed over is named from it. Empty: another program, or nothing.
-    QString writtenBy;
+    QString writtenBy{};
     bool ownWrite = false; // this program wrote it (not everything changed elsewhere)
 };
 

@@ -27,7 +27,7 @@ using ColumnValues = QList<std::pair<QString, QVariant>>;
 struct RowRead
 {
     QVariant rowId;
-    ColumnValues values;
+    ColumnValues values{};
 
     bool isRow() const { return rowId.isValid(); }
     // The value of the column of that name, letter case aside; invalid when the row has none.
