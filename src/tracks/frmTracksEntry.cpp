@@ -321,7 +321,7 @@ void frmTracksEntry::stateApplied()
 {
     // No album, or the one shown gone: nothing of it stays on show.
     if (showsNoRecord())
-        clearAlbum();
+        showNoAlbum();
     // The track's own windows follow the track in the form.
     const bool track = showsTrack();
     for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
@@ -531,8 +531,11 @@ void frmTracksEntry::showHeading(const std::optional<AlbumStore::Heading> &album
     // artist is gone shows its own copy of the name rather than the previous album's
     // artist.
     if (!album) {
-        if (shownId().isValid())
+        if (shownId().isValid()) {
             showNoAlbum();
+            if (!isEntering())
+                applyState();
+        }
         return;
     }
     lblArtist->setText(TrimBlanks(TrackRecords::shownText(album->artist)));
@@ -673,20 +676,13 @@ void frmTracksEntry::focusFirstBlank()
 void frmTracksEntry::showNoAlbum()
 {
     // Nothing is left to act on: no album, no tracks, no track; Find and Like reach
-    // another album. A track being typed stays, and its Save is refused.
+    // another album. A track being typed stays, and its Save is refused. The track in the
+    // form is let go of as the state is applied, or before it is applied again.
     lblAlbum->clear();
     lblArtist->clear();
     ResetGrid();
-    if (!isEntering())
-        emptyTrackForm();
-}
-
-void frmTracksEntry::clearAlbum()
-{
-    // As the state is applied: the track in the form let go of without applying it again.
-    lblAlbum->clear();
-    lblArtist->clear();
-    ResetGrid();
+    if (isEntering())
+        return;
     keepTrackInForm({});
     clearTrackBoxes();
 }

@@ -150,10 +150,8 @@ private:
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
     std::optional<qint64> shownAlbumKey() const;
-    // No album: nothing of one stays (a track being typed stays); and the same as the state
-    // is applied, browsing no album.
+    // No album: nothing of one stays (a track being typed stays).
     void showNoAlbum();
-    void clearAlbum();
     // The heading of the album shown as stored now (none: it is gone).
     Lookup<AlbumStore::Heading> readHeading() const;
     void showHeading(const std::optional<AlbumStore::Heading> &album);
