@@ -128,20 +128,15 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
 {
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     Data1 = new DataControl(this);
-    Data1->setRecordSource({.table = Table::Albums});
     makeButtons();
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
     // The album shown is its row, the album its title and artist say; its artist's name and
     // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown({.table = Table::Albums,
                   .data = Data1,
+                  .rows = {.table = Table::Albums},
                   .identity = AlbumStore::identity(),
                   .notes = Shown::Notes{NoteStore::Owner::Album, lstNotes, cmdNotes, Col::Title}});
-    showBeside([this] { return readArtist(); }, [this](const QString &name) { showArtist(name); },
-               Showing::Row{Table::Artists, [this]() -> std::optional<qint64> {
-                                const QVariant artist = Data1->value(Col::ArtistID);
-                                return artist.isNull() ? std::nullopt : std::optional(artist.toLongLong());
-                            }});
     // A new album is saved to have its tracks entered next; a cancelled add comes back to
     // the first album.
     declareFields(this, kFields,
@@ -157,7 +152,8 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     // The window's foot stands under the last line of fields.
     setFixedClientSizeTwips(9090, fieldsEnd() + 105);
     // The chart boxes, of which one display shows at a time, follow the chart position.
-    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isEntering(); });
+    m_chart = std::make_unique<ChartGroup>(RecordFields::chartBoxes(placedFields(), cmdConfirm), dates(),
+                                           [this] { return isEntering(); });
     // The album the question named, with everything on it, all or nothing: one deleted while
     // the question was open is no longer recorded, and one another program renamed, gave
     // another artist or put in its place is not deleted, nor what hangs on it.
@@ -174,7 +170,7 @@ QString frmAlbumEntry::deleteQuestion(const AskedRecord &) const
 
 RecordWindow::Removed frmAlbumEntry::removeAlbum(const AskedRecord &asked)
 {
-    return toldAs(DeleteAlbumAsShown(App().CatalogDatabase, asked.id, asked.shown));
+    return toldAs(DeleteAlbumAsShown(database(), asked.id, asked.shown));
 }
 
 void frmAlbumEntry::makeButtons()
@@ -237,8 +233,7 @@ Result<QString> frmAlbumEntry::readArtist() const
     // window says it cannot read.
     if (!Data1->hasRow())
         return QString();
-    const Lookup<AlbumStore::Heading> heading =
-        AlbumStore(App().CatalogDatabase).heading(Data1->value(Col::ID).toLongLong());
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(database()).heading(Data1->value(Col::ID).toLongLong());
     if (!heading)
         return heading.error();
     return *heading ? (*heading)->artist.toString() : Data1->text(Col::Artist);
@@ -304,28 +299,34 @@ Result<bool> frmAlbumEntry::checkEntry()
 Result<RecordWindow::Stored> frmAlbumEntry::store(const ColumnValues &typed)
 {
     // Only over the album shown, and its artist only where another was chosen.
-    return storedAs(AlbumStore(App().CatalogDatabase)
-                        .save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
+    return storedAs(
+        AlbumStore(database()).save({editedId(), typed, m_artistId.toLongLong(), cboArtist->currentText(), shownAs()}));
 }
 
-Result<QList<FieldClash>> frmAlbumEntry::showStoredInEntry(StoredNow why)
+std::optional<qint64> frmAlbumEntry::shownArtistId() const
+{
+    const QVariant artist = Data1->value(Col::ArtistID);
+    return artist.isNull() ? std::nullopt : std::optional(artist.toLongLong());
+}
+
+Result<QList<FieldClash>> frmAlbumEntry::showRefusedBeside()
 {
     // The artist is the window's own field: its box keeps the name shown before another was
-    // chosen, its list what was chosen since. Followed, the artist's own read shows it.
+    // chosen, its list what was chosen since. Once Save is refused the box shows the artist
+    // as stored now; one left as shown is chosen as stored now, and one chosen over an
+    // artist another program changed too is said so.
     const QString began = txtArtist->text();
     const bool chosen = choseAnotherArtist();
-    Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    if (!alsoChanged || why == StoredNow::Followed)
-        return alsoChanged;
     const Result<QString> now = readArtist();
     if (!now)
         return now.error();
     txtArtist->setText(*now);
     txtArtist->home(false);
+    QList<FieldClash> alsoChanged;
     if (!chosen)
         cboArtist->selectMatching(*now);
     else if (*now != began && TrimBlanks(cboArtist->currentText()) != TrimBlanks(*now))
-        alsoChanged->append({QStringLiteral("Artist"), *now});
+        alsoChanged.append({QStringLiteral("Artist"), *now});
     return alsoChanged;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/fields/ChartGroup.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/ListBox.h"
-#include "platform/fields/ChartGroup.h"
 #include "records/RecordWindow.h"
+#include "stores/Tables.h"
 
 #include <QList>
 #include <QPushButton>
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class DataControl;
 class QLabel;
@@ -98,7 +100,9 @@ protected:
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
+    // Once Save is refused, the artist as stored now, and said where the user chose another
+    // over an artist another program changed too.
+    Result<QList<FieldClash>> showRefusedBeside() override;
 
     void stateApplied() override;
 
@@ -108,6 +112,8 @@ private:
     // shows its own copy of the name, and none is shown without an album.
     Result<QString> readArtist() const;
     void showArtist(const QString &name);
+    // The artist the album shown is linked to (none: no album, or no link).
+    std::optional<qint64> shownArtistId() const;
     // During an entry, another artist than the one shown was chosen.
     bool choseAnotherArtist() const;
     QString deleteQuestion(const AskedRecord &) const;
@@ -118,4 +124,7 @@ private:
     std::unique_ptr<ChartGroup> m_chart;
     // The artist Save's check found for the name chosen, for the store that follows it.
     QVariant m_artistId;
+    // The artist's name, following the artist's row: read after the album in every state.
+    Showing m_artist{*this, [this] { return readArtist(); }, [this](const QString &name) { showArtist(name); },
+                     beside(Showing::Row{Table::Artists, [this] { return shownArtistId(); }})};
 };

@@ -282,6 +282,11 @@ protected:
     }
     // The window's own controls beyond the groups, for the mode and what is shown.
     virtual void stateApplied() {}
+    // After a refused Save, once the record is shown as stored now: what the window shows
+    // of it itself, outside the fields bound to its row (an album's artist, the heading of
+    // the album a track is added to), read again and shown, and the fields of that the user
+    // and another program both changed, with what is stored there now. By default none.
+    virtual Result<QList<FieldClash>> showRefusedBeside() { return QList<FieldClash>(); }
     // Where no data control holds the record: its ID (by default none: the data control's
     // row is the record).
     virtual std::optional<QVariant> shownKey() const { return std::nullopt; }
@@ -326,6 +331,9 @@ private:
     void entryEnded(EntryEnd end, const QVariant &show);
     void deleted(bool removedShown);
     void dataMoved();
+    // After a refused Save: the record shown as stored now, the fields both programs changed
+    // with who changed each.
+    Result<QList<FieldClash>> showRefused() { return m_shown->showRefused(); }
     // Applies the state, with the focus given to the control `focus` names on the way.
     void setControls(const std::function<QWidget *()> &focus);
     // What the caption says has gone when the record followed goes.

@@ -172,6 +172,11 @@ Result<QList<FieldClash>> ShownRecord::showRefused()
     m_refused.reset();
     if (!read)
         return read.error();
+    // What the window shows of the record itself, outside the fields bound to its row.
+    const Result<QList<FieldClash>> beside = m_window.showRefusedBeside();
+    if (!beside)
+        return beside.error();
+    clashes << *beside;
     // Each field both changed, with who changed it: this program's own work where the entry
     // saw it store that value, else another program.
     for (FieldClash &clash : clashes) {

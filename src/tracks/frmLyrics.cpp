@@ -6,6 +6,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
@@ -29,13 +30,14 @@ namespace {
 using Row = RecordFields::Field<frmLyrics>;
 
 // Close first, then the panel's buttons, then the box: the order Tab takes them.
-constexpr Row kFields[] = {Row::tabPlace<&frmLyrics::cmdClose>(),
-                           Row::tabPlace<&frmLyrics::cmdAdd>(),
-                           Row::tabPlace<&frmLyrics::cmdDelete>(),
-                           Row::tabPlace<&frmLyrics::cmdEdit>(),
-                           Row::tabPlace<&frmLyrics::cmdConfirm>(),
-                           Row::tabPlace<&frmLyrics::cmdCancel>(),
-                           Row::made<&frmLyrics::rtb1>().storedIn(&Column::Lyrics::Lyrics).named("Lyrics").enterOwn()};
+constexpr Row kFields[] = {
+    Row::tabPlace<&frmLyrics::cmdClose>(),
+    Row::tabPlace<&frmLyrics::cmdAdd>(),
+    Row::tabPlace<&frmLyrics::cmdDelete>(),
+    Row::tabPlace<&frmLyrics::cmdEdit>(),
+    Row::tabPlace<&frmLyrics::cmdConfirm>(),
+    Row::tabPlace<&frmLyrics::cmdCancel>(),
+    Row::made<&frmLyrics::rtb1>(&Column::Lyrics::Lyrics).ownKeysAndRules().named("Lyrics").enterOwn()};
 
 constexpr int kMinWidth = 9150;
 constexpr int kMinHeight = 3000;
@@ -112,6 +114,11 @@ frmLyrics::frmLyrics()
     CommandButtons::make(this, kClose);
     setDefaultButton(cmdAdd);
 
+    // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
+    // Lyrics rows, of which the window shows the first, in the box bound to them. Lyrics
+    // being typed stay whatever the track read again shows; its title heads them.
+    m_lyrics = new DataControl(this, QStringLiteral("Data1"));
+    declareShown({.table = Table::Tracks, .data = m_lyrics, .sizeOnceShown = {9210, 6195}});
     // Close stands in every state and Esc cancels; Enter in the box starts a new line.
     // Viewing, the box hands the focus to Add, else Edit, else Close; a saved entry ends
     // on Close, one dropped on the first of them that is on.
@@ -122,10 +129,6 @@ frmLyrics::frmLyrics()
                    .browseFocus = {cmdAdd, cmdEdit, cmdClose},
                    .entry = {.closeWhileEntering = true}},
                   {}, m_captions);
-    // The track's row heads the lyrics, and its leaving takes them; the lyrics are its
-    // Lyrics rows, of which the window shows the first. Lyrics being typed stay whatever
-    // the track read again shows; its title heads them.
-    declareShown({.table = Table::Tracks, .sizeOnceShown = {9210, 6195}});
     // The lyrics asked about are the ones deleted, only while they are still this track's
     // as shown: lyrics read again while the question is open put no others in their place.
     declareDelete(this, Deletion<frmLyrics, TrackStore::StoredLyrics>{.asked = &frmLyrics::lyricsAsked,
@@ -160,7 +163,18 @@ void frmLyrics::serve(const LyricsRequest &request)
         LyricsTrackID = request.track ? QVariant(*request.track) : QVariant();
 }
 
-std::optional<TrackStore::StoredLyrics> frmLyrics::lyricsAsked() const { return m_lyrics; }
+std::optional<QVariant> frmLyrics::shownKey() const
+{
+    // The lyrics are known by their track: none while the box shows no row of them.
+    return m_lyrics->hasRow() ? LyricsTrackID : QVariant();
+}
+
+std::optional<TrackStore::StoredLyrics> frmLyrics::lyricsAsked() const
+{
+    if (!m_lyrics->hasRow())
+        return std::nullopt;
+    return TrackStore::StoredLyrics{m_lyrics->rowId().toLongLong(), m_lyrics->text(Column::Lyrics::Lyrics)};
+}
 
 QString frmLyrics::deleteQuestion(const TrackStore::StoredLyrics &) const
 {
@@ -169,63 +183,58 @@ QString frmLyrics::deleteQuestion(const TrackStore::StoredLyrics &) const
 
 RecordWindow::Removed frmLyrics::removeLyrics(const TrackStore::StoredLyrics &asked)
 {
-    return TrackStore(App().CatalogDatabase).removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
+    return TrackStore(database()).removeLyrics(LyricsTrackID.toLongLong(), asked.rowId, asked.text);
 }
 
-Result<RecordState> frmLyrics::readRecord(const QVariant &)
+Result<RecordRead> frmLyrics::readRecord(const QVariant &)
 {
-    m_lyrics.reset();
     // Opened for no track, the window shows none and takes none.
     if (!LyricsTrackID.isValid())
-        return RecordState::Empty;
-    const Result<bool> track = readTitle();
-    if (!track.ok())
-        return track.error();
-    if (!*track)
-        return RecordState::Gone;
-    const Lookup<TrackStore::StoredLyrics> lyrics =
-        TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
+        return RecordRead{RecordState::Empty};
+    const TrackStore store(database());
+    const qint64 track = LyricsTrackID.toLongLong();
+    const Lookup<TrackStore::Heading> heading = store.heading(track);
+    if (!heading)
+        return heading.error();
+    if (!*heading)
+        return RecordRead{RecordState::Gone, LyricsTrackID};
+    const Lookup<TrackStore::StoredLyrics> lyrics = store.storedLyrics(track);
     if (!lyrics)
         return lyrics.error();
-    m_lyrics = *lyrics;
-    if (!m_lyrics) {
-        rtb1->clear();
-        return RecordState::Empty;
-    }
-    showStored(true);
-    return RecordState::Shown;
+    if (!*lyrics)
+        return RecordRead{RecordState::Empty};
+    return RecordRead{RecordState::Shown, LyricsTrackID,
+                      RowRead{(*lyrics)->rowId, {{Column::Lyrics::Lyrics, (*lyrics)->text}}}};
 }
 
-Result<bool> frmLyrics::readTitle()
+Lookup<TrackStore::Heading> frmLyrics::readTitle() const
 {
-    const Lookup<TrackStore::Heading> track = TrackStore(App().CatalogDatabase).heading(LyricsTrackID.toLongLong());
+    if (!LyricsTrackID.isValid())
+        return std::optional<TrackStore::Heading>();
+    return TrackStore(database()).heading(LyricsTrackID.toLongLong());
+}
+
+void frmLyrics::showTitle(const std::optional<TrackStore::Heading> &track)
+{
+    // A track gone keeps the title it had: nothing shows it then.
+    if (track)
+        LyricsTrackTitle = TrackRecords::shownText(track->title);
+    headTitle();
+}
+
+void frmLyrics::headTitle()
+{
+    setTitle(isEntering() || shownState() == RecordState::Shown ? LyricsTrackTitle : QString());
+}
+
+Result<QList<FieldClash>> frmLyrics::showRefusedBeside()
+{
+    // The track's title heads the lyrics being typed as it is stored now.
+    const Lookup<TrackStore::Heading> track = readTitle();
     if (!track)
         return track.error();
-    if (!*track)
-        return false;
-    LyricsTrackTitle = TrackRecords::shownText((*track)->title);
-    return true;
-}
-
-void frmLyrics::showStored(bool keepWhatIsShown)
-{
-    // The catalogue keeps the plain text only. A notice of what the catalogue holds
-    // (this window's own Save among them) leaves the box as it is when it shows that text
-    // already, so the look an Add gave the heading stays until the lyrics are read anew.
-    const QString &stored = m_lyrics->text;
-    if (keepWhatIsShown && rtb1->toPlainText() == stored)
-        return;
-    rtb1->setPlainText(stored);
-}
-
-Outcome frmLyrics::headTitle()
-{
-    const Result<bool> track = readTitle();
-    if (!track.ok())
-        return track.error();
-    if (*track)
-        setTitle(LyricsTrackTitle);
-    return {};
+    showTitle(*track);
+    return QList<FieldClash>();
 }
 
 // ---- the look --------------------------------------------------------------------------
@@ -235,11 +244,7 @@ void frmLyrics::stateApplied()
     // The box's viewing look is the window colour it opens with, not the button face of
     // the other windows' fields.
     setLook(isEntering());
-    const RecordState shown = shownState();
-    setTitle(isEntering() || shown == RecordState::Shown ? LyricsTrackTitle : QString());
-    // The track has gone, and its lyrics with it: nothing of them stays on show.
-    if (!isEntering() && shown == RecordState::Gone)
-        rtb1->clear();
+    headTitle();
 }
 
 void frmLyrics::setLook(bool entry)
@@ -288,9 +293,10 @@ void frmLyrics::Form_Resize()
 
 Result<bool> frmLyrics::startEntry(Mode mode)
 {
-    if (mode == Mode::Adding)
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (started.ok() && *started && mode == Mode::Adding)
         startHeading();
-    return true;
+    return started;
 }
 
 void frmLyrics::startHeading()
@@ -314,14 +320,21 @@ Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
     // The catalogue as it is now decides: a track gone meanwhile takes no lyrics, and one
     // given lyrics meanwhile (by another program) takes no second text. Either way what
     // was typed stays, to be copied or cancelled.
-    const TrackStore store(App().CatalogDatabase);
+    const TrackStore store(database());
     const qint64 track = LyricsTrackID.toLongLong();
     const QString text = rtb1->toPlainText();
-    // An edit writes only over the lyrics it began from: lyrics deleted meanwhile, their
-    // row taken by another track's, are no longer recorded.
-    const Result<TrackStore::LyricsWrite> written = isAdding() ? store.addLyrics(track, text)
-                                                               : store.storeLyrics(track, m_lyrics->rowId,
-                                                                                   m_lyrics->text, text);
+    // An edit writes only over the lyrics it began from, as the box showed them before the
+    // user typed over them: lyrics deleted meanwhile, their row taken by another track's,
+    // are no longer recorded.
+    const auto written = [&]() -> Result<TrackStore::LyricsWrite> {
+        if (isAdding())
+            return store.addLyrics(track, text);
+        QString seen = m_lyrics->text(Column::Lyrics::Lyrics);
+        for (const auto &[column, value] : m_lyrics->changedAsShown())
+            if (column == Column::Lyrics::Lyrics)
+                seen = value.toString();
+        return store.storeLyrics(track, m_lyrics->rowId().toLongLong(), seen, text);
+    }();
     if (!written)
         return written.error();
     switch (*written) {
@@ -331,43 +344,17 @@ Result<RecordWindow::Stored> frmLyrics::store(const ColumnValues &)
                        QStringLiteral("This Track already has Lyrics recorded in this Catalog.")};
     case TrackStore::LyricsWrite::Stored: break;
     }
+    // The box goes on showing what was stored, in the look it was typed in (an Add's bold
+    // heading), once the entry ends: its row is the one written, until the notice of the
+    // write reads it again.
+    if (const Lookup<TrackStore::StoredLyrics> now = store.storedLyrics(track); now && *now)
+        m_lyrics->showRow(RowRead{(*now)->rowId, {{Column::Lyrics::Lyrics, (*now)->text}}});
     return Stored{LyricsTrackID};
-}
-
-Result<QList<FieldClash>> frmLyrics::showStoredInEntry(StoredNow why)
-{
-    // The track's title heads the lyrics being typed as it is stored now.
-    if (const Outcome headed = headTitle(); !headed)
-        return headed.error();
-    if (!isEditing() || !m_lyrics)
-        return QList<FieldClash>();
-    const Lookup<TrackStore::StoredLyrics> now =
-        TrackStore(App().CatalogDatabase).storedLyrics(LyricsTrackID.toLongLong());
-    if (!now)
-        return now.error();
-    // Lyrics deleted meanwhile are no lyrics to write over: Save finds them gone.
-    if (!*now)
-        return QList<FieldClash>();
-    // Left as shown, the box shows the lyrics stored now, and Save writes over them; typed
-    // over, it keeps what was typed, and says so where the other program changed them too.
-    QList<FieldClash> alsoChanged;
-    const QString typed = rtb1->toPlainText();
-    const QString seen = m_lyrics->text;
-    if (typed == seen) {
-        if ((*now)->text != seen)
-            rtb1->setPlainText((*now)->text);
-        m_lyrics->text = (*now)->text;
-    } else if ((*now)->text != seen && (*now)->text != typed) {
-        alsoChanged.append({QStringLiteral("Lyrics"), (*now)->text});
-    }
-    // Once the user is told, the edit is written over the lyrics as they show now.
-    if (why == StoredNow::Refused)
-        m_lyrics = *now;
-    return alsoChanged;
 }
 
 void frmLyrics::dropEntry()
 {
     // Nothing was written: the lyrics are shown as they are read again, in their plain look.
     rtb1->clear();
+    RecordWindow::dropEntry();
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/ElidedLabel.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
+#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <optional>
@@ -48,33 +49,40 @@ protected:
     bool canAdd() const override { return LyricsTrackID.isValid() && shownState() == RecordState::Empty; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &) override;
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
+    // Once Save is refused, the track's title as stored now heads the lyrics typed.
+    Result<QList<FieldClash>> showRefusedBeside() override;
     void dropEntry() override;
     void stateApplied() override;
 
 private:
-    // The track's lyrics as stored now: shown, none, or gone with the track.
-    Result<RecordState> readRecord(const QVariant &) override;
-    std::optional<QVariant> shownKey() const override { return m_lyrics ? LyricsTrackID : QVariant(); }
+    // The track's lyrics as stored now, their row the box shows: shown, none, or gone with
+    // the track.
+    Result<RecordRead> readRecord(const QVariant &) override;
+    std::optional<QVariant> shownKey() const override;
     std::optional<TrackStore::StoredLyrics> lyricsAsked() const;
     QString deleteQuestion(const TrackStore::StoredLyrics &) const;
     Removed removeLyrics(const TrackStore::StoredLyrics &asked);
-    // The track's title as stored now: false when the track is gone, nothing when the
-    // catalogue cannot be read.
-    Result<bool> readTitle();
-    // The title read again heads the lyrics: the engine's error when it could not be read.
-    Outcome headTitle();
+    // The track's title as stored now (none: the track is gone, or none was served); shown
+    // as the heading while an entry goes on or lyrics are shown.
+    Lookup<TrackStore::Heading> readTitle() const;
+    void showTitle(const std::optional<TrackStore::Heading> &track);
+    void headTitle();
     void startHeading();
     void setLook(bool entry);
     void setTitle(const QString &title);
     void centreTitle();
-    void showStored(bool keepWhatIsShown);
 
     QString LyricsTrackTitle;
     QVariant LyricsTrackID; // the track's ID; invalid when the window opened for none
-    // The track's lyrics as last read, with their row: none while it has none. Editing, as
-    // Save finds them stored: as the box shows them now, or (typed over) as it showed them
-    // before the typing.
-    std::optional<TrackStore::StoredLyrics> m_lyrics;
+    // The track's lyrics as last read, their row bound to the box: none while it has none.
+    // Editing, what the box showed before the user typed over it is what Save writes over.
+    DataControl *m_lyrics = nullptr;
     QList<QLabel *> m_captions; // none: the title is the window's only label
+    // The track's title, following its row, read after the lyrics in every state.
+    Showing m_title{*this, [this] { return readTitle(); },
+                    [this](const std::optional<TrackStore::Heading> &track) { showTitle(track); },
+                    beside(Showing::Row{Table::Tracks, [this]() -> std::optional<qint64> {
+                                            return LyricsTrackID.isValid() ? std::optional(LyricsTrackID.toLongLong())
+                                                                           : std::nullopt;
+                                        }})};
 };

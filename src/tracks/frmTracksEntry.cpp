@@ -127,7 +127,6 @@ frmTracksEntry::frmTracksEntry()
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data1->setRecordSource({.table = Table::Albums});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(250);
@@ -137,17 +136,8 @@ frmTracksEntry::frmTracksEntry()
     // names its artist. A track being typed stays as typed, beside the album as stored now
     // and its tracks, and goes to the catalogue open now; an album deleted meanwhile shows
     // as none, and Save says so.
-    declareShown({.table = Table::Albums, .data = Data1, .identity = AlbumStore::identity()});
-    const auto album = [this]() -> std::optional<qint64> {
-        return shownId().isValid() ? std::optional(shownAlbumId()) : std::nullopt;
-    };
-    showBeside([this] { return readHeading(); },
-               [this](const std::optional<AlbumStore::Heading> &heading) { showHeading(heading); },
-               Showing::Row{Table::Albums, album});
-    showBeside([this] { return readTracks(); }, [this](const AlbumTracks &tracks) { showTracks(tracks); });
-    showBeside([this] { return readTrackInForm(); },
-               [this](const std::optional<TrackStore::Track> &track) { showTrackInForm(track); },
-               Showing::Row{Table::Tracks, [this] { return trackInFormKey(); }});
+    declareShown(
+        {.table = Table::Albums, .data = Data1, .rows = {.table = Table::Albums}, .identity = AlbumStore::identity()});
     // Find and Like reach another album whatever is shown; Delete and the track's own
     // buttons follow the track in the form (deletable, stateApplied). The album stays shown
     // after any entry, the track added listed in its grid.
@@ -259,7 +249,8 @@ void frmTracksEntry::makeChartBoxes()
     // One display at a time; the chart position opens and shuts them while adding (a stored
     // track is never edited), and Enter goes from it through the display shown to the field
     // after the chart row, or to Save.
-    m_chart = std::make_unique<ChartGroup>(chartBoxes(), dates(), [this] { return isAdding(); });
+    m_chart = std::make_unique<ChartGroup>(RecordFields::chartBoxes(placedFields(), cmdConfirm), dates(),
+                                           [this] { return isAdding(); });
 }
 
 // ---- life cycle ----------------------------------------------------------------------
@@ -328,6 +319,9 @@ RecordCommands::State frmTracksEntry::recordState() const
 
 void frmTracksEntry::stateApplied()
 {
+    // No album, or the one shown gone: nothing of it stays on show.
+    if (showsNoRecord())
+        showNoAlbum();
     // The track's own windows follow the track in the form.
     const bool track = showsTrack();
     for (QPushButton *b : {cmdSample, cmdVideo, cmdMusicians, cmdLyrics})
@@ -346,18 +340,28 @@ void frmTracksEntry::stateApplied()
 void frmTracksEntry::emptyTrackForm()
 {
     setTrackInForm({});
+    clearTrackBoxes();
+}
+
+void frmTracksEntry::clearTrackBoxes()
+{
     for (QLineEdit *e : typedBoxes())
         if (e != txtChartWeek && e != txtChartYear)
             e->clear();
 }
 
-void frmTracksEntry::setTrackInForm(const QVariant &id)
+void frmTracksEntry::keepTrackInForm(const QVariant &id)
 {
     // The label shows it for whoever looks; the window itself keeps the ID.
     m_trackInForm = id;
     if (!id.isValid())
         m_trackTitle.clear();
     lblTrackID->setText(id.isValid() ? QString::number(id.toLongLong()) : QString());
+}
+
+void frmTracksEntry::setTrackInForm(const QVariant &id)
+{
+    keepTrackInForm(id);
     // Delete, the track's buttons and the main window's commands follow the track shown
     // while browsing; while adding the entry has set them.
     if (!isEntering())
@@ -427,7 +431,7 @@ Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
     // as this program changed it since), with the album's title as it is stored now; a
     // catalogue that cannot be read is a failed save, not a missing album. An album changed
     // by another program since it was shown is said so by the base.
-    const Result<StoreRows::Saved> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed, shownAs());
+    const Result<StoreRows::Saved> added = TrackStore(database()).add(shownAlbumId(), typed, shownAs());
     if (!added && added.error().number == DbError::RecordDeleted)
         return ownerGone();
     // The form empties for the next track once the add has ended (stateApplied); the grid
@@ -463,7 +467,7 @@ RecordWindow::Removed frmTracksEntry::removeTrack(const AskedRecord &asked)
     // not knowing whether it is there is no "not located": nothing is deleted. A track
     // another program retitled, or put in its place, is not deleted, and the form shows it
     // as stored now.
-    const Result<Removal> removal = DeleteTrackCascade(App().CatalogDatabase, asked.id, shownAlbumId(), asked.shown);
+    const Result<Removal> removal = DeleteTrackCascade(database(), asked.id, shownAlbumId(), asked.shown);
     if (removal.ok() && *removal == Removal::Gone) {
         inform(QStringLiteral("Track cannot be located.\nNo deletion made."));
         return Deleted::Declined;
@@ -471,13 +475,10 @@ RecordWindow::Removed frmTracksEntry::removeTrack(const AskedRecord &asked)
     return toldAs(removal);
 }
 
-Result<QList<FieldClash>> frmTracksEntry::showStoredInEntry(StoredNow why)
+Result<QList<FieldClash>> frmTracksEntry::showRefusedBeside()
 {
     // The track typed stays as it is; the album it goes to shows as stored now, and Save
-    // adds it there (gone meanwhile: none shown, and Save says so). The heading follows
-    // every write as the lists do.
-    if (why == StoredNow::Followed)
-        return QList<FieldClash>();
+    // adds it there (gone meanwhile: none shown, and Save says so).
     const Lookup<AlbumStore::Heading> heading = readHeading();
     if (!heading)
         return heading.error();
@@ -520,7 +521,7 @@ Lookup<AlbumStore::Heading> frmTracksEntry::readHeading() const
 {
     if (!shownId().isValid())
         return std::optional<AlbumStore::Heading>();
-    return AlbumStore(App().CatalogDatabase).heading(shownAlbumId());
+    return AlbumStore(database()).heading(shownAlbumId());
 }
 
 void frmTracksEntry::showHeading(const std::optional<AlbumStore::Heading> &album)
@@ -530,8 +531,11 @@ void frmTracksEntry::showHeading(const std::optional<AlbumStore::Heading> &album
     // artist is gone shows its own copy of the name rather than the previous album's
     // artist.
     if (!album) {
-        if (shownId().isValid())
+        if (shownId().isValid()) {
             showNoAlbum();
+            if (!isEntering())
+                applyState();
+        }
         return;
     }
     lblArtist->setText(TrimBlanks(TrackRecords::shownText(album->artist)));
@@ -556,7 +560,7 @@ Result<frmTracksEntry::AlbumTracks> frmTracksEntry::readTracks() const
     if (!shownId().isValid())
         return AlbumTracks{};
     const WaitCursor wait;
-    Result<QList<TrackStore::Listed>> tracks = TrackStore(App().CatalogDatabase).albumTracks(shownAlbumId());
+    Result<QList<TrackStore::Listed>> tracks = TrackStore(database()).albumTracks(shownAlbumId());
     if (!tracks)
         return tracks.error(); // the grid and the form stay as they are
     return AlbumTracks{shownId(), std::move(tracks).value()};
@@ -614,8 +618,7 @@ void frmTracksEntry::Grid1_Click()
     const QVariant clicked = Grid1->rowData(m_currentRow);
     loadChosen(
         [this, clicked]() -> Result<bool> {
-            const Lookup<TrackStore::Track> track =
-                TrackStore(App().CatalogDatabase).track(clicked.toLongLong(), shownAlbumId());
+            const Lookup<TrackStore::Track> track = TrackStore(database()).track(clicked.toLongLong(), shownAlbumId());
             if (!track)
                 return track.error();
             if (!*track)
@@ -670,26 +673,23 @@ void frmTracksEntry::focusFirstBlank()
 
 // ---- following the catalogue ---------------------------------------------------------
 
-Result<RecordState> frmTracksEntry::readRecord(const QVariant &id)
-{
-    // Read as at loading, from the catalogue open now (another may stand in the old one's
-    // place): the album of the same ID, or the first when none was shown. Its heading and
-    // tracks are read beside it.
-    const Result<RecordState> state = RecordWindow::readRecord(id);
-    if (state && *state != RecordState::Shown)
-        showNoAlbum();
-    return state;
-}
-
 void frmTracksEntry::showNoAlbum()
 {
     // Nothing is left to act on: no album, no tracks, no track; Find and Like reach
-    // another album. A track being typed stays, and its Save is refused.
+    // another album. A track being typed stays, and its Save is refused. The track in the
+    // form is let go of as the state is applied, or before it is applied again.
     lblAlbum->clear();
     lblArtist->clear();
     ResetGrid();
-    if (!isEntering())
-        emptyTrackForm();
+    if (isEntering())
+        return;
+    keepTrackInForm({});
+    clearTrackBoxes();
+}
+
+std::optional<qint64> frmTracksEntry::shownAlbumKey() const
+{
+    return shownId().isValid() ? std::optional(shownAlbumId()) : std::nullopt;
 }
 
 std::optional<qint64> frmTracksEntry::trackInFormKey() const
@@ -703,7 +703,7 @@ Lookup<TrackStore::Track> frmTracksEntry::readTrackInForm() const
     // read while the form holds no stored track (a track being typed stays as typed).
     if (isEntering() || !m_trackInForm.isValid())
         return std::optional<TrackStore::Track>();
-    return TrackStore(App().CatalogDatabase).track(m_trackInForm.toLongLong(), shownAlbumId());
+    return TrackStore(database()).track(m_trackInForm.toLongLong(), shownAlbumId());
 }
 
 void frmTracksEntry::showTrackInForm(const std::optional<TrackStore::Track> &track)

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/forms/Asked.h"
 #include "platform/fields/ChartGroup.h"
+#include "platform/forms/Asked.h"
 #include "records/RecordRequests.h"
 #include "records/RecordWindow.h"
 #include "stores/AlbumStore.h"
 #include "stores/StoreRows.h"
+#include "stores/Tables.h"
 #include "stores/TrackStore.h"
 
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <optional>
 
 class DataControl;
 class FlexGrid;
@@ -118,8 +120,9 @@ protected:
     std::optional<AskedRecord> trackAsked() const;
     Removed removeTrack(const AskedRecord &asked);
     void trackDeleteAnswered(Answer answer);
-    // The album a track is added to, changed by another program: its heading as stored now.
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
+    // The album a track is added to, changed by another program: its heading as stored now,
+    // once Save is refused.
+    Result<QList<FieldClash>> showRefusedBeside() override;
     void stateApplied() override;
 
 private:
@@ -133,7 +136,10 @@ private:
     // The form empty, no track of the album in it (the chart week and year, which follow
     // the chart date, aside).
     void emptyTrackForm();
-    // The track in the form by its ID (invalid: none), shown on lblTrackID.
+    void clearTrackBoxes();
+    // The track in the form by its ID (invalid: none), shown on lblTrackID; set, the state
+    // applied for it.
+    void keepTrackInForm(const QVariant &id);
     void setTrackInForm(const QVariant &id);
 
     // The album and its grid.
@@ -143,9 +149,8 @@ private:
     void backToTrackInForm(int before);
     void focusFirstBlank();
     qint64 shownAlbumId() const { return shownId().toLongLong(); }
-    // The album shown read again, its heading and tracks beside it; an album gone
-    // meanwhile shows as none.
-    Result<RecordState> readRecord(const QVariant &id) override;
+    std::optional<qint64> shownAlbumKey() const;
+    // No album: nothing of one stays (a track being typed stays).
     void showNoAlbum();
     // The heading of the album shown as stored now (none: it is gone).
     Lookup<AlbumStore::Heading> readHeading() const;
@@ -172,4 +177,14 @@ private:
     QVariant m_listedAlbum; // the album whose tracks the grid lists
     std::unique_ptr<ChartGroup> m_chart;
     bool m_emptyOnceAdded = false; // a track was stored: the form empties as its add ends
+    // Read after the album in every state: its heading, following its row; its tracks; and
+    // the track in the form as stored now, following that track's row.
+    Showing m_heading{*this, [this] { return readHeading(); },
+                      [this](const std::optional<AlbumStore::Heading> &heading) { showHeading(heading); },
+                      beside(Showing::Row{Table::Albums, [this] { return shownAlbumKey(); }})};
+    Showing m_tracks{*this, [this] { return readTracks(); }, [this](const AlbumTracks &tracks) { showTracks(tracks); },
+                     beside()};
+    Showing m_trackShown{*this, [this] { return readTrackInForm(); },
+                         [this](const std::optional<TrackStore::Track> &track) { showTrackInForm(track); },
+                         beside(Showing::Row{Table::Tracks, [this] { return trackInFormKey(); }})};
 };

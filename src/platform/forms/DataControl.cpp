@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -27,6 +28,8 @@ QString DataControl::textOf(const QWidget *control)
         return c->currentText();
     if (auto *t = qobject_cast<const QPlainTextEdit *>(control))
         return t->toPlainText();
+    if (auto *r = qobject_cast<const QTextEdit *>(control))
+        return r->toPlainText();
     return QString();
 }
 
@@ -39,6 +42,11 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
         l->setText(text);
     } else if (auto *t = qobject_cast<QPlainTextEdit *>(control)) {
         t->setPlainText(text);
+    } else if (auto *r = qobject_cast<QTextEdit *>(control)) {
+        // A text that shows it already keeps its look (a heading set bold and centred): the
+        // catalogue keeps the plain text only.
+        if (r->toPlainText() != text)
+            r->setPlainText(text);
     } else if (auto *c = qobject_cast<QComboBox *>(control)) {
         // A list typed in: on the entry written so, or none, the text as given.
         c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
