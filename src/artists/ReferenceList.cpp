@@ -70,15 +70,18 @@ RecordCommands::State ReferenceList::recordState() const
     return state;
 }
 
-Result<RecordState> ReferenceList::readRecord(const QVariant &)
+Result<RecordRead> ReferenceList::readRecord(const QVariant &)
+{
+    // The list itself is the record: a list that cannot be read is its rows' to say.
+    return RecordRead{RecordState::Shown};
+}
+
+void ReferenceList::showListed(const QList<Listed> &rows)
 {
     // Any change to the table, browsing or adding, reads the rows again, so that rows that
     // cannot be read are said so; an entry being typed stays.
-    const Result<QList<Listed>> rows = readRows();
-    if (!rows)
-        return rows.error(); // what is shown stays, and the window says it cannot read
     const PlaceKeeper place = m_list ? PlaceKeeper(m_list) : PlaceKeeper(m_grid);
-    showRows(*rows);
+    showRows(rows);
     // Rows never read before have no place to keep: they stand as they were shown. The
     // row chosen that has gone meanwhile is chosen no more: Delete goes off with it.
     if (m_listed && !(m_list ? place.restore(m_list) : place.restore(m_grid)))
@@ -88,14 +91,7 @@ Result<RecordState> ReferenceList::readRecord(const QVariant &)
     // before, which is chosen no more.
     if (!m_chosen)
         clearHighlight();
-    return RecordState::Shown;
-}
-
-Result<QList<FieldClash>> ReferenceList::showStoredInEntry(StoredNow)
-{
-    if (const Result<RecordState> read = readRecord({}); !read)
-        return read.error();
-    return QList<FieldClash>();
+    applyState();
 }
 
 void ReferenceList::rowClicked()

@@ -60,7 +60,8 @@ protected:
         qint64 rowId = 0;
         QStringList cells;
     };
-    // The rows as stored now, and shown in the list or the grid.
+    // The rows as stored now, and shown in the list or the grid (read beside the list's
+    // record, in every state: an add being typed stays).
     virtual Result<QList<Listed>> readRows() const = 0;
     virtual void showRows(const QList<Listed> &rows) = 0;
     // A row clicked: chosen for Delete, as stored now. A list that could not be read reads
@@ -81,8 +82,6 @@ protected:
 
     Result<bool> startEntry(Mode mode) override;
     void dropEntry() override;
-    // During an add, the rows as stored now (the row being typed stays).
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     // Browsing, the boxes of a new row cannot be typed in: the focus goes on to Close (an
     // entry still ends on Add).
     QWidget *browseFocus() const override;
@@ -91,9 +90,10 @@ protected:
 
 private:
     ControlGroups listControls() const;
-    // The list is the window's one record, read whole: the rows as stored now, in place,
-    // the row chosen still chosen while it is stored.
-    Result<RecordState> readRecord(const QVariant &) override;
+    // The list is the window's one record, always shown: its rows are read beside it.
+    Result<RecordRead> readRecord(const QVariant &) override;
+    // The rows as stored now shown in place, the row chosen still chosen while it is stored.
+    void showListed(const QList<Listed> &rows);
     // Delete: the row chosen, asked about and removed as it was read.
     std::optional<Remove> rowAsked() const;
     QString deleteQuestion(const Remove &) const;
@@ -110,4 +110,6 @@ private:
     bool m_listed = false; // the rows on show were read from the catalogue
     bool m_chosen = false; // a row clicked, for Delete, and still stored
     QVariant m_chosenRow;  // its row id
+    Showing m_rows{*this, [this] { return readRows(); }, [this](const QList<Listed> &rows) { showListed(rows); },
+                   beside()};
 };

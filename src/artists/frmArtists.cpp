@@ -68,7 +68,6 @@ frmArtists::frmArtists()
     setCaption(QStringLiteral(" Artists"));
     setHelpContextID(6);
     Data1 = new DataControl(this);
-    Data1->setRecordSource({.table = Table::Artists});
     makeButtons();
     // On its line, which the field table gives it.
     lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 0);
@@ -76,6 +75,7 @@ frmArtists::frmArtists()
     // entry chooses a category.
     declareShown({.table = Table::Artists,
                   .data = Data1,
+                  .rows = {.table = Table::Artists},
                   .identity = ArtistStore::identity(),
                   .notes = Shown::Notes{NoteStore::Owner::Artist, lstNotes, cmdNotes, Col::Artist},
                   .loading = QStringLiteral(" Please wait while the Artist Screen is loading...")});
@@ -133,7 +133,7 @@ Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
     // them names this one as what changed it.
     const ChangeNotices::WrittenBy by(QStringLiteral("the Artists window"));
     const Result<StoreRows::Saved> saved =
-        ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text(), shownAs()});
+        ArtistStore(database()).save({editedId(), typed, txtName->text(), shownAs()});
     if (!saved && saved.error().number == DbError::DuplicateKey) {
         // A name already recorded is no passing fault: the entry is dropped.
         MsgBox(QStringLiteral("This Artist is already recorded in this Catalog.\n"
@@ -156,11 +156,11 @@ namespace {
 // artist renamed meanwhile, or another under its ID, is not deleted. Not knowing whether it
 // has albums is no "none": nothing is deleted. One deleted while the questions were open
 // cannot be located either; one changed is said so.
-RecordEntry::Removed removeAsked(const RecordEntry::AskedRecord &asked, ArtistAlbums albums)
+RecordEntry::Removed removeAsked(const Database &db, const RecordEntry::AskedRecord &asked, ArtistAlbums albums)
 {
     // An artist with a thousand albums takes the engine a while to delete.
     const WaitCursor wait;
-    const Result<Removal> removal = DeleteArtistCascade(App().CatalogDatabase, asked.id, albums, asked.shown);
+    const Result<Removal> removal = DeleteArtistCascade(db, asked.id, albums, asked.shown);
     if (removal.ok() && *removal == Removal::HasAlbums)
         return RecordEntry::Deleted::AsksMore;
     if (const Outcome removed = toldAs(removal); !removed)
@@ -172,7 +172,7 @@ RecordEntry::Removed removeAsked(const RecordEntry::AskedRecord &asked, ArtistAl
 
 RecordWindow::Removed frmArtists::removeArtist(const AskedRecord &asked)
 {
-    return removeAsked(asked, ArtistAlbums::Refuse);
+    return removeAsked(database(), asked, ArtistAlbums::Refuse);
 }
 
 std::optional<QString> frmArtists::albumsQuestion(const AskedRecord &asked)
@@ -186,7 +186,7 @@ std::optional<QString> frmArtists::albumsQuestion(const AskedRecord &asked)
 
 RecordWindow::Removed frmArtists::removeWithAlbums(const AskedRecord &asked)
 {
-    return removeAsked(asked, ArtistAlbums::DeleteWith);
+    return removeAsked(database(), asked, ArtistAlbums::DeleteWith);
 }
 
 void frmArtists::showAlbumList(qint64 artistId) { Open(AlbumListRequest{artistId}); }

@@ -1,7 +1,6 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
-#include "shell/AppState.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
@@ -53,7 +52,7 @@ Result<QList<ReferenceList::Listed>> frmCategory::readRows() const
 {
     // Alphabetical whatever the case, as the list box keeps its entries; each entry knows
     // its own row.
-    const Result<QList<ListStore::Category>> rows = ListStore(App().CatalogDatabase).categoryRows();
+    const Result<QList<ListStore::Category>> rows = ListStore(database()).categoryRows();
     if (!rows)
         return rows.error();
     QList<Listed> listed;
@@ -76,7 +75,7 @@ Result<RecordWindow::Stored> frmCategory::store(const ColumnValues &)
     // Stored as typed, blanks around it included, unless recorded already. Not knowing
     // what is recorded is a failed save, never taken for "not recorded".
     const QString typed = txtCategory->text();
-    return stored(ListStore(App().CatalogDatabase).addCategory(typed, [&typed](const QStringList &recorded) {
+    return stored(ListStore(database()).addCategory(typed, [&typed](const QStringList &recorded) {
         return ListRules::recordedCategory(recorded, typed) >= 0 ? ListRules::categoryRecorded() : QString();
     }));
 }
@@ -99,11 +98,11 @@ std::optional<ListStore::Category> frmCategory::chosen() const
 
 ReferenceList::Remove frmCategory::removeChosen() const
 {
-    return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeCategory(*shown) : Outcome(); };
+    return [this, shown = chosen()] { return shown ? ListStore(database()).removeCategory(*shown) : Outcome(); };
 }
 
 Result<bool> frmCategory::chosenListed() const
 {
     const std::optional<ListStore::Category> shown = chosen();
-    return shown ? ListStore(App().CatalogDatabase).isListed(*shown) : Result<bool>(false);
+    return shown ? ListStore(database()).isListed(*shown) : Result<bool>(false);
 }

@@ -7,7 +7,6 @@
 #include "platform/forms/Twips.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/text/BidiText.h"
-#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
@@ -84,7 +83,7 @@ Result<QList<ReferenceList::Listed>> frmMedium::readRows() const
 {
     const WaitCursor wait;
     // The media in code order (the engine's text order, case ignored), each with its row.
-    const Result<QList<ListStore::Medium>> media = ListStore(App().CatalogDatabase).media();
+    const Result<QList<ListStore::Medium>> media = ListStore(database()).media();
     if (!media)
         return media.error();
     QList<Listed> listed;
@@ -136,7 +135,7 @@ Result<RecordWindow::Stored> frmMedium::store(const ColumnValues &)
         const ListRules::MediumClash found = ListRules::mediumClash(recorded, code, description);
         return found == ListRules::MediumClash::None ? QString() : ListRules::mediumRecorded(found, code, description);
     };
-    return stored(ListStore(App().CatalogDatabase).addMedium(description, code, clash));
+    return stored(ListStore(database()).addMedium(description, code, clash));
 }
 
 QString frmMedium::chosenName() const
@@ -158,11 +157,11 @@ std::optional<ListStore::Medium> frmMedium::chosen() const
 
 ReferenceList::Remove frmMedium::removeChosen() const
 {
-    return [shown = chosen()] { return shown ? ListStore(App().CatalogDatabase).removeMedium(*shown) : Outcome(); };
+    return [this, shown = chosen()] { return shown ? ListStore(database()).removeMedium(*shown) : Outcome(); };
 }
 
 Result<bool> frmMedium::chosenListed() const
 {
     const std::optional<ListStore::Medium> shown = chosen();
-    return shown ? ListStore(App().CatalogDatabase).isListed(*shown) : Result<bool>(false);
+    return shown ? ListStore(database()).isListed(*shown) : Result<bool>(false);
 }

@@ -8,14 +8,12 @@
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/text/BidiText.h"
 #include "records/CommandButtons.h"
 #include "records/NotesList.h"
-#include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
 #include "stores/ArtistStore.h"
@@ -52,7 +50,7 @@ constexpr RecordFields::Layout kLayout{.column = {675, 450}};
 constexpr Row kFields[] = {
     Row::entry<&frmNotes::txtTitle>({}, {1800, 3615}, &Col::Title, " Title for Currently Displayed Note ")
         .named("Title"),
-    Row::made<&frmNotes::txtNote>().storedIn(&Col::Note).named("Note"),
+    Row::made<&frmNotes::txtNote>(&Col::Note).ownKeysAndRules().named("Note"),
     Row::madeValue<&frmNotes::lblDate>(&Col::DateAdded, RecordFields::Kind::Date),
     Row::madeValue<&frmNotes::lblUpdated>(&Col::LastUpdate, RecordFields::Kind::Date),
     Row::tabPlace<&frmNotes::lstNotes>(),
@@ -68,7 +66,6 @@ frmNotes::frmNotes()
     buildControls();
     wireFields();
     setHelpContextID(22);
-    connect(Data1, &DataControl::Reposition, this, &frmNotes::Data1_Reposition);
     // Until an owner is served there is no note to show and none to add.
     declareOwner();
     // Browsing, a field hands the focus to Add; while there is no owner to add to, Add
@@ -102,14 +99,14 @@ QString frmNotes::deleteQuestion(const NoteStore::Shown &asked) const
 
 RecordWindow::Removed frmNotes::removeNote(const NoteStore::Shown &asked)
 {
-    return NoteStore(App().CatalogDatabase, m_owner->notes).remove(ownerKey(), asked);
+    return NoteStore(database(), m_owner->notes).remove(ownerKey(), asked);
 }
 
 void frmNotes::deleteAnswered(Answer answer)
 {
     // The notes as stored now, after a question that stood open while others wrote.
-    if (answer == Answer::No && m_notesList)
-        reread(*m_notesList, Showing::Telling::Always);
+    if (answer == Answer::No)
+        reread(m_notesList, Showing::Telling::Always);
 }
 
 frmNotes::~frmNotes() = default;
@@ -204,7 +201,6 @@ void frmNotes::serveOwner(const NoteOwner &owner, const QVariant &noteId, const 
     m_ownerRecord = owner;
     m_owner = NoteRules::ownerOf(owner.kind);
     lstNotes->clear(); // a list that cannot be read keeps what it holds: never another owner's
-    Data1->setRecordSource(NoteStore::recordSource(owner.kind, ownerKey()));
     // Opened here; notes that cannot be read are said so by the opening, and shown as such.
     declareOwner();
     setCaption(m_owner->captionPrefix + BidiText::isolated(UndoubleAmpersands(owner.name)) + u')');
@@ -225,14 +221,21 @@ void frmNotes::declareOwner()
     const bool loan = m_owner && m_owner->notes == NoteStore::Owner::Loan;
     declareShown({.table = !m_owner || loan ? Table::Albums.name() : m_owner->tag,
                   .data = Data1,
+                  // The owner's notes, moved through; an owner gone has none (readRecord).
+                  .rows = m_owner ? NoteStore::recordSource(m_owner->notes, ownerKey()) : RecordSource(),
                   // Opened as an owner is served, once the window has loaded.
                   .opensOnLoad = false});
-    m_notesList = &showBeside(
-        [this] { return m_owner ? ReadNotesList(m_owner->notes, ownerKey()) : Result(QList<NoteStore::Line>()); },
-        [this](const QList<NoteStore::Line> &notes) {
-            ShowNotesList(lstNotes, notes);
-            listShownNote();
-        });
+}
+
+Result<QList<NoteStore::Line>> frmNotes::readNotes() const
+{
+    return m_owner ? ReadNotesList(database(), m_owner->notes, ownerKey()) : Result(QList<NoteStore::Line>());
+}
+
+void frmNotes::showNotes(const QList<NoteStore::Line> &notes)
+{
+    ShowNotesList(lstNotes, notes);
+    listShownNote();
 }
 
 Result<bool> frmNotes::ownerStored() const
@@ -241,7 +244,7 @@ Result<bool> frmNotes::ownerStored() const
     if (!key.isValid())
         return false;
     // A loan's notes hang on its album's ID: the loan is there while the album is on loan.
-    const Database &db = App().CatalogDatabase;
+    const Database &db = database();
     const qint64 id = key.toLongLong();
     switch (m_owner->notes) {
     case NoteStore::Owner::Loan: return LoanStore(db).hasLoan(id);
@@ -251,31 +254,46 @@ Result<bool> frmNotes::ownerStored() const
     return AlbumStore(db).isStored(id);
 }
 
-Result<RecordState> frmNotes::readRecord(const QVariant &owner)
+Result<RecordRead> frmNotes::readRecord(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
-        return RecordState::Empty;
-    const QVariant shown = owner.isValid() ? Data1->rowId() : QVariant();
+        return RecordRead{RecordState::Empty};
+    const QVariant shown = owner.isValid() ? rows().current().rowId : QVariant();
     const bool last = std::exchange(m_showLast, false);
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
     if (!stored.ok())
         return stored.error();
-    Data1->setDatabaseName(Forms::runtime().notices().followedFile());
-    Data1->setRecordSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
-    if (const Result<DataControl::Found> read = Data1->rereadAt(Column::Rowid, last ? QVariant() : shown,
-                                                                DataControl::IfGone::ShowFirst);
-        !read)
-        return read.error();
-    if (last && Data1->hasRow())
-        if (const Outcome moved = Data1->moveLast(); !moved)
+    rows().setSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
+    const Result<RecordRows::Found> found = rows().rereadAt(database(), Column::Rowid, last ? QVariant() : shown,
+                                                            RecordRows::IfGone::StandOnFirst);
+    if (!found)
+        return found.error();
+    if (!*stored)
+        return RecordRead{RecordState::Gone, ownerKey()};
+    // The note being edited, deleted meanwhile, stays as it is shown: Save tells it, keeping
+    // what was typed. Another note is never shown under the edit.
+    if (isEditing() && *found != RecordRows::Found::Row)
+        return RecordRead{RecordState::Gone, ownerKey()};
+    if (last && *found != RecordRows::Found::NoRows)
+        if (const Outcome moved = rows().last(); !moved)
             return moved.error();
-    return *stored ? RecordState::Shown : RecordState::Gone;
+    return RecordRead{RecordState::Shown, ownerKey(), rows().current()};
+}
+
+Result<bool> frmNotes::moveTo(const QString &column, const QVariant &value, Recordset::Compare compare)
+{
+    // The rows stand on the note found; the record read again there shows it as stored now,
+    // with the list beside it.
+    const Result<bool> found = rows().findEqual(column, value, compare);
+    if (found.ok() && *found)
+        reread(ownerKey(), Showing::Telling::Always);
+    return found;
 }
 
 bool frmNotes::showNote(const QVariant &rowId)
 {
-    const Result<bool> found = Data1->findEqual(Column::Rowid, rowId);
+    const Result<bool> found = moveTo(Column::Rowid, rowId);
     if (!found.ok())
         reread(shownId(), Showing::Telling::Always);
     return found.value_or(false);
@@ -294,19 +312,12 @@ void frmNotes::Form_Resize()
     place(fraData, 0, fieldsEnd() + noteHeight + 60, 7140, 1590);
 }
 
-void frmNotes::Data1_Reposition()
-{
-    // The note's text is shown here: its box takes several lines, which a bound field
-    // does not.
-    txtNote->setPlainText(!Data1->isEntering() && Data1->hasRow() ? Data1->text(Col::Note) : QString());
-}
-
 bool frmNotes::findTitle(const QString &title)
 {
     // The title as it was listed first, then whatever its case; never a pattern, so a
     // title holding "%" or "_" finds only itself.
-    for (const DataControl::Compare compare : {DataControl::Compare::Exact, DataControl::Compare::CaseBlind}) {
-        const Result<bool> found = Data1->findEqual(Col::Title, title, compare);
+    for (const Recordset::Compare compare : {Recordset::Compare::Exact, Recordset::Compare::CaseBlind}) {
+        const Result<bool> found = moveTo(Col::Title, title, compare);
         if (!found.ok()) {
             reread(shownId(), Showing::Telling::Always);
             return false;
@@ -325,7 +336,7 @@ void frmNotes::lstNotes_Click()
     if (!item)
         return;
     const QVariant note = item->data(Qt::UserRole);
-    loadChosen([this, note] { return Data1->findEqual(Column::Rowid, note); }, [this] { listShownNote(); });
+    loadChosen([this, note] { return moveTo(Column::Rowid, note); }, [this] { listShownNote(); });
 }
 
 void frmNotes::listShownNote()
@@ -345,7 +356,7 @@ void frmNotes::stateApplied()
 {
     // Edit, Delete and the list only while there is a note; an owner without notes, or
     // gone, lists none.
-    if (isEntering() || Data1->rowCount().value_or(0) > 0)
+    if (isEntering() || Data1->hasRow())
         return;
     for (QWidget *w :
          {static_cast<QWidget *>(cmdEdit), static_cast<QWidget *>(cmdDelete), static_cast<QWidget *>(lstNotes)})
@@ -366,8 +377,7 @@ std::optional<NoteStore::Shown> frmNotes::shownNote() const
 Result<bool> frmNotes::startEntry(Mode mode)
 {
     // Only a note shown is edited, and only while it still holds what was shown then.
-    m_edited = mode == Mode::Editing ? shownNote() : std::nullopt;
-    if (mode == Mode::Editing && !m_edited)
+    if (mode == Mode::Editing && !shownNote())
         return false;
     return RecordWindow::startEntry(mode);
 }
@@ -375,12 +385,13 @@ Result<bool> frmNotes::startEntry(Mode mode)
 Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
 {
     // The title as typed, or (untouched) as it is stored; the note as its box holds it.
-    QString title = m_edited ? m_edited->title : QString();
+    const std::optional<NoteStore::Shown> edited = isEditing() ? editedAsFound() : std::nullopt;
+    QString title = edited ? edited->title : QString();
     for (const auto &[column, value] : typed)
         if (column == Col::Title)
             title = value.toString();
     const NoteStore::Entry entry{title, TrimBlanks(txtNote->toPlainText())};
-    const NoteStore notes(App().CatalogDatabase, m_owner->notes);
+    const NoteStore notes(database(), m_owner->notes);
     const qint64 owner = ownerKey().toLongLong();
     if (isAdding()) {
         // An owner deleted elsewhere while the note was typed: a note of nobody would never
@@ -390,9 +401,9 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
             return added.error();
         if (!*added)
             return ownerGone(m_owner->noun);
-    } else if (const Outcome updated = notes.update(owner, *m_edited, entry, DateText::today()); !updated) {
+    } else if (const Outcome updated = notes.update(owner, *edited, entry, DateText::today()); !updated) {
         // The list shows the notes as stored now: a note deleted meanwhile is not listed.
-        reread(*m_notesList);
+        reread(m_notesList);
         return updated.error();
     }
     // The window shows the last note, as it follows its own write (notes that cannot be
@@ -401,33 +412,20 @@ Result<RecordWindow::Stored> frmNotes::store(const ColumnValues &typed)
     return Stored{};
 }
 
-Result<QList<FieldClash>> frmNotes::showStoredInEntry(StoredNow why)
+std::optional<NoteStore::Shown> frmNotes::editedAsFound() const
 {
-    Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    if (!alsoChanged || !m_edited)
-        return alsoChanged;
-    // The note's text is the window's to show: left as shown, it shows the text stored now;
-    // typed over, it stays, and says so where the other program changed it too.
-    std::optional<NoteStore::Shown> now = shownNote();
-    if (!now)
-        return alsoChanged;
-    const QString typed = TrimBlanks(txtNote->toPlainText());
-    const QString seen = m_edited->note;
-    if (typed == seen) {
-        if (now->note != seen)
-            txtNote->setPlainText(now->note);
-    } else if (now->note != seen && now->note != typed) {
-        alsoChanged->append({QStringLiteral("Note"), now->note});
-    }
     // Save writes over the note as the window shows it now: every part left as shown (the
     // dates too) as stored now, which the user has seen. A part typed over is written only
     // while it holds what it showed before the typing, until a refusal has shown it as
     // stored now.
-    if (why == StoredNow::Followed && typed != seen)
-        now->note = seen;
-    for (const auto &[column, shown] : Data1->changedAsShown())
+    std::optional<NoteStore::Shown> found = shownNote();
+    if (!found)
+        return found;
+    for (const auto &[column, shown] : Data1->changedAsShown()) {
         if (column == Col::Title)
-            now->title = shown.toString();
-    m_edited = now;
-    return alsoChanged;
+            found->title = shown.toString();
+        else if (column == Col::Note)
+            found->note = shown.toString();
+    }
+    return found;
 }

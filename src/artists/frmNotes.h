@@ -64,7 +64,6 @@ protected:
     bool canAdd() const override { return shownState() == RecordState::Shown; }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
     void stateApplied() override;
 
 private:
@@ -74,10 +73,14 @@ private:
     // with its notes read beside it; a loan ends with its row of Loans.
     void declareOwner();
     // The owner's notes read again as stored, on the note shown while it is there (on the
-    // first when `owner` is invalid); an owner gone shows none.
-    Result<RecordState> readRecord(const QVariant &owner) override;
+    // first when `owner` is invalid), and that note's row; an owner gone shows none. The
+    // note being edited, gone meanwhile, leaves what is shown as it is.
+    Result<RecordRead> readRecord(const QVariant &owner) override;
     // The note on show as stored when it was read; none when none is shown.
     std::optional<NoteStore::Shown> shownNote() const;
+    // The note being edited as Save finds it stored, part by part: as shown now, or (a part
+    // typed over) as it showed before the typing (as stored now, once a refusal showed it).
+    std::optional<NoteStore::Shown> editedAsFound() const;
     QString deleteQuestion(const NoteStore::Shown &asked) const;
     Removed removeNote(const NoteStore::Shown &asked);
     void deleteAnswered(Answer answer);
@@ -86,7 +89,13 @@ private:
     // Shows the note with that row id: whether it is listed (one that cannot be read is
     // told, and the window reads again).
     bool showNote(const QVariant &rowId);
-    void Data1_Reposition();
+    // The owner's notes moved to the first whose column holds the value, and that note
+    // shown as stored now: whether there was one (none: the note shown stays).
+    Result<bool> moveTo(const QString &column, const QVariant &value,
+                        Recordset::Compare compare = Recordset::Compare::AsStored);
+    // The owner's notes as stored now, listed.
+    Result<QList<NoteStore::Line>> readNotes() const;
+    void showNotes(const QList<NoteStore::Line> &notes);
     void lstNotes_Click();
     // The list's current line back on the note shown.
     void listShownNote();
@@ -98,10 +107,9 @@ private:
 
     std::optional<NoteRules::Owner> m_owner;
     NoteOwner m_ownerRecord;
-    // Editing: the note as Save finds it stored, part by part: as shown now, or (a part
-    // typed over) as it showed before the typing.
-    std::optional<NoteStore::Shown> m_edited;
     std::optional<NotesRequest> m_served; // served before it loaded
     bool m_showLast = false;              // a note was saved: the next read shows the last
-    Showing *m_notesList = nullptr;       // the owner's notes, listed
+    // The owner's notes, listed beside the note shown.
+    Showing m_notesList{*this, [this] { return readNotes(); },
+                        [this](const QList<NoteStore::Line> &notes) { showNotes(notes); }, beside()};
 };
