@@ -243,7 +243,7 @@ void closeWindow(Form *w)
 }
 
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare,
-        const std::function<void()> &setUp)
+        const std::function<void()> &setUp, benchmark::BenchmarkReporter *reporter)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -271,8 +271,8 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
     if (setUp)
         setUp();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    RatioReporter ratios;
+    benchmark::RunSpecifiedBenchmarks(reporter ? reporter : &ratios);
     benchmark::Shutdown();
     // The files are let go here, as the program lets them go, not left to the statics.
     ReleaseDatabases();
