@@ -40,7 +40,7 @@ struct DbError
     // no place.
     int offset = -1;
     // The file that is no longer there (FileGone), as it was opened.
-    QString path;
+    QString path{};
 
     bool isError() const { return number != None; }
 
