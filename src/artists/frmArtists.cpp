@@ -132,7 +132,7 @@ Result<RecordWindow::Stored> frmArtists::store(const ColumnValues &typed)
     // A rename writes the name's copies in the albums and tracks: a window editing one of
     // them names this one as what changed it.
     const ChangeNotices::WrittenBy by(QStringLiteral("the Artists window"));
-    const Result<qint64> saved =
+    const Result<StoreRows::Saved> saved =
         ArtistStore(App().CatalogDatabase).save({editedId(), typed, txtName->text(), shownAs()});
     if (!saved && saved.error().number == DbError::DuplicateKey) {
         // A name already recorded is no passing fault: the entry is dropped.

@@ -103,6 +103,7 @@ bool switchCatalog(const QString &path, FileKinds::Checked *refused)
     AppState &app = App();
     app.CatalogDatabase = next.db;
     app.CatalogPathAndName = path;
+    MarkOpenFiles();             // the old catalogue is let go for other copies, the new one marked
     app.KeptCatalogPath.clear(); // the user's own choice now, for the settings too
     MainWindowPort::current().setStatusText(QStringLiteral("Catalog: ") + path);
     // Windows left open over the old catalogue (New Catalog may switch with them open) read

@@ -1,6 +1,7 @@
 #include "frmDBDestroy.h"
 
 #include "CatalogFiles.h"
+#include "platform/db/InUseMark.h"
 #include "platform/filelists/DirListBox.h"
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
@@ -63,6 +64,8 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
                Vb::Information | Vb::OKOnly);
         return true;
     }
+    if (toldOpenElsewhere(path, quiz))
+        return true;
     // Only a file of the expected kind goes on to the question; in quiz mode the note on
     // the other kind is not given.
     const FileKind kind = quiz ? FileKind::Quiz : FileKind::Catalog;
@@ -73,6 +76,20 @@ bool frmDBDestroy::refused(const QString &path, bool quiz) const
         return true;
     const bool isQuiz = !quiz && CatalogFiles::fileHasKind(path, FileKind::Quiz);
     MsgBox(CatalogFiles::wrongKindMessage(kind, isQuiz, quiz ? FileKinds::Lacks() : checked.lacks),
+           Vb::Exclamation | Vb::OKOnly);
+    return true;
+}
+
+bool frmDBDestroy::toldOpenElsewhere(const QString &path, bool quiz) const
+{
+    // A file this program has open itself, as the file of the other kind, is no other
+    // program's: the check of its kind refuses it.
+    const AppState &app = App();
+    if (app.CatalogMark.isOn(path) || app.QuizMark.isOn(path) || !InUseMark::isMarked(path))
+        return false;
+    MsgBox(QStringLiteral("The selected %1 may not be destroyed\nbecause it is open in another program:\n\"%2\"\n"
+                          "Close it there, then try again.")
+               .arg(quiz ? QStringLiteral("Quiz") : QStringLiteral("Catalog"), path),
            Vb::Exclamation | Vb::OKOnly);
     return true;
 }
@@ -95,7 +112,8 @@ void frmDBDestroy::cmdDestroy_Click()
     const bool quiz = m_files == DestroyRequest::Files::Quizzes;
     if (refused(path, quiz))
         return;
-    if (confirmed(path, quiz)) {
+    // Another copy may have opened the file while the question stood.
+    if (confirmed(path, quiz) && !toldOpenElsewhere(path, quiz)) {
         if (QFile::remove(path)) {
             File1->refresh();
             txtPath->clear();

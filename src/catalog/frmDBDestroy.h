@@ -5,8 +5,8 @@
 #include "platform/forms/Asked.h"
 
 // Destroys catalogue files, or quiz files when the quiz editor opens it: never a file the
-// program ships or needs, never the open one, only a file of the right kind, and only
-// after the user confirms.
+// program ships or needs, never the open one nor one another copy of the program has open,
+// only a file of the right kind, and only after the user confirms.
 class frmDBDestroy : public FileListDialog, public Serves<DestroyRequest>
 {
     Q_OBJECT
@@ -29,6 +29,8 @@ private:
     void cmdDestroy_Click();
     bool refused(const QString &path, bool quiz) const;
     bool confirmed(const QString &path, bool quiz) const;
+    // Another copy of the program has the file open: said, naming it; true then.
+    bool toldOpenElsewhere(const QString &path, bool quiz) const;
 
     DestroyRequest::Files m_files = DestroyRequest::Files::Catalogs;
 };

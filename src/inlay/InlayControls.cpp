@@ -9,6 +9,7 @@
 #include "platform/forms/Twips.h"
 #include "shell/SharedRoutines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
@@ -21,11 +22,16 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextOption>
+
+#include <cmath>
 
 namespace {
 
@@ -197,6 +203,59 @@ void TrackListCopy::paintEvent(QPaintEvent *event)
     if (wordWrap())
         flags |= Qt::TextWordWrap;
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), shownText(), foregroundRole());
+}
+
+// ---- TrackListBox --------------------------------------------------------------------
+
+void TrackListBox::setPrinting(bool printing)
+{
+    m_printing = printing;
+    setVerticalScrollBarPolicy(printing ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    viewport()->update();
+}
+
+std::pair<int, int> TrackListBox::wholeLines() const
+{
+    const int scrolled = verticalScrollBar()->value();
+    const int height = viewport()->height();
+    QAbstractTextDocumentLayout *layout = document()->documentLayout();
+    int top = -1;
+    int bottom = 0;
+    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+        const double blockTop = layout->blockBoundingRect(block).top() - scrolled;
+        const QTextLayout *lines = block.layout();
+        for (int i = 0; lines && i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const double lineTop = blockTop + line.y();
+            if (lineTop < 0)
+                continue;
+            if (lineTop + line.height() > height)
+                return {qMax(0, top), bottom};
+            if (top < 0)
+                top = int(std::floor(lineTop));
+            bottom = int(std::ceil(lineTop + line.height()));
+        }
+    }
+    return {qMax(0, top), bottom};
+}
+
+void TrackListBox::paintEvent(QPaintEvent *event)
+{
+    if (!m_printing) {
+        QTextEdit::paintEvent(event);
+        return;
+    }
+    // The lines the box shows only in part, at its top or its foot, are left out: the
+    // page shows the tracks it names whole.
+    const auto [top, bottom] = wholeLines();
+    QPainter painter(viewport());
+    painter.setClipRect(QRect(0, top, viewport()->width(), bottom - top));
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scrolled);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.palette = palette();
+    context.clip = QRectF(scrolled, viewport()->size());
+    document()->documentLayout()->draw(&painter, context);
 }
 
 // ---- OneLineTextBox ------------------------------------------------------------------

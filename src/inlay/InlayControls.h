@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct PickerKind;
 
@@ -145,6 +146,27 @@ protected:
 
 private:
     void fitLines();
+};
+
+// A designer's track list that may hold more lines than it shows: on the screen it offers a
+// scroll bar for them; printed, it shows what it holds in view, in whole lines, with no
+// scroll bar, no text cursor and no selection.
+class TrackListBox : public QTextEdit
+{
+    Q_OBJECT
+
+public:
+    explicit TrackListBox(QWidget *parent) : QTextEdit(parent) {}
+    void setPrinting(bool printing);
+    bool isPrinting() const { return m_printing; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The band of the box, in its viewport's pixels, that the lines wholly in view take.
+    std::pair<int, int> wholeLines() const;
+    bool m_printing = false;
 };
 
 // The transparent copy of a designer's track list, standing in for its text box on the

@@ -103,7 +103,7 @@ void frmCDInlay::buildInlay()
     InlayStyle::setSingleBorder(lblTracks, false);
     lblTracks->hide();
     lblArtist = inlayLine(Frame1, "lblArtist", 6000);
-    txtTracks = inlayControl<QTextEdit>(Frame1, "txtTracks", 0, 1080, 7590, 4890);
+    txtTracks = inlayControl<TrackListBox>(Frame1, "txtTracks", 0, 1080, 7590, 4890);
     txtTracks->setAcceptRichText(false);
     InlayStyle::setLinesFromLeft(txtTracks);
     InlayStyle::startElement(txtTracks, InlayStyle::designFont(8.25));
@@ -554,6 +554,7 @@ void frmCDInlay::PrintInlay()
 {
     // The flag keeps the resize rule from undoing the narrowing until the print is sent.
     Printing = true;
+    txtTracks->setPrinting(true);
     resizeTwips(printWidth(), heightTwips());
     // On the Front the controls stand over the frame's last part: they step aside, out of
     // the narrowed window, until the print is sent.
@@ -568,6 +569,7 @@ void frmCDInlay::tmrPrinter_Timer()
 {
     ::Printing::PrintWindow(this);
     Printing = false;
+    txtTracks->setPrinting(false);
     placeButtons();
     resizeTwips(faceWidth(), heightTwips());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);

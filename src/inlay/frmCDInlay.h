@@ -10,6 +10,7 @@
 class CommonDialog;
 class InlayPicture;
 class Panel3D;
+class TrackListBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -44,7 +45,7 @@ public:
     QFrame *Frame1 = nullptr;
     QLabel *Image1 = nullptr;
     QLabel *lblTitle = nullptr;
-    QTextEdit *txtTracks = nullptr;
+    TrackListBox *txtTracks = nullptr;
     QLabel *lblTracks = nullptr;
     QLabel *lblArtist = nullptr;
 

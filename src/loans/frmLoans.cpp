@@ -14,8 +14,10 @@
 #include "records/CommandButtons.h"
 #include "records/DateCalendar.h"
 #include "shell/AppState.h"
+#include "shell/OlderLayout.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
+#include "stores/LayoutStore.h"
 #include "stores/LoanStore.h"
 #include "stores/Tables.h"
 
@@ -78,9 +80,19 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0}).inSecondColumn(),
 };
 
+// A field or a table the register uses that the catalogue lacks (another program took it
+// away while the window was open) is named, with the way to add it.
+QString registerUnreadable(const DbError &error)
+{
+    return QStringLiteral("The Catalog could not be read:\n")
+           + UnreadableBecause(App().CatalogDatabase, LoanStore::used(), error);
+}
+
 } // namespace
 
-frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
+frmLoans::frmLoans()
+    : RecordWindow(QString::fromLatin1(kName),
+                   {.name = QStringLiteral("Loan Record"), .unreadable = &registerUnreadable})
 {
     setCaption(QStringLiteral(" Loan Manager"));
     Data1 = new DataControl(this, QStringLiteral("Data1"));
@@ -122,6 +134,16 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
 }
 
 frmLoans::~frmLoans() = default;
+
+void frmLoans::Form_Load()
+{
+    // A catalogue that lacks what the register reads and writes is said so before the
+    // register opens: it would show nothing, and lend nothing.
+    if (const QString lacked = LackNote(App().CatalogDatabase, LoanStore::used()); !lacked.isEmpty()) {
+        MsgBox(QStringLiteral("The Loans screen cannot be opened.\n") + lacked, Vb::Exclamation | Vb::OKOnly);
+        Unload();
+    }
+}
 
 std::optional<frmLoans::AskedLoan> frmLoans::loanAsked() const
 {
@@ -227,11 +249,14 @@ Lookup<QString> frmLoans::readLentTitle() const
 void frmLoans::showLentTitle(const std::optional<QString> &title)
 {
     // What is typed stays; the album's title is the one stored now. The save itself finds
-    // out whether the album is still there to lend or its loan to change. An album gone
-    // keeps the title shown. A plain label shows an ampersand as it is: the title is only
-    // trimmed, not doubled.
+    // out whether the album is still there to lend or its loan to change. Nothing of an
+    // album gone stays on show. A plain label shows an ampersand as it is: the title is
+    // only trimmed, not doubled.
     if (title)
         lblAlbum->setText(TrimBlanks(*title));
+    else if (lentAlbum())
+        for (QLabel *l : {lblID, lblMedium, lblAlbum})
+            l->clear();
 }
 
 // Changing loans: lending an album, changing a loan, saving either, ending a loan, and
@@ -465,7 +490,6 @@ void frmLoans::openLoanCalendar(QLineEdit *field, QWidget *next)
         };
     // The flag stays set only when the calendar comes.
     CalendarOpened = true;
-    if (!openCalendarOn(
-            this, field, next, [this] { return isEntering(); }, std::move(refusal)))
+    if (!openCalendarOn(this, field, next, dates().thisEntry(), std::move(refusal)))
         CalendarOpened = false;
 }

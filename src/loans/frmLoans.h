@@ -62,6 +62,7 @@ public:
     bool calendarOpened() const { return CalendarOpened; }
 
 protected:
+    void Form_Load() override;
     // Entering a loan: the loan is written through the loans store,
     // so no data control holds a pending row.
     Result<bool> startEntry(Mode mode) override;

@@ -69,6 +69,8 @@ frmMain::frmMain()
     Forms::runtime().setMainWindow(this, m_area);
     Forms::runtime().setHelpHandler([](int contextId) { HelpViewer::showTopic(App().HelpFile, contextId); });
     MainWindowPort::install(this);
+    // A window that cannot read a file for a table or a field it lacks names it.
+    InstallUnreadableExplanation(&LackExplanation);
     buildMenus();
     buildToolbars();
     buildStatusBar();
@@ -85,6 +87,7 @@ frmMain::~frmMain()
     Forms::runtime().setMainWindow(nullptr, nullptr);
     Forms::runtime().setHelpHandler({});
     MainWindowPort::install(nullptr);
+    InstallUnreadableExplanation(nullptr);
     if (g_main == this)
         g_main = nullptr;
 }
@@ -282,10 +285,13 @@ bool frmMain::MDIForm_Load()
     // 4-6: the catalogue.
     if (!StartupFiles::openCatalog(ini, IniWritten))
         return false;
+    // Marked at once: a question about the quiz file may stand open for long.
+    MarkOpenFiles();
 
     // 7: the quiz file.
     if (!StartupFiles::openQuiz(ini, IniWritten))
         return false;
+    MarkOpenFiles();
 
     // 8: the remaining keys.
     auto read = [&](const char *section, const char *key) {

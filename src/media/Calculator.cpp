@@ -11,12 +11,27 @@ QString textOf(const QVariant &v)
 
 } // namespace
 
-QString generalNumberText(double value)
+QString generalNumberText(double value, int significant)
 {
     if (value == 0)
         value = 0; // no "-0"
-    QString t = QString::number(value, 'g', 15);
+    QString t = QString::number(value, 'g', significant);
     return t.replace(u'e', u'E');
+}
+
+QString fittedNumberText(const QString &text, const std::function<bool(const QString &)> &fits)
+{
+    if (fits(text))
+        return text;
+    const std::optional<double> value = toNumber(text);
+    if (!value)
+        return text;
+    for (int significant = 15; significant >= 1; --significant) {
+        const QString shorter = generalNumberText(*value, significant);
+        if (fits(shorter))
+            return shorter;
+    }
+    return text;
 }
 
 double leadingValue(const QString &text)

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <optional>
 
 // The desk calculator's arithmetic, key by key, left to right with no precedence: each
@@ -43,8 +44,13 @@ private:
     QString m_pendingOp = QStringLiteral(" ");
 };
 
-// The general text form of a number: up to 15 significant digits, no trailing point.
-QString generalNumberText(double value);
+// The general text form of a number: up to 15 significant digits (fewer when asked), no
+// trailing point; an exponent when the digits cannot show the number's size.
+QString generalNumberText(double value, int significant = 15);
+// A number as a read-out of limited width shows it: as it is when `fits` takes it, else in
+// the general form with as many significant digits as fit, so that its first digits and
+// its exponent stay in view. A text that is no number, or that fits nowhere, is as it is.
+QString fittedNumberText(const QString &text, const std::function<bool(const QString &)> &fits);
 // The value of a text's leading number, blanks ignored; 0 when it has none.
 double leadingValue(const QString &text);
 // A text (or number) as a number; nothing when it is not one. An empty value is 0.

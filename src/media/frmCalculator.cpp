@@ -9,6 +9,7 @@
 #include "platform/forms/WindowPlacement.h"
 
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,7 +118,22 @@ void frmCalculator::Form_Load()
     CenterForm(this);
 }
 
-void frmCalculator::showReadout(const QString &readout) { Readout->setText(readout); }
+void frmCalculator::showReadout(const QString &readout)
+{
+    // A number being typed shows as typed, its newest digits in view. A result too long for
+    // the read-out loses digits at its end, never its start: its first digits and its
+    // exponent stay in view. The calculator keeps it whole for the next operation.
+    if (m_calc.lastKey() == Calculator::LastKey::Nums || m_calc.lastKey() == Calculator::LastKey::Neg) {
+        Readout->setText(readout);
+        return;
+    }
+    const QFontMetrics metrics(Readout->font());
+    // The label sets a framed text in from its right edge by half an "x".
+    const int indent = Readout->indent() >= 0 ? Readout->indent() : metrics.horizontalAdvance(u'x') / 2;
+    const int room = Readout->contentsRect().width() - 2 * Readout->margin() - indent;
+    Readout->setText(
+        fittedNumberText(readout, [&](const QString &text) { return metrics.horizontalAdvance(text) <= room; }));
+}
 
 void frmCalculator::Number_Click(int index)
 {

@@ -78,6 +78,9 @@ void frmVPlayer::cmdFile_Click()
 void frmVPlayer::cmdPlay_Click()
 {
     const QList<QPushButton *> buttons = {cmdPlay, cmdClose, cmdFile, cmdFullScreen};
+    // The button that had the focus gets it back once the play is over: turned off, it
+    // would hand the focus on to the window itself, where no control shows it.
+    const QPointer<QWidget> focused = focusWidget();
     for (QPushButton *b : buttons)
         b->setEnabled(false);
     QPointer<frmVPlayer> self(this);
@@ -86,6 +89,8 @@ void frmVPlayer::cmdPlay_Click()
         return; // closed while it played
     for (QPushButton *b : buttons)
         b->setEnabled(true);
+    if (focused && buttons.contains(focused.data()))
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 void frmVPlayer::cmdFullScreen_Click() { PlayVideoFullScreen(*m_video); }

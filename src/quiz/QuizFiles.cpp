@@ -34,6 +34,7 @@ bool switchQuiz(const QString &path, const QString &firstLine)
     }
     App().QuizPathAndName = path;
     App().QuizDatabase = db;
+    MarkOpenFiles();
     ChangeNotices &notices = ChangeNotices::instance();
     notices.announceEverything(path);
     notices.deliverPending();
@@ -50,16 +51,30 @@ void tellUnreadable(const DbError &error, const QString &then)
 
 QString noQuizOpen() { return QStringLiteral("No Quiz is open."); }
 
-QString unreadableText(const DbError &error, const QString &then)
+namespace {
+
+QString unreadable(const DbError &error, const QString &why, const QString &then)
 {
     // No quiz to read (the one named at start-up was refused) is said as such, not as a
     // current quiz that could not be read.
     QString text = error.number == DbError::ObjectNotSet
                        ? noQuizOpen()
-                       : QStringLiteral("The current Quiz could not be read.\n") + UnreadableWhy(error);
+                       : QStringLiteral("The current Quiz could not be read.\n") + why;
     if (!then.isEmpty())
         text += u'\n' + then;
     return text;
+}
+
+} // namespace
+
+QString unreadableText(const DbError &error, const QString &then)
+{
+    return unreadable(error, UnreadableWhy(error, QStringLiteral("Quiz")), then);
+}
+
+void tellUnreadable(const DbError &error, const QString &then, const Database &db, const LayoutParts &used)
+{
+    MsgBox(unreadable(error, UnreadableBecause(db, used, error), then), Vb::Exclamation | Vb::OKOnly);
 }
 
 Result<bool> recordTopTen(const Database &db, GameEntry entry, const std::function<QString()> &askName)

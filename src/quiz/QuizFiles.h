@@ -10,6 +10,8 @@
 
 #include <functional>
 
+struct LayoutParts;
+
 // What the quiz windows do to quiz files without a window: switching the current quiz
 // file, recording a game in the top ten, and making a new quiz file with the structure of
 // the current one. The statements are the quiz store's.
@@ -34,6 +36,9 @@ QString currentQuiz();
 // questions; with no quiz open it says so.
 void tellUnreadable(const DbError &error, const QString &then = QString());
 QString unreadableText(const DbError &error, const QString &then = QString());
+// The same, for what reads or writes those parts of the quiz file `db`: a field or a table
+// it lacks of them is named, with the way to repair it, in place of the engine's words.
+void tellUnreadable(const DbError &error, const QString &then, const Database &db, const LayoutParts &used);
 // What is said where a quiz is wanted and none is open.
 QString noQuizOpen();
 

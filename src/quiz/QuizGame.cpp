@@ -3,6 +3,8 @@
 #include "QuizFiles.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/MessageService.h"
+#include "shell/OlderLayout.h"
+#include "stores/LayoutStore.h"
 #include "stores/QuizStore.h"
 
 #include <utility>
@@ -17,6 +19,19 @@ QString withSignPlace(qint64 n) { return u' ' + QString::number(n); }
 void QuizGame::start(const Database &file, bool official)
 {
     m_file = file;
+    // What the quiz lacks of what the game uses stops it here, before a question is drawn:
+    // a game whose questions could not be asked or answered, or an official one whose score
+    // could not be recorded once it was played to its end.
+    if (const QString lacked = LackNote(m_file, QuizStore::questionsUsed()); !lacked.isEmpty()) {
+        refuseStart(QStringLiteral("The Game could not be started.\n") + lacked);
+        return;
+    }
+    if (const QString lacked = official ? LackNote(m_file, QuizStore::scoresUsed()) : QString(); !lacked.isEmpty()) {
+        refuseStart(QStringLiteral("The Official Game could not be started: its score could not be recorded in the "
+                                   "All-Time High Table.\n")
+                    + lacked + QStringLiteral("\nA Practice Game can still be played."));
+        return;
+    }
     const Result<QuizStore::QuestionSpan> span = QuizStore(m_file).questionSpan();
     if (!span) {
         refuseStart(QuizFiles::unreadableText(span.error(), QStringLiteral("Game aborted.")));
@@ -63,7 +78,7 @@ void QuizGame::nextQuestion()
     m_screen.drawEnded();
     if (!drawn.ok()) {
         // Not taken for a quiz that has run out of questions.
-        QuizFiles::tellUnreadable(drawn.error(), QStringLiteral("Game ended."));
+        QuizFiles::tellUnreadable(drawn.error(), QStringLiteral("Game ended."), m_file, QuizStore::questionsUsed());
         end();
         return;
     }
@@ -199,7 +214,11 @@ bool QuizGame::updateTopTen()
                         QStringLiteral(" ALL-TIME HIGHS!"));
     });
     if (!entered.ok()) {
-        MsgBox(QStringLiteral("Your score could not be recorded in the All-Time High Table."),
+        // A field the scores lack (taken away while the game ran) is named, with the way to
+        // repair it.
+        const QString lacked = LackNote(m_file, QuizStore::scoresUsed());
+        MsgBox(QStringLiteral("Your score could not be recorded in the All-Time High Table.")
+                   + (lacked.isEmpty() ? QString() : u'\n' + lacked),
                Vb::Exclamation | Vb::OKOnly);
         return false;
     }

@@ -18,7 +18,8 @@ bool completeLayout(bool *added)
     const Database db = App().QuizDatabase;
     const Result<LayoutParts> parts = LayoutStore(db, Schema::File::Quiz).upgrade();
     if (!parts) {
-        MsgBox(QStringLiteral("The Quiz could not be repaired.\n") + UnreadableWhy(parts.error())
+        MsgBox(QStringLiteral("The Quiz could not be repaired.\n")
+                   + UnreadableWhy(parts.error(), QStringLiteral("Quiz"))
                    + QStringLiteral("\nIt has been left as it was."),
                Vb::Exclamation | Vb::OKOnly);
         return false;

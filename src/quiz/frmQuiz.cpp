@@ -56,7 +56,7 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
     // No table of the quiz is shown while no game runs: only another file in its place.
-    followFile(QuizFiles::currentQuiz);
+    followFile(File::Quiz);
 }
 
 frmQuiz::~frmQuiz() = default;

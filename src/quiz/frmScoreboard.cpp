@@ -10,6 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
 #include "shell/AppState.h"
+#include "stores/LayoutStore.h"
 #include "stores/QuizStore.h"
 
 #include <QFrame>
@@ -36,6 +37,9 @@ QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, dou
 {
     return styled(new QLabel(text, parent), name, points, bold);
 }
+
+// An award as the board shows it: "none" as a dash.
+QString shownAward(const QString &award) { return award == QLatin1String("none") ? QStringLiteral("      -") : award; }
 
 } // namespace
 
@@ -89,6 +93,18 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     }
     date->clear();
     make(lblAward, "lblAward", awardLeft, 800, Qt::AlignLeft);
+    // Wide enough for every award a game gives, in the board's font, out to the board's
+    // edge; where that is not room enough, it grows to the left.
+    QLabel *award = lblAward.last();
+    int need = award->width();
+    for (int correct = 0; correct <= QuizRules::kOfficialQuestions; ++correct) {
+        award->setText(shownAward(QuizRules::awardFor(correct)));
+        need = qMax(need, award->sizeHint().width());
+    }
+    award->clear();
+    const int right = qMin(award->x() + need - 1, width() - 2);
+    award->setGeometry(
+        QRect(QPoint(qMin(award->x(), right - need + 1), award->y()), QPoint(right, award->geometry().bottom())));
 }
 
 void frmScoreboard::buildControls()
@@ -182,7 +198,7 @@ void frmScoreboard::FillScoreboard()
     const Result<QList<QuizStore::ScoreLine>> lines = QuizStore(m_quiz).scoreLines();
     if (!lines) {
         // An empty board would read as a top ten nobody has entered yet.
-        QuizFiles::tellUnreadable(lines.error());
+        QuizFiles::tellUnreadable(lines.error(), QString(), m_quiz, QuizStore::scoresUsed());
         return;
     }
     if (lines->isEmpty())
@@ -199,7 +215,7 @@ void frmScoreboard::FillScoreboard()
         lblScore[k]->setText(QString::number(row.Score));
         lblCorrect[k]->setText(QString::number(row.Correct));
         lblDate[k]->setText(row.Date.isValid() ? row.Date.toString(QStringLiteral("d MMM yy")) : QString());
-        lblAward[k]->setText(row.Award == QLatin1String("none") ? QStringLiteral("      -") : row.Award);
+        lblAward[k]->setText(shownAward(row.Award));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "ArtistChoice.h"
 
+#include "RecordTexts.h"
+
 #include "platform/forms/MessageService.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -19,9 +21,7 @@ Result<QVariant> RecordedArtistId(QComboBox *list)
             list->setEditText(recorded);
         return QVariant(id);
     }
-    MsgBox(QStringLiteral("The Artist \"%1\" is not recorded in this Catalog.\nPlease choose an Artist from the list.")
-               .arg(name),
-           Vb::Exclamation | Vb::OKOnly);
+    MsgBox(RecordTexts::notRecorded(QStringLiteral("Artist"), name), Vb::Exclamation | Vb::OKOnly);
     list->setFocus(Qt::OtherFocusReason);
     return QVariant();
 }

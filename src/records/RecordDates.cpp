@@ -4,6 +4,11 @@
 
 #include <QWidget>
 
+std::function<bool()> RecordDates::thisEntry() const
+{
+    return [this, entry = m_entry] { return m_entry == entry && m_entering(); };
+}
+
 bool RecordDates::entersDate(const QLineEdit *) const { return m_entering(); }
 
 bool RecordDates::calendarPicksDate(const QLineEdit *field) const
@@ -16,7 +21,7 @@ void RecordDates::openDateCalendar(QLineEdit *field, QWidget *next)
     if (opensCalendar)
         opensCalendar(field, next);
     else
-        openCalendarOn(m_window, field, next, m_entering);
+        openCalendarOn(m_window, field, next, thisEntry());
 }
 
 void RecordDates::dateClickedWhileBrowsing(QLineEdit *field)

@@ -28,6 +28,14 @@ public:
     std::function<void(QLineEdit *field, QWidget *next)> opensCalendar;
     std::function<void(QLineEdit *field)> clickedWhileBrowsing;
 
+    // An entry begins in the window: a calendar opened during an earlier one answers nothing
+    // from now on.
+    void entryBegins() { ++m_entry; }
+    // Whether the entry going on now is still the one that goes on as this is asked: true
+    // while the window adds or edits and no later entry has begun. A calendar holds it as it
+    // opens, so that its OK writes into that entry or nowhere.
+    std::function<bool()> thisEntry() const;
+
     bool entersDate(const QLineEdit *field) const override;
     bool calendarPicksDate(const QLineEdit *field) const override;
     void openDateCalendar(QLineEdit *field, QWidget *next) override;
@@ -38,4 +46,5 @@ private:
     std::function<bool()> m_entering;
     std::function<QWidget *()> m_browseFocus;
     QList<const QLineEdit *> m_sharedCalendar;
+    quint64 m_entry = 0; // entries begun so far
 };

@@ -78,6 +78,7 @@ void RecordEntry::save()
         end(adding ? End::AddDropped : End::EditDropped, {});
         return;
     case Stored::Fate::OwnerGone: m_side.tell({Telling::OwnerGoneAtSave, adding, {}, stored->owner}); return;
+    case Stored::Fate::Refused: return;
     }
 }
 

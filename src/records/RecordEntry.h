@@ -36,6 +36,7 @@ public:
             Stored,    // the record `id` is stored
             Dropped,   // the window refused the entry for good and said why: not kept
             OwnerGone, // the record it hangs on left the catalogue meanwhile: kept in entry
+            Refused,   // the window refused it for now and said why: kept in entry
         };
         QVariant id = {};
         Fate fate = Fate::Stored;

@@ -385,6 +385,7 @@ struct Placed
     EntryLists::Choices choices = EntryLists::Choices::Categories;
     EntryLists::Opens opens = EntryLists::Opens::Matching;
     const QString *column = nullptr;
+    const QString *storedIn = nullptr; // the column what is typed or chosen is stored in
     Kind kind = Kind::Text;
     bool trimmed = true;
     bool mandatory = false;
@@ -542,6 +543,7 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         p.opens = row.opens;
         p.role = row.role;
         p.column = row.column;
+        p.storedIn = row.describedBy;
         p.kind = kind;
         p.trimmed = row.trimmed;
         p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;

@@ -12,6 +12,12 @@ QString notStored(const RecordNoun &noun, bool adding)
 
 QString saveFailed(const RecordNoun &noun, const DbError &error)
 {
+    // No number and no engine's words for a file that has gone: what became of the file, and
+    // that the entry is still there to be kept some other way.
+    if (error.number == DbError::FileGone)
+        return QStringLiteral("%1 %2 could not be saved.\n%3\nWhat you typed is still in the window.")
+            .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
+                 UnreadableWhy(error, noun.file));
     // A field the file lacks is named, with the way to add it, in place of the engine's words.
     const QString lacked = LackedFieldNote(error, noun.file);
     const QString why = lacked.isEmpty() ? error.text : lacked;
@@ -77,6 +83,13 @@ QString namesOf(const QStringList &names)
                                    + names.constLast();
 }
 } // namespace
+
+QString notRecorded(const QString &field, const QString &value)
+{
+    const bool vowel = !field.isEmpty() && QStringLiteral("AEIOU").contains(field.front().toUpper());
+    return QStringLiteral("The %1 \"%2\" is not recorded in this Catalog.\nPlease choose %3 %1 from the list.")
+        .arg(field, value, vowel ? QStringLiteral("an") : QStringLiteral("a"));
+}
 
 QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
 {
@@ -168,9 +181,10 @@ QString unreadableNote(const RecordNoun &noun) { return UnreadableNote(noun.file
 
 QString deleteFailed(const RecordNoun &noun, const DbError &error)
 {
+    const QString why = error.number == DbError::FileGone ? UnreadableWhy(error, noun.file) : error.text;
     if (!noun.refusedDelete.isEmpty())
-        return noun.refusedDelete.arg(error.text);
-    return QStringLiteral("The %1 could not be deleted:\n%2").arg(noun.name, error.text);
+        return noun.refusedDelete.arg(why);
+    return QStringLiteral("The %1 could not be deleted:\n%2").arg(noun.name, why);
 }
 
 } // namespace RecordTexts

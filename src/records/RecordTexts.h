@@ -61,6 +61,10 @@ QString saveFailed(const RecordNoun &noun, const DbError &error);
 // The record being edited, or the one it hangs on, left the catalogue before Save:
 // "This Album is no longer recorded in this Catalog." and what became of the entry.
 QString goneAtSave(const RecordNoun &noun, const QString &gone, bool adding);
+// A value chosen from a list of the catalogue's records that it does not record (now):
+// "The Artist "…" is not recorded in this Catalog." and to choose one from the list, the
+// record named by its field's name.
+QString notRecorded(const QString &field, const QString &value);
 // The record being edited is still recorded, but was written to after it was shown: "This
 // Note has been changed by another program since it was shown." (or by what of this
 // program changed the fields given, "by the Value Adjuster") and that the entry was not

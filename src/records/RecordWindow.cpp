@@ -1,14 +1,17 @@
 #include "RecordWindow.h"
 
 #include "platform/db/ChangeNotices.h"
+#include "platform/fields/ControlEvents.h"
 #include "platform/fields/EntryFields.h"
 #include "platform/fields/FieldRules.h"
+#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Asked.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
+#include "platform/text/PlainText.h"
 #include "shell/WaitText.h"
 
 #include <QAbstractButton>
@@ -26,7 +29,12 @@ public:
 
     // ---- the entry ----
     QVariant shownId() const override { return w.shownId(); }
-    Result<bool> startEntry(Mode mode) override { return w.startEntry(mode); }
+    Result<bool> startEntry(Mode mode) override
+    {
+        // A calendar left open from an earlier entry answers none from now on.
+        w.m_dates->entryBegins();
+        return w.startEntry(mode);
+    }
     void entryShown(Mode mode) override { w.entryShown(mode); }
     Result<bool> checkSave() override { return w.checkSave(); }
     Result<Stored> storeEntry() override { return w.storeEntry(); }
@@ -113,7 +121,7 @@ Result<RecordState> RecordWindow::readRecord(const QVariant &id)
     // the place of the one read before.
     DataControl *rows = data();
     const Shown &shown = m_shown->declaration();
-    rows->setDatabaseName(shown.file ? shown.file() : Forms::runtime().notices().followedFile());
+    rows->setDatabaseName(Forms::runtime().notices().followedFile(shown.file));
     const Result<DataControl::Found> found = rows->rereadAt(shown.idField, id);
     if (!found)
         return found.error();
@@ -276,6 +284,11 @@ void RecordWindow::wireCommands()
     wire(groups.edit, Edit);
     wire(groups.remove, Delete);
     wire(groups.cancel, Cancel);
+    // Cancel throws away what was typed, as its access key does: a click on it leaves the
+    // box the user is in unchecked, or a value about to be thrown away would hold the click
+    // back with a message.
+    if (groups.cancel)
+        ControlEvents::of(groups.cancel)->leaveUncheckedWhenClicked();
     wire(groups.find.button, Find);
     wire(groups.like.button, Like);
     if (groups.confirm)
@@ -330,6 +343,8 @@ void RecordWindow::declarePlaced(const QList<RecordFields::Placed> &fields, Cont
         if (auto *box = qobject_cast<QLineEdit *>(field.control))
             m_typedBoxes << box;
         if (field.list) {
+            if (field.storedIn)
+                m_chosenIn.insert(*field.storedIn, {field.list, field.said});
             groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
             m_lists.add(field.list, field.control, field.choices, field.opens);
         }
@@ -407,7 +422,7 @@ void RecordWindow::installKindRules(const RecordFields::Placed &field, QWidget *
         // boxes check) has its leave rule wait unless the calendar is up for a field.
         if (!field.ownCalendar)
             m_dates->shareCalendar(box);
-        new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
+        m_dateFields << new EntryFields::DateField(box, *m_dates, {field.said, movesOn, false, field.f2Today});
         return;
     case RecordFields::Kind::List: return;
     }
@@ -541,6 +556,10 @@ void RecordWindow::EditRecord()
 
 void RecordWindow::entryShown(Mode mode)
 {
+    // A date the entry shows as stored is kept as it is until the user types over it.
+    for (EntryFields::DateField *date : std::as_const(m_dateFields))
+        if (date)
+            date->holdAsShown();
     // What hangs on the record follows the entry: a new record has no notes of its own yet.
     if (m_shown && mode == Mode::Adding)
         m_shown->rereadNotes();
@@ -612,6 +631,20 @@ Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<qint64> &saved)
     if (!saved)
         return saved.error();
     return Stored{*saved};
+}
+
+Result<RecordWindow::Stored> RecordWindow::storedAs(const Result<StoreRows::Saved> &saved)
+{
+    if (!saved)
+        return saved.error();
+    if (saved->id)
+        return Stored{*saved->id};
+    const auto [list, field] = m_chosenIn.value(saved->notRecorded, {nullptr, saved->notRecorded});
+    MsgBox(RecordTexts::notRecorded(field, list ? TrimBlanks(Mandatory::textOf(list)) : QString()),
+           Vb::Exclamation | Vb::OKOnly);
+    if (list)
+        list->setFocus(Qt::OtherFocusReason);
+    return Stored{{}, Stored::Fate::Refused};
 }
 
 ColumnValues RecordWindow::shownAs() const

@@ -19,6 +19,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariant>
 
@@ -278,6 +279,10 @@ protected:
     static Stored ownerGone(const QString &owner = QString()) { return {{}, Stored::Fate::OwnerGone, owner}; }
     // What a store's save gave: the record of that ID stored, or the store's error.
     static Result<Stored> storedAs(const Result<qint64> &saved);
+    // The same for a save that holds what was chosen from lists against the catalogue: a
+    // value no longer recorded is said so, by the name of the field it was chosen in, and
+    // the user goes back to that list to choose again, what was typed kept.
+    Result<Stored> storedAs(const Result<StoreRows::Saved> &saved);
     // The record an edit writes over (its ID); none during an add.
     std::optional<qint64> editedId() const;
     // What says which record the entry is written over (the record edited, or the one a
@@ -400,11 +405,15 @@ private:
     EntryLists m_lists;
     bool m_fieldTable = false; // the fields are declared in a field table
     QList<QLineEdit *> m_typedBoxes;
+    QList<QPointer<EntryFields::DateField>> m_dateFields; // the field table's dates
     ChartGroup::Controls m_chartBoxes;
     int m_fieldsEnd = 0;
     // The field table's bound fields: each box by the name the messages give it, and the
     // data controls that show them.
     QHash<const QWidget *, QString> m_boundNames;
+    // The field table's lists, each with the name the messages give its field, by the
+    // column what is chosen in it is stored in.
+    QHash<QString, std::pair<QWidget *, QString>> m_chosenIn;
     QList<DataControl *> m_boundIn;
     // Fields typed over during this entry whose stored value this program's own work
     // changed, by name: the value it stored, and what did it.

@@ -24,10 +24,7 @@ ShownRecord::ShownRecord(Form &window, Side &side, Declaration declaration)
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
         m_notes = std::make_unique<NotesList>(window, notes->list, notes->button,
                                               static_cast<const NotesList::Owner &>(*this), *m_record);
-    if (m_declared.file)
-        window.followFile(m_declared.file);
-    else
-        window.followFile({});
+    window.followFile(m_declared.file);
     if (m_declared.data)
         connect(m_declared.data, &DataControl::Reposition, this, [this] {
             if (m_side.isEntering() || m_rereading)
@@ -101,8 +98,7 @@ void ShownRecord::open()
     // Opened on its file, then read as every later read is, so that one that cannot be read
     // now is told once and read again until it can.
     if (m_declared.data)
-        m_declared.data->setDatabaseName(m_declared.file ? m_declared.file()
-                                                         : Forms::runtime().notices().followedFile());
+        m_declared.data->setDatabaseName(Forms::runtime().notices().followedFile(m_declared.file));
     m_reading = m_declared.data ? QVariant() : id();
     m_record->turn(true);
 }

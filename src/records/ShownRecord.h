@@ -4,6 +4,7 @@
 #include "RecordState.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/Showing.h"
 #include "stores/NoteStore.h"
 
@@ -84,9 +85,9 @@ public:
             QString namedBy;                   // the column that names the record
         };
         std::optional<Notes> notes = {};
-        // The file the records are kept in, as the part that opens it answers it now, where
-        // not the catalogue the windows show (the quiz's own).
-        QString (*file)() = nullptr;
+        // The file the records are kept in, where not the catalogue the windows show (the
+        // quiz's own).
+        Form::File file = Form::File::Catalog;
         // The record window opens the records once its Form_Load has run, centred, and shows
         // the window, saying meanwhile what loads (none: nothing). False: a window served its
         // record once it has loaded (shown by its opener), whose records are opened as it

@@ -1,7 +1,6 @@
 #include "ResultGrid.h"
 
 #include "platform/forms/Busy.h"
-#include "platform/forms/MessageService.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/NumberedRows.h"
 #include "platform/grid/QueryRowSource.h"
@@ -73,20 +72,12 @@ void followKeyboard(FlexGrid *grid)
                      });
 }
 
-std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows)
+Result<std::shared_ptr<QueryRowSource>> openRows(const SearchReads::Rows &rows)
 {
-    const Result<std::shared_ptr<QueryRowSource>> source = [&rows] {
-        const WaitCursor wait;
-        // The first screen is read in the list's order through the index that serves it;
-        // the rest is counted once the screen is drawn.
-        return QueryRowSource::open(App().CatalogDatabase, rows, {}, OrderedIds::Counting::Later);
-    }();
-    // Told once the wait is over.
-    if (!source) {
-        TellUnreadable(source.error());
-        return nullptr;
-    }
-    return *source;
+    const WaitCursor wait;
+    // The first screen is read in the list's order through the index that serves it; the
+    // rest is counted once the screen is drawn.
+    return QueryRowSource::open(App().CatalogDatabase, rows, {}, OrderedIds::Counting::Later);
 }
 
 } // namespace ResultGrid

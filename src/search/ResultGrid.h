@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/db/Result.h"
 #include "platform/grid/GridRowSource.h"
 #include "stores/SearchReads.h"
 
@@ -44,8 +45,8 @@ void followKeyboard(FlexGrid *grid);
 
 // The rows a search reads, opened on the catalogue the windows show and read as they come
 // into view: the first ones at once, their count once the first screen is drawn
-// (GridRowSource::whenCounted tells when it has come). A catalogue that cannot be read is told to the user, never taken
-// for one without rows, and gives no source.
-std::shared_ptr<QueryRowSource> openRows(const SearchReads::Rows &rows);
+// (GridRowSource::whenCounted tells when it has come). A catalogue that cannot be read gives
+// the engine's error, never a source without rows.
+Result<std::shared_ptr<QueryRowSource>> openRows(const SearchReads::Rows &rows);
 
 } // namespace ResultGrid

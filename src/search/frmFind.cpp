@@ -5,16 +5,20 @@
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/QueryRowSource.h"
 #include "shell/AppState.h"
+#include "stores/AlbumStore.h"
+#include "stores/ArtistStore.h"
 #include "stores/SearchReads.h"
 #include "stores/TrackStore.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <optional>
@@ -110,28 +114,37 @@ void frmFind::serve(const FindRequest &request)
 void frmFind::Form_Load()
 {
     CenterForm(this);
-    // A list that cannot be read has been told; the window does not come up empty.
-    if (!showRows()) {
+    // A list that cannot be read is told; the window does not come up empty.
+    if (const Outcome read = m_followed.readOwn([this] { return refreshRows(); }); !read) {
+        TellUnreadable(read.error());
         Unload();
-        return;
     }
 }
 
-bool frmFind::showRows()
+Outcome frmFind::refreshRows()
 {
     const Mode mode = modeFor(m_list);
     // The list reads what it shows: the count and the first screen through the name's
     // index, further rows as they come into view.
-    m_rows = ResultGrid::openRows(SearchReads::findList(mode.list));
-    if (!m_rows)
-        return false;
+    const Result<std::shared_ptr<QueryRowSource>> rows = ResultGrid::openRows(SearchReads::findList(mode.list));
+    if (!rows)
+        return rows.error();
+    m_rows = *rows;
     {
         const WaitCursor wait;
+        // What is typed in the search box stays as it was, its completion selected.
+        const QString typed = cboSearch->currentText();
+        const QLineEdit *edit = cboSearch->lineEdit();
+        const int selected = edit ? int(edit->selectedText().size()) : 0;
+        const int from = selected ? edit->selectionStart() : -1;
         Grid1->setRows(1);
         ResultGrid::layOut(Grid1, mode.columns, true);
         ResultGrid::showNumberedRows(Grid1, m_rows, mode.shown);
         cboSearch->setEntrySource(
             m_rows, 1, [this, list = mode.list](const QString &prefix) { return firstBeginning(list, prefix); });
+        cboSearch->setEditText(typed);
+        if (from >= 0)
+            cboSearch->lineEdit()->setSelection(from, selected);
         Grid1->setCol(1);
         ResultGrid::chooseRow(Grid1, m_rows->rowsAtHand() > 0 ? 1 : 0);
     }
@@ -141,7 +154,7 @@ bool frmFind::showRows()
         if (m_rows.get() == counted)
             showCount();
     });
-    return true;
+    return {};
 }
 
 void frmFind::showCount()
@@ -198,9 +211,40 @@ void frmFind::cmdOK_Click()
     if (row < 1 || row >= Grid1->rows())
         return;
     const qint64 id = Grid1->rowData(row).toLongLong();
+    // A record another program deleted since the list was read is no choice: said so, and
+    // gone from the list, which stays open for another. The window that asked is neither
+    // moved nor emptied.
+    const Result<bool> recorded = stillRecorded(id);
+    if (!recorded.ok()) {
+        TellUnreadable(recorded.error());
+        return;
+    }
+    if (!*recorded) {
+        MsgBox(QStringLiteral("This %1 is no longer recorded in this Catalog.")
+                   .arg(m_list == FindRequest::List::Tracks    ? QStringLiteral("Track")
+                        : m_list == FindRequest::List::Artists ? QStringLiteral("Artist")
+                                                               : QStringLiteral("Album")),
+               Vb::Exclamation | Vb::OKOnly);
+        static_cast<void>(m_followed.reread());
+        return;
+    }
     m_found = m_list == FindRequest::List::Tracks ? albumOfTrack(id, Grid1->textMatrix(row, 1))
                                                   : FindRequest::Found{id};
     answered();
+}
+
+Result<bool> frmFind::stillRecorded(qint64 id) const
+{
+    const Database &db = App().CatalogDatabase;
+    switch (m_list) {
+    case FindRequest::List::Tracks: return TrackStore(db).isStored(id);
+    case FindRequest::List::Artists: return ArtistStore(db).isStored(id);
+    case FindRequest::List::Albums:
+    case FindRequest::List::TrackAlbums:
+    case FindRequest::List::AlbumsToLend:
+    case FindRequest::List::AlbumsOnLoan: break;
+    }
+    return AlbumStore(db).isStored(id);
 }
 
 std::optional<FindRequest::Found> frmFind::albumOfTrack(qint64 trackId, const QString &title)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/forms/Asked.h"
+#include "platform/grid/FollowedList.h"
 #include "search/SearchRequests.h"
 #include "stores/SearchReads.h"
 
@@ -17,8 +18,9 @@ class TypeAheadCombo;
 // of its lists and shows it modally. OK answers the record chosen (for a track, the album
 // that holds it, chosen among several in the duplicate-album chooser); Cancel, Esc and the
 // close box answer nothing and leave "Cancelled" on cmdCancel. Either hides it, for the
-// opener to read the answer and unload it.
-class frmFind : public AnsweringDialog, public Answers<FindRequest>
+// opener to read the answer and unload it. The list follows the catalogue while it is open:
+// a record another program adds or deletes comes into it or goes from it.
+class frmFind : public AnsweringDialog, public Answers<FindRequest>, public FollowedList::RowsReader
 {
     Q_OBJECT
 
@@ -43,9 +45,11 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
 
+    // The list read again and shown, what is typed in the search box kept; the engine's
+    // error when it could not be read (what was shown stands).
+    Outcome refreshRows() override;
+
 private:
-    // False when the list could not be read (the user has been told).
-    bool showRows();
     // The rows counted, in lblTotal.
     void showCount();
     // The first row of the list whose name begins with the text, case ignored; -1.
@@ -54,8 +58,11 @@ private:
     void cmdOK_Click();
     // The album of the track chosen: nothing when the catalogue cannot be read now.
     std::optional<FindRequest::Found> albumOfTrack(qint64 trackId, const QString &title);
+    // Whether the record of the row chosen is still recorded; the engine's error.
+    Result<bool> stillRecorded(qint64 id) const;
 
     FindRequest::List m_list = FindRequest::List::Albums;
     std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown and counted after
     std::optional<FindRequest::Found> m_found;
+    FollowedList m_followed{*this, {.grids = {&Grid1}}};
 };

@@ -243,12 +243,14 @@ bool frmSoundex::search(const QString &code)
         return true;
     // The list reads what it shows: the first screen in title order through the code's
     // index, further rows as they come into view, the count once the screen is drawn.
-    const std::shared_ptr<QueryRowSource> rows = ResultGrid::openRows(SearchReads::soundAlike(s->kind, code));
-    if (!rows) {
+    const Result<std::shared_ptr<QueryRowSource>> read = ResultGrid::openRows(SearchReads::soundAlike(s->kind, code));
+    if (!read) {
         // Told as unreadable, never as no match: what was typed stays for another try.
+        TellUnreadable(read.error());
         txtSearch->setFocus(Qt::OtherFocusReason);
         return false;
     }
+    const std::shared_ptr<QueryRowSource> rows = *read;
     if (rows->rowsAtHand() == 0) {
         noMatch(s->word);
         return true;

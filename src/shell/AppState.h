@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/InUseMark.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,10 @@ struct AppState
     QString QuizPathAndName;
     Database QuizDatabase;
     Database ProbeDatabase;
+    // What tells every other copy of the program that this one has the catalogue and the
+    // quiz file open, so that none destroys them meanwhile (MarkOpenFiles).
+    InUseMark CatalogMark;
+    InUseMark QuizMark;
 
     // The quiz and the quiz editor serve while a quiz file is open: the one the settings
     // name, or one opened or made since (a quiz refused at start-up leaves none open until
@@ -43,5 +48,9 @@ struct AppState
 AppState &App();
 // Back to the state at program start (all empty); the program folder is kept.
 void ResetAppState();
-// Lets go of the catalogue, quiz and probe files, as the program does when it ends.
+// Lets go of the catalogue, quiz and probe files, and of the marks on them, as the program
+// does when it ends.
 void ReleaseDatabases();
+// Marks the catalogue and the quiz file open now as in use, and lets go of the marks on the
+// files they replaced: called wherever either is opened.
+void MarkOpenFiles();

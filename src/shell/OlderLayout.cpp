@@ -1,5 +1,6 @@
 #include "OlderLayout.h"
 
+#include "AppState.h"
 #include "FileKinds.h"
 
 #include "platform/forms/MessageService.h"
@@ -21,6 +22,20 @@ Repair repairOf(Schema::File file)
 {
     return file == Schema::File::Quiz ? Repair{"repaired", "To repair it, use Quiz > Repair Quiz."}
                                       : Repair{"updated", "To update it, use File > Update Database."};
+}
+
+// "This Catalog lacks the field Soundex." and, on a line of its own, how to add it.
+QString lackSentence(Schema::File file, const QString &lacked)
+{
+    return QStringLiteral("This %1 lacks %2.\n%3")
+        .arg(FileKinds::noun(file), lacked, QLatin1String(repairOf(file).how));
+}
+
+// A table or a field the engine did not find: a lock, damage or a refused write is said as
+// it is.
+bool nameNotFound(const DbError &error)
+{
+    return error.number == DbError::TableNotFound || error.number == DbError::TooFewParameters;
 }
 
 } // namespace
@@ -71,7 +86,34 @@ QString LackedFieldNote(const DbError &error, const QString &noun)
     const QString table = found.captured(1) + found.captured(3);
     const QString field = found.captured(2) + found.captured(4);
     const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
-    return QStringLiteral("This %1 lacks the field %2%3.\n%4")
-        .arg(noun, field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table,
-             QLatin1String(repairOf(file).how));
+    return lackSentence(file, QStringLiteral("the field %1%2")
+                                  .arg(field, table.isEmpty() ? QString() : QStringLiteral(" of the table ") + table));
+}
+
+QString LackNote(const Database &db, const LayoutParts &used)
+{
+    const Result<LayoutParts> missing = LayoutStore(db, used.file).missing();
+    if (!missing || !missing->essentials().isEmpty())
+        return QString();
+    const LayoutParts lacked = missing->touching(used);
+    return lacked.isEmpty() ? QString() : lackSentence(used.file, FileKinds::describe(lacked));
+}
+
+QString UnreadableBecause(const Database &db, const LayoutParts &used, const DbError &error)
+{
+    const QString lacked = nameNotFound(error) ? LackNote(db, used) : QString();
+    return lacked.isEmpty() ? UnreadableWhy(error, FileKinds::noun(used.file)) : lacked;
+}
+
+QString LackExplanation(const DbError &error, const QString &noun)
+{
+    if (!nameNotFound(error))
+        return QString();
+    // Which part of the layout the read wanted, the engine's error does not say: all that
+    // the file lacks is named.
+    const Schema::File file = noun == FileKinds::noun(Schema::File::Quiz) ? Schema::File::Quiz : Schema::File::Catalog;
+    LayoutParts whole{file};
+    for (const Schema::Table &table : Schema::tables(file))
+        whole.tables << &table;
+    return LackNote(file == Schema::File::Quiz ? App().QuizDatabase : App().CatalogDatabase, whole);
 }

@@ -8,9 +8,15 @@
 
 void RegisterShellWindows()
 {
-    // The windows show the catalogue open now, whichever file that is: the notice routing
-    // asks the one answer the program keeps, as the grids and the reports do.
-    Forms::runtime().notices().setFollowedFile([] { return App().CatalogPathAndName; });
+    // The windows show the catalogue open now, whichever file that is, and the quiz windows
+    // the quiz file: each window is handed the one open database of its file, which the
+    // program replaces in place as another file is opened.
+    using File = NoticeRouting::File;
+    NoticeRouting &files = Forms::runtime().notices();
+    files.setFile(
+        File::Catalog, [] { return App().CatalogPathAndName; }, App().CatalogDatabase);
+    files.setFile(
+        File::Quiz, [] { return App().QuizPathAndName; }, App().QuizDatabase);
     RegisterWindow<frmDate, CalendarRequest, DeskCalendarRequest>();
     RegisterWindow<frmAbout, AboutRequest>();
 }

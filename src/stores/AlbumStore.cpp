@@ -83,7 +83,7 @@ const QStringList &AlbumStore::identity()
     return columns;
 }
 
-Result<qint64> AlbumStore::save(const Entry &album) const
+Result<StoreRows::Saved> AlbumStore::save(const Entry &album) const
 {
     ColumnValues values = album.typed;
     // The artist the album was shown with, chosen again or left alone, is no change of the
@@ -112,7 +112,19 @@ Result<qint64> AlbumStore::save(const Entry &album) const
             return {};
         return TrackStore(m_db).retitleAlbumCopies(*album.id, stored);
     };
-    return KeptById::save({album.id, values, album.shown}, {{}, after});
+    // Chosen from the lists as they were when the entry began: each must still be recorded.
+    // An edit that leaves one as it was writes none, and one deleted meanwhile stays, as
+    // deleting a category or a medium changes no album.
+    const QList<StoreRows::Chosen> chosen{
+        {Col::Category, Table::Categories, Column::Categories::Category},
+        {Col::Medium, Table::Medium, Column::Medium::Code},
+        {Col::ArtistID, Table::Artists, ArtistCol::ID},
+    };
+    Result<StoreRows::Saved> saved = KeptById::save({album.id, values, album.shown}, {{}, after, chosen});
+    // The artist was chosen by its name.
+    if (saved && saved->notRecorded == Col::ArtistID)
+        saved->notRecorded = Col::Artist;
+    return saved;
 }
 
 Outcome AlbumStore::renameArtistCopies(const QString &oldName, const QString &newName) const

@@ -79,8 +79,11 @@ public:
     // nothing else of the row, and only over the album shown. The album's ID, or the
     // engine's error: RecordDeleted when the album edited has gone meanwhile, RecordChanged
     // when the row of its ID holds another title or artist than shown (changed by another
-    // program, or another album given its ID); nothing is written on an error.
-    [[nodiscard]] Result<qint64> save(const Entry &album) const;
+    // program, or another album given its ID); nothing is written on an error. A category,
+    // medium or artist written is one the catalogue records at that moment: one gone since it
+    // was chosen stores nothing, and the answer names its column (an artist: Artist, the
+    // name it was chosen by).
+    [[nodiscard]] Result<StoreRows::Saved> save(const Entry &album) const;
 
     // Every album's copy of an artist's old name takes the new one (names are unique, so a
     // copy equal to the old name is that artist's).

@@ -55,7 +55,7 @@ const QStringList &ArtistStore::identity()
     return columns;
 }
 
-Result<qint64> ArtistStore::save(const Entry &artist) const
+Result<StoreRows::Saved> ArtistStore::save(const Entry &artist) const
 {
     // A name left as it was shown is not written, and its copies stay as they are.
     const auto named = std::find_if(artist.typed.cbegin(), artist.typed.cend(),
@@ -75,7 +75,8 @@ Result<qint64> ArtistStore::save(const Entry &artist) const
             return albums;
         return TrackStore(m_db).renameArtistCopies(**oldName, newName);
     };
-    return KeptById::save({artist.id, artist.typed, artist.shown}, {before, {}});
+    return KeptById::save({artist.id, artist.typed, artist.shown},
+                          {before, {}, {{Col::PrimaryCategory, Table::Categories, Column::Categories::Category}}});
 }
 
 Lookup<Attachment> ArtistStore::photo(qint64 artistId) const

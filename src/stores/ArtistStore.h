@@ -54,8 +54,10 @@ public:
     // stored now. An edit writes only over the artist shown. The artist's ID, or the
     // engine's error: RecordDeleted when the artist edited has gone meanwhile,
     // RecordChanged when the row of its ID holds another name than shown (renamed by
-    // another program, or another artist given its ID); nothing is written on an error.
-    [[nodiscard]] Result<qint64> save(const Entry &artist) const;
+    // another program, or another artist given its ID); nothing is written on an error. A
+    // primary category written is one the catalogue records at that moment: one gone since
+    // it was chosen stores nothing, and the answer names its column.
+    [[nodiscard]] Result<StoreRows::Saved> save(const Entry &artist) const;
     // Deleting the artist's row (remove) leaves its notes and albums to their stores.
 
     // The artist's name and photo; and attaching or removing one.

@@ -10,7 +10,7 @@ KeptById::KeptById(Database db, QString table, QString idColumn, QString nameCol
       m_nameColumn(std::move(nameColumn))
 {}
 
-Result<qint64> KeptById::save(const Entry &entry, const Work &work) const
+Result<StoreRows::Saved> KeptById::save(const Entry &entry, const Work &work) const
 {
     ColumnValues values = entry.typed;
     Transaction tx(m_db, Transaction::Lock::AtStart);
@@ -26,19 +26,26 @@ Result<qint64> KeptById::save(const Entry &entry, const Work &work) const
         if (*other)
             return DbError::make(DbError::DuplicateKey);
     }
+    const Result<QString> gone = StoreRows::notRecorded(m_db, values, work.chosen);
+    if (!gone)
+        return gone.error();
+    if (!gone->isEmpty())
+        return StoreRows::Saved{.notRecorded = *gone};
     if (work.before)
         if (const Outcome done = work.before(values); !done)
             return done.error();
     const Result<qint64> saved = StoreRows::write(m_db, m_table, entry.id, values, entry.shown);
     if (!saved)
-        return saved;
+        return saved.error();
     if (work.after)
         if (const Outcome done = work.after(*saved); !done)
             return done.error();
     if (const Outcome done = tx.commit(); !done)
         return done.error();
-    return saved;
+    return StoreRows::Saved{*saved};
 }
+
+Result<StoreRows::Saved> KeptById::save(const Entry &entry) const { return save(entry, Work{}); }
 
 Outcome KeptById::remove(qint64 id, const ColumnValues &shown) const
 {

@@ -32,14 +32,20 @@ public:
     {
         std::function<Outcome(ColumnValues &values)> before;
         std::function<Outcome(qint64 id)> after;
+        // The columns the entry fills from lists of the catalogue's records: a value written
+        // to one is held against those records as they are now, before anything is written.
+        QList<StoreRows::Chosen> chosen = {};
     };
     // Stores the entry with StoreRows::write, all or nothing, in a transaction that holds
     // the file against other writers from its start (what it reads decides). Where the entry names the
     // record (an add, or an edit of the name), the name is first held against every other
     // record's as otherNamed holds it: DuplicateKey when another has it. The record's ID,
     // or the engine's error: RecordDeleted when the record edited has gone meanwhile,
-    // RecordChanged when the row of its ID no longer holds what was shown.
-    [[nodiscard]] Result<qint64> save(const Entry &entry, const Work &work = {}) const;
+    // RecordChanged when the row of its ID no longer holds what was shown. A value chosen
+    // that is no longer recorded (StoreRows::notRecorded) stores nothing, and the answer
+    // names its column.
+    [[nodiscard]] Result<StoreRows::Saved> save(const Entry &entry, const Work &work) const;
+    [[nodiscard]] Result<StoreRows::Saved> save(const Entry &entry) const;
     // Deletes the record of that ID, only while its row still holds `shown`, the values
     // that say which record it is as the window showed it (none: the row of that ID,
     // whatever it holds), decided in the transaction that deletes: done, the engine's

@@ -52,6 +52,21 @@ LayoutParts LayoutParts::essentials() const
     return lacking;
 }
 
+LayoutParts LayoutParts::touching(const LayoutParts &used) const
+{
+    LayoutParts lacking{file};
+    const auto usesColumnOf = [&](const Schema::Table *table) {
+        return std::any_of(used.columns.begin(), used.columns.end(), [&](const Column &c) { return c.table == table; });
+    };
+    for (const Schema::Table *table : tables)
+        if (used.tables.contains(table) || usesColumnOf(table))
+            lacking.tables << table;
+    for (const Column &c : columns)
+        if (used.tables.contains(c.table) || used.columns.contains(c))
+            lacking.columns << c;
+    return lacking;
+}
+
 QList<const Schema::Index *> LayoutParts::builtAtOpen() const
 {
     QList<const Schema::Index *> built;

@@ -39,6 +39,11 @@ struct LayoutParts
     // What it lacks of what makes a file one of its kind (Schema::essentials): a file that
     // lacks any of it is refused whole.
     LayoutParts essentials() const;
+    // What it lacks of the parts a window or a command reads and writes (`used`: tables
+    // used whole, and columns of others): a table it lacks that they use or use a column
+    // of, and a column it lacks of a table they use whole, or that they use. No index: a
+    // read goes without one.
+    LayoutParts touching(const LayoutParts &used) const;
     // The indexes made as a file opens that it lacks and whose columns it has: an older
     // layout lacks some columns (the chart fields before an update), and an index over them
     // is not the file's to have yet.

@@ -1,6 +1,7 @@
 #include "LoanStore.h"
 
 #include "AlbumStore.h"
+#include "LayoutStore.h"
 #include "NoteStore.h"
 #include "StoreRows.h"
 #include "Tables.h"
@@ -52,6 +53,18 @@ QString stillHolds(const LoanStore::Row &shown, QVariantList *params)
 }
 
 } // namespace
+
+LayoutParts LoanStore::used()
+{
+    namespace A = Column::Albums;
+    LayoutParts used;
+    used.tables = {&Table::Loans, &Table::LoanNotes};
+    for (const Schema::Column *column : {&A::ID, &A::Title, &A::Artist, &A::ArtistID, &A::Medium, &A::Loan})
+        used.columns << LayoutParts::Column{&Table::Albums, column};
+    for (const Schema::Column *column : {&Column::Artists::ID, &Column::Artists::Artist})
+        used.columns << LayoutParts::Column{&Table::Artists, column};
+    return used;
+}
 
 RecordSource LoanStore::albumsOnLoanSource() { return {.table = Table::Albums, .where = onLoanCondition()}; }
 

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Recordset;
+struct LayoutParts;
 
 // The loans register (Loans). A loan goes with its album's Loan flag, which the album store
 // writes: each write is one transaction, the loan and the flag written together or not at
@@ -38,6 +39,10 @@ public:
         QString loanDate;
         QString expectedBack;
     };
+
+    // The parts of the catalogue the register reads and writes: the loans and their notes,
+    // and of the albums (with their artists' names) those it lists, shows and flags.
+    static LayoutParts used();
 
     // The albums on loan, as an updatable record source.
     static RecordSource albumsOnLoanSource();

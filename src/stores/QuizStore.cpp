@@ -1,6 +1,7 @@
 #include "QuizStore.h"
 
 #include "KeptById.h"
+#include "LayoutStore.h"
 #include "StoreRows.h"
 #include "Tables.h"
 #include "platform/db/Transaction.h"
@@ -20,6 +21,20 @@ Result<QList<qint64>> ids(const Result<Rows> &r)
 }
 
 } // namespace
+
+LayoutParts QuizStore::questionsUsed()
+{
+    LayoutParts used{Schema::File::Quiz};
+    used.tables = {&QuizTable::Quiz};
+    return used;
+}
+
+LayoutParts QuizStore::scoresUsed()
+{
+    LayoutParts used{Schema::File::Quiz};
+    used.tables = {&QuizTable::Scores};
+    return used;
+}
 
 Outcome QuizStore::check() const
 {

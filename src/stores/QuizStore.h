@@ -9,6 +9,8 @@
 
 #include <optional>
 
+struct LayoutParts;
+
 // A quiz file's questions (Quiz) and its all-time top ten (Scores). Every answer that can
 // fail carries the engine's error, so a quiz that cannot be read is never taken for one
 // without questions or scores.
@@ -16,6 +18,11 @@ class QuizStore
 {
 public:
     explicit QuizStore(Database db) : m_db(std::move(db)) {}
+
+    // The parts of a quiz file a game plays on (every field of the questions), and those
+    // the top ten is read and recorded in (every field of the scores).
+    static LayoutParts questionsUsed();
+    static LayoutParts scoresUsed();
 
     // Reads the whole file, page by page, as the engine checks it: a damaged page shows
     // here even where the layout still reads. Done, or the engine's error: CannotOpen when

@@ -2,8 +2,10 @@
 
 #include "Tables.h"
 
+#include "platform/db/JetLike.h"
 #include "platform/db/Transaction.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace StoreRows {
@@ -48,6 +50,37 @@ Outcome setAttachment(const Database &db, const QString &table, Attached kind, q
     const QVariant value = path.isEmpty() ? QVariant() : QVariant(path);
     return runOnShown(db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(table, attachedColumn(kind), kID),
                       {value, id});
+}
+
+Result<QString> notRecorded(const Database &db, const ColumnValues &values, const QList<Chosen> &chosen)
+{
+    for (const auto &[column, value] : values) {
+        const auto of = std::find_if(chosen.cbegin(), chosen.cend(),
+                                     [&column](const Chosen &c) { return c.column == column; });
+        if (of == chosen.cend() || value.isNull())
+            continue;
+        Lookup<QVariant> recorded = std::optional<QVariant>();
+        if (value.typeId() == QMetaType::QString) {
+            const QString name = value.toString();
+            if (name.trimmed().isEmpty())
+                continue;
+            // Compared whole and without regard to case, never as a pattern; what was typed is
+            // stored as it was typed.
+            const JetCondition same = jetLikeCondition(of->recordedIn, literalPattern(name));
+            recorded = first<QVariant>(
+                db, QStringLiteral("SELECT %1 FROM %2 WHERE %3 LIMIT 1").arg(of->recordedIn, of->table, same.sql),
+                same.values, [](const QVariantList &row) { return row.value(0); });
+        } else {
+            recorded = first<QVariant>(
+                db, QStringLiteral("SELECT %1 FROM %2 WHERE %1 = ? LIMIT 1").arg(of->recordedIn, of->table), {value},
+                [](const QVariantList &row) { return row.value(0); });
+        }
+        if (!recorded)
+            return recorded.error();
+        if (!*recorded)
+            return column;
+    }
+    return QString();
 }
 
 Outcome run(const Database &db, const QString &sql, const QVariantList &params)

@@ -87,6 +87,32 @@ Lookup<Attachment> attachment(const Database &db, const QString &table, const QS
 // record of that ID took it.
 Outcome setAttachment(const Database &db, const QString &table, Attached kind, qint64 id, const QString &path);
 
+// What became of an entry handed to a store: stored, under the record's ID; or not stored,
+// because a value chosen for it from a list of the catalogue's records (a category, a
+// medium, an artist) is recorded there no longer: the column it was chosen for.
+struct Saved
+{
+    std::optional<qint64> id = std::nullopt;
+    QString notRecorded = {};
+
+    friend bool operator==(const Saved &, const Saved &) = default;
+};
+
+// A column of a record that holds a value chosen from a list of the catalogue's records, and
+// where the catalogue records those: the table and its column.
+struct Chosen
+{
+    QString column;
+    QString table;
+    QString recordedIn;
+};
+// Each value about to be written to a chosen column, looked for where it is recorded now, in
+// the caller's transaction so that none can go before the write: a name (a text) whatever
+// the case of its letters, written as it was typed; a number (an ID) as it is. A
+// value of blanks alone, or none, chooses nothing. The first column whose value is not
+// recorded now (empty: each one is), or the engine's error.
+Result<QString> notRecorded(const Database &db, const ColumnValues &values, const QList<Chosen> &chosen);
+
 // Runs a write: done, or the engine's error.
 Outcome run(const Database &db, const QString &sql, const QVariantList &params = {});
 // A row of a table kept by ID written with the values given: the row of that ID, or with

@@ -74,7 +74,8 @@ Lookup<TrackStore::Track> TrackStore::track(qint64 trackId, qint64 albumId) cons
     });
 }
 
-Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const ColumnValues &albumShown) const
+Result<StoreRows::Saved> TrackStore::add(qint64 albumId, const ColumnValues &typed,
+                                         const ColumnValues &albumShown) const
 {
     const auto typedIn = [&typed](const QString &column) {
         return std::any_of(typed.cbegin(), typed.cend(),
@@ -111,15 +112,21 @@ Result<qint64> TrackStore::add(qint64 albumId, const ColumnValues &typed, const 
         return shown.error();
     if (!*shown)
         return DbError::make(DbError::RecordChanged);
+    const Result<QString> gone = StoreRows::notRecorded(m_db, values,
+                                                        {{Col::Artist, Table::Artists, Column::Artists::Artist}});
+    if (!gone)
+        return gone.error();
+    if (!gone->isEmpty())
+        return StoreRows::Saved{.notRecorded = *gone};
     values << ColumnValues{{Col::Album, QVariant(albumId)},
                            {Col::AlbumTitle, (*album)->title},
                            {Col::Soundex, QVariant(SoundexCode(TrimBlanks(title)))}};
     const Result<qint64> added = StoreRows::write(m_db, Table::Tracks, std::nullopt, values);
     if (!added)
-        return added;
+        return added.error();
     if (const Outcome done = tx.commit(); !done)
         return done.error();
-    return added;
+    return StoreRows::Saved{*added};
 }
 
 Result<bool> TrackStore::isStored(qint64 trackId) const

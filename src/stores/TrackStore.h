@@ -52,9 +52,11 @@ public:
     // (none: the album of that ID, whatever it holds). The new track's ID, or the engine's
     // error (nothing is stored): RecordDeleted when the album has left the catalogue,
     // RecordChanged when the album of that ID holds another title or artist than shown
-    // (changed by another program, or another album given its ID).
-    [[nodiscard]] Result<qint64> add(qint64 albumId, const ColumnValues &typed,
-                                     const ColumnValues &albumShown = {}) const;
+    // (changed by another program, or another album given its ID). The artist written is
+    // one the catalogue records at that moment: one gone since it was chosen stores nothing,
+    // and the answer names its column.
+    [[nodiscard]] Result<StoreRows::Saved> add(qint64 albumId, const ColumnValues &typed,
+                                               const ColumnValues &albumShown = {}) const;
 
     // Whether the track is still stored.
     [[nodiscard]] Result<bool> isStored(qint64 trackId) const;

@@ -427,12 +427,12 @@ Result<RecordWindow::Stored> frmTracksEntry::store(const ColumnValues &typed)
     // as this program changed it since), with the album's title as it is stored now; a
     // catalogue that cannot be read is a failed save, not a missing album. An album changed
     // by another program since it was shown is said so by the base.
-    const Result<qint64> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed, shownAs());
+    const Result<StoreRows::Saved> added = TrackStore(App().CatalogDatabase).add(shownAlbumId(), typed, shownAs());
     if (!added && added.error().number == DbError::RecordDeleted)
         return ownerGone();
     // The form empties for the next track once the add has ended (stateApplied); the grid
     // lists this one.
-    m_emptyOnceAdded = added.ok();
+    m_emptyOnceAdded = added.ok() && added->id;
     return storedAs(added);
 }
 

@@ -2,6 +2,7 @@
 #include "artists/frmNotes.h"
 #include "common/FormPlaces.h"
 #include "common/Keys.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
 #include "platform/fields/TypeAheadCombo.h"
@@ -392,6 +393,44 @@ private slots:
         QVERIFY(p.messages.shown.isEmpty());
         QCOMPARE(p.text(QStringLiteral("SELECT PrimaryCategory FROM Artists WHERE ID = 2")), stored);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("2"));
+    }
+
+    // A primary category chosen is held against the catalogue at Save: one another program
+    // deleted meanwhile is refused, naming it, and the user chooses again, what was typed
+    // kept. One an edit leaves as it was stays, deleted or not.
+    void aPrimaryCategoryGoneMeanwhileIsChosenAgain()
+    {
+        ArtistFixture p;
+        QVERIFY(p.activeOk);
+        QTest::mouseClick(p.w->cmdAdd, Qt::LeftButton);
+        QTest::keyClicks(p.w->txtName, QStringLiteral("Chet Baker"));
+        p.w->cboCats->setFocus(Qt::MouseFocusReason);
+        Keys::type(QStringLiteral("R"));
+        QCOMPARE(p.w->cboCats->currentText(), QStringLiteral("rock"));
+        QVERIFY(otherConnection(p.db().path(), "DELETE FROM Categories WHERE Category = 'rock'"));
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QCOMPARE(p.messages.texts(), QStringList{"The Primary Category \"rock\" is not recorded in this Catalog.\n"
+                                                 "Please choose a Primary Category from the list."});
+        QVERIFY(p.w->isAdding() && p.w->cboCats->hasFocus());
+        QCOMPARE(p.w->txtName->text() + u'/' + p.w->cboCats->currentText(), QStringLiteral("Chet Baker/rock"));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Artists")), 3);
+        p.messages.clear();
+        Keys::press(Qt::Key_Backspace);
+        Keys::type(QStringLiteral("J"));
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT PrimaryCategory FROM Artists WHERE Artist = 'Chet Baker'")),
+                 QStringLiteral("Jazz"));
+
+        // Miles Davis's Jazz, deleted while his AKA is edited, stays his.
+        QVERIFY(otherConnection(p.db().path(), "DELETE FROM Categories WHERE Category = 'Jazz'"));
+        p.w->MoveFirst();
+        QTest::mouseClick(p.w->cmdEdit, Qt::LeftButton);
+        p.w->txtAKA->setText(QStringLiteral("Dewey"));
+        QTest::mouseClick(p.w->cmdConfirm, Qt::LeftButton);
+        QVERIFY(p.messages.shown.isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT AKA || '/' || PrimaryCategory FROM Artists WHERE ID = 1")),
+                 QStringLiteral("Dewey/Jazz"));
     }
 
     // The albums' and tracks' copies of the name follow the artist's row.

@@ -1,4 +1,5 @@
 #include "CatalogFixture.h"
+#include "common/RunningCopy.h"
 #include "common/TestMain.h"
 
 #include "catalog/CatalogFiles.h"
@@ -10,7 +11,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <memory>
+
 namespace {
+
+// What Destroy says of a file that another copy of the program has open.
+QString openElsewhere(bool quiz, const QString &path)
+{
+    return QStringLiteral("The selected %1 may not be destroyed\nbecause it is open in another program:\n\"%2\"\n"
+                          "Close it there, then try again.")
+        .arg(quiz ? QStringLiteral("Quiz") : QStringLiteral("Catalog"), path);
+}
 
 struct DestroyFixture : CatalogFixture
 {
@@ -213,6 +224,62 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{message});
         QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
         QVERIFY(QFile::exists(p.folder.file(file)));
+    }
+
+    void fileAnotherCopyHasOpenIsKeptUntilItEnds_data()
+    {
+        QTest::addColumn<bool>("quiz");
+        QTest::newRow("catalogue") << false;
+        QTest::newRow("quiz") << true;
+    }
+
+    // Another copy of the program idle with the file open (the engine then holds no lock of
+    // its own on it) keeps the file from being destroyed for as long as it runs.
+    void fileAnotherCopyHasOpenIsKeptUntilItEnds()
+    {
+        QFETCH(bool, quiz);
+        DestroyFixture p;
+        const QString name = quiz ? QStringLiteral("Quiz2.mdb") : QStringLiteral("Other.mdb");
+        const QString path = p.folder.file(name);
+        RunningCopy other(p.folder.file(QStringLiteral("Other.mdb")), p.folder.file(QStringLiteral("Quiz2.mdb")));
+        QVERIFY(other.hasOpened());
+        const QByteArray before = bytesOf(path); // as the other copy's start-up left it
+        QVERIFY(p.destroy(quiz, [&](frmDBDestroy *d) {
+            DestroyFixture::destroyFile(d, name);
+            QVERIFY(d->isLoaded());
+            QCOMPARE(d->chosenPath(), path);
+        }));
+        QCOMPARE(p.messages.texts(), QStringList{openElsewhere(quiz, path)});
+        QCOMPARE(p.messages.shown[0].flags, Vb::Exclamation | Vb::OKOnly);
+        QCOMPARE(bytesOf(path), before);
+
+        other.stop();
+        p.messages.clear();
+        p.messages.answer(Vb::OK);
+        QVERIFY(p.destroy(quiz, [&](frmDBDestroy *d) { DestroyFixture::destroyFile(d, name); }));
+        QCOMPARE(p.messages.shown.size(), 1); // the question, and nothing after it
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // The file is looked at again once the user has said OK: another copy may have opened it
+    // while the question stood.
+    void fileOpenedElsewhereWhileAskedIsKept()
+    {
+        DestroyFixture p;
+        const QString path = p.folder.file(QStringLiteral("Other.mdb"));
+        std::unique_ptr<RunningCopy> other;
+        p.messages.answer(Vb::OK);
+        p.messages.whileShown = [&](const MessageBoxRequest &box) {
+            if (box.icon() != Vb::Question)
+                return;
+            other = std::make_unique<RunningCopy>(path, p.folder.file(QStringLiteral("British.mdb")));
+            QVERIFY(other->hasOpened());
+        };
+        QVERIFY(
+            p.destroy(false, [&](frmDBDestroy *d) { DestroyFixture::destroyFile(d, QStringLiteral("Other.mdb")); }));
+        QCOMPARE(p.messages.texts().size(), 2);
+        QCOMPARE(p.messages.texts()[1], openElsewhere(false, path));
+        QVERIFY(QFile::exists(path));
     }
 
     void failedDeleteIsReportedAsSuch()

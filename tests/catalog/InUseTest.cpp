@@ -1,8 +1,10 @@
 #include "CatalogFixture.h"
 #include "common/CursorProbe.h"
 #include "common/FileFaults.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
+#include "catalog/frmDBDestroy.h"
 #include "catalog/frmDBPath.h"
 #include "platform/forms/MessageService.h"
 #include "quiz/frmQuiz.h"
@@ -122,6 +124,53 @@ private slots:
         p.messages.answer(Vb::Yes);
         p.main()->close();
         QVERIFY(p.iniContent().contains("\ndbPathAndName=" + other.toUtf8() + '\n'));
+    }
+
+    // Every other copy of the program sees the catalogue and the quiz file this one has
+    // open as in use, from its start on; a file it switches away from is let go at once, so
+    // that it may be destroyed, and at its end everything is let go.
+    void openFilesAreMarkedForOtherCopiesWhileOpen()
+    {
+        CatalogFixture p; // started on the sample and the shipped quiz
+        const QString sample = p.catalogPath();
+        const QString british = p.folder.file(QStringLiteral("British.mdb"));
+        const QString other = p.folder.makeCatalog(QStringLiteral("Other.mdb"));
+        const QString quiz2 = p.folder.copyShipped(QStringLiteral("British.mdb"), QStringLiteral("Quiz2.mdb"));
+        QVERIFY(otherProcessSeesMarked(sample));
+        QVERIFY(otherProcessSeesMarked(british));
+        QVERIFY(!otherProcessSeesMarked(other));
+
+        QVERIFY(openDialog(p, QStringLiteral("mnuOpenCat"), [&](FileListDialog *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Other.mdb"), true));
+        }));
+        QCOMPARE(App().CatalogPathAndName, other);
+        QVERIFY(otherProcessSeesMarked(other));
+        QVERIFY(!otherProcessSeesMarked(sample));
+
+        // A catalogue let go is one that Destroy takes, as another copy's would.
+        const QString mine = p.folder.makeCatalog(QStringLiteral("Mine.mdb"));
+        QVERIFY(openDialog(p, QStringLiteral("mnuOpenCat"), [&](FileListDialog *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Mine.mdb"), true));
+        }));
+        p.messages.clear();
+        p.messages.answer(Vb::OK);
+        QVERIFY(openDialog(p, QStringLiteral("mnuDestroyCat"), [&](FileListDialog *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Other.mdb"), true));
+        }));
+        QCOMPARE(p.messages.shown.size(), 1); // the question alone
+        QVERIFY(!QFile::exists(other));
+
+        QVERIFY(openDialog(p, QStringLiteral("quiz"), [&](FileListDialog *d) {
+            QVERIFY(CatalogFixture::clickFile(d, QStringLiteral("Quiz2.mdb"), true));
+        }));
+        QCOMPARE(App().QuizPathAndName, quiz2);
+        QVERIFY(otherProcessSeesMarked(quiz2));
+        QVERIFY(!otherProcessSeesMarked(british));
+
+        p.messages.answer(Vb::Yes);
+        p.main()->close();
+        QVERIFY(!otherProcessSeesMarked(mine));
+        QVERIFY(!otherProcessSeesMarked(quiz2));
     }
 };
 

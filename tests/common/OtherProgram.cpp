@@ -5,6 +5,7 @@
 #include "platform/db/DatabaseTestHooks.h"
 
 #include <QFile>
+#include <QProcess>
 
 #include <sqlite3.h>
 
@@ -79,3 +80,21 @@ void BriefWriteLock::letGo()
     sqlite3_close_v2(m_other);
     m_other = nullptr;
 }
+
+namespace {
+
+// The other process's answer: 0 yes, 1 no, anything else (2, a crash, no start) unasked.
+int askOtherProcess(const char *question, const QString &path)
+{
+    QProcess other;
+    other.start(QStringLiteral(SONDRILLA_OTHER_PROCESS), {QString::fromLatin1(question), path});
+    if (!other.waitForFinished(30000) || other.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return other.exitCode();
+}
+
+} // namespace
+
+bool otherProcessSeesMarked(const QString &path) { return askOtherProcess("marked", path) == 0; }
+
+bool otherProcessCanWrite(const QString &path) { return askOtherProcess("writable", path) == 0; }

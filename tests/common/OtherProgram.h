@@ -54,3 +54,10 @@ private:
     bool m_met = false;
     bool m_watching = false;
 };
+
+// Asked of a process of its own, as another copy of the program on the same machine sees
+// the file: whether a copy of the program marks it as open, and whether its write lock can
+// be taken at once (false too when it could not be asked). A lock this process holds is
+// seen as another process sees it, not through the engine's own bookkeeping.
+bool otherProcessSeesMarked(const QString &path);
+bool otherProcessCanWrite(const QString &path);

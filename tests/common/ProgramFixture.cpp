@@ -131,11 +131,20 @@ void ProgramFixture::restart()
     m_main = std::make_unique<frmMain>();
 }
 
-void ProgramFixture::trigger(const QString &menuItem) const
+bool ProgramFixture::trigger(const QString &menuItem) const
 {
-    QAction *a = m_main->menuItem(menuItem);
-    if (a)
-        a->trigger();
+    QAction *item = m_main->menuItem(menuItem);
+    if (!item)
+        return failed(QStringLiteral("no menu item %1 to run").arg(menuItem));
+    item->trigger();
+    return true;
+}
+
+bool ProgramFixture::trigger(MenuItem item) const
+{
+    const MenuTable::Item *row = MenuTable::itemOf(item);
+    return row ? trigger(QString::fromLatin1(row->name))
+               : failed(QStringLiteral("no menu item stands for the id %1").arg(int(item)));
 }
 
 bool ProgramFixture::chooseByKeys(const QString &menuItem) const

@@ -33,7 +33,11 @@ public:
     // A new main window in the same folder, as at the next start of the program.
     void restart();
     frmMain *main() const { return m_main.get(); }
-    void trigger(const QString &menuItem) const;
+    // Runs the main window's menu item, by its name or its id, as its action is triggered
+    // (the keys and the menu's state aside). A name no item has fails the test naming it,
+    // and false comes back: a misspelt item never passes by doing nothing.
+    bool trigger(const QString &menuItem) const;
+    bool trigger(MenuItem item) const;
     // Chooses the main window's menu item, by its name or its id, with the keys a user
     // presses: Alt and the access key of its menu (again, while another menu with the same
     // key opens first), Down from the first item to it, Enter. The Downs are counted on the

@@ -1,5 +1,6 @@
 #include "GridFixture.h"
 #include "common/FileFaults.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "grids/frmAGrid.h"
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -620,6 +622,47 @@ private slots:
         QCOMPARE(w->grdDate->row(), 3);
         QVERIFY(!w->cmdNext->isEnabled());
         QVERIFY(p.messages.unexpected.isEmpty());
+    }
+
+    // Select, Find, then Tab into the grid and Down, from the keyboard: the view keeps the
+    // columns that say which album a row is, and the row reached is in view.
+    void keysAfterAFindKeepTheFirstColumnsInView_data()
+    {
+        QTest::addColumn<bool>("week");
+        QTest::newRow("chart-date layout") << false;
+        QTest::newRow("chart-week layout") << true;
+    }
+    void keysAfterAFindKeepTheFirstColumnsInView()
+    {
+        QFETCH(bool, week);
+        GridFixture p(QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60)
+            INSERT INTO Albums (ID, Title, Artist, Category, Medium, Label, Location)
+                SELECT i, printf('Album %02d', i), 'Ann Adams', 'Pop', 'CD', 'Decca', 'Shelf A' FROM n;
+        )"));
+        App().GridShowsChartWeek = week;
+        auto *w = p.open<frmAGrid>("mnuAlbumGrid");
+        QVERIFY(w);
+        FlexGrid *g = week ? w->grdWeek : w->grdDate;
+        QVERIFY(g->horizontalScrollBar()->maximum() > 0); // more columns than the view shows
+        p.selectWith(QStringLiteral("frmAlbumSelect"), [](Form *d) {
+            d->findChild<QLineEdit *>(QStringLiteral("txtTitle"))->setText(QStringLiteral("Album"));
+        });
+        Keys::alt('S');
+        QCOMPARE(g->rows(), 61);
+        p.searchFor(QStringLiteral("Album"), QStringLiteral("Album 40"));
+        Keys::alt('F');
+        QCOMPARE(g->row(), 40);
+        QVERIFY(Keys::tabTo(g));
+        Keys::press(Qt::Key_Down);
+        QCOMPARE(g->textMatrix(g->row(), 2), QStringLiteral("Album 41"));
+        QVERIFY(g->rowIsVisible(g->row()));
+        // ID, Album and Album Artist in view, from the left edge.
+        QCOMPARE(g->horizontalScrollBar()->value(), g->horizontalScrollBar()->minimum());
+        for (int c = 0; c <= 3; ++c)
+            QVERIFY2(g->columnViewportPosition(c) + g->columnWidth(c) <= g->viewport()->width(),
+                     qPrintable(QString::number(c)));
+        QVERIFY(p.messages.shown.isEmpty());
     }
 
     void findVariants_data()

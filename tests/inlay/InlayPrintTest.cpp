@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -357,6 +358,77 @@ private slots:
             QVERIFY(samePlace(cell.right(), face.left() + dots(Twips::fromPx(554))));
             QVERIFY(samePlace(cell.top(), face.top() + dots(Twips::fromPx(10))));
         }
+    }
+
+    // A track list longer than the CD's tracks box prints what the box shows of it, in
+    // whole lines, without the scroll bar the box offers on the screen.
+    void cdTracksPrintWholeLinesWithoutAScrollBar_data()
+    {
+        QTest::addColumn<double>("points");   // the tracks' size: the first in the list at least as large
+        QTest::addColumn<bool>("fromTheEnd"); // the text cursor left at the end of the list
+        for (double points : {8.0, 10.0, 12.0, 14.0, 18.0}) {
+            QTest::addRow("%g points, from the first line", points) << points << false;
+            QTest::addRow("%g points, scrolled to the last line", points) << points << true;
+        }
+    }
+    void cdTracksPrintWholeLinesWithoutAScrollBar()
+    {
+        QFETCH(double, points);
+        QFETCH(bool, fromTheEnd);
+        CDFixture p;
+        frmCDInlay *w = p.w;
+        p.printToPdf();
+        paintElements(w->pnlColor, {{w->optSongs, kYellow}});
+        int size = 0;
+        while (size < w->cboFontSize->count() && w->cboFontSize->itemText(size).toDouble() < points)
+            ++size;
+        QVERIFY(size < w->cboFontSize->count());
+        w->cboFontSize->setCurrentIndex(size);
+        QCOMPARE(w->txtTracks->font().pointSizeF(), w->cboFontSize->itemText(size).toDouble());
+        // Forty-nine lines typed, each of the same height on the page (a capital and a
+        // letter that reaches below the line in each).
+        QTest::mouseClick(w->txtTracks->viewport(), Qt::LeftButton);
+        for (int i = 1; i <= 49; ++i) {
+            QTest::keyClicks(w->txtTracks, QStringLiteral("%1. Song by Jay").arg(i));
+            if (i < 49)
+                QTest::keyClick(w->txtTracks, Qt::Key_Return);
+        }
+        if (!fromTheEnd)
+            QTest::keyClick(w->txtTracks, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(w->txtTracks->verticalScrollBar()->isVisible());
+        QTest::mouseClick(w->cmdPrint, Qt::LeftButton);
+        QVERIFY(fireTimer(w->tmrPrinter));
+        QTRY_VERIFY(!w->isPrinting());
+        QCOMPARE(p.printed.size(), 1);
+        const QImage printed = p.printed.last().convertToFormat(QImage::Format_RGB32);
+        const int frame = w->txtTracks->frameWidth();
+        const QRect inside =
+            QRect(w->txtTracks->mapTo(w, QPoint()), w->txtTracks->size()).adjusted(frame, frame, -frame, -frame);
+        QVERIFY(printed.rect().contains(inside));
+        const auto yellow = [&](int x, int y) { return PrintedPage::near(printed.pixel(x, y), kYellow, 60); };
+        // Along the box's right edge, where the scroll bar stood: the box's own colour.
+        const int bar = w->txtTracks->verticalScrollBar()->sizeHint().width();
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.right() - bar; x <= inside.right(); ++x)
+                QVERIFY2(yellow(x, y), qPrintable(QStringLiteral("not the box's colour at %1, %2").arg(x).arg(y)));
+        // The printed lines: runs of rows with ink, each as high as the first.
+        QList<int> heights;
+        int run = 0;
+        for (int y = inside.top(); y <= inside.bottom() + 1; ++y) {
+            bool ink = false;
+            for (int x = inside.left(); !ink && x <= inside.right() && y <= inside.bottom(); ++x)
+                ink = !yellow(x, y);
+            if (ink) {
+                ++run;
+            } else if (run > 0) {
+                heights << run;
+                run = 0;
+            }
+        }
+        QVERIFY2(heights.size() >= 10 && heights.size() < 49, qPrintable(QString::number(heights.size())));
+        for (int h : std::as_const(heights))
+            QVERIFY2(std::abs(h - heights.first()) <= 1,
+                     qPrintable(QStringLiteral("%1 of %2").arg(h).arg(heights.first())));
     }
 
     void designerIsShownWholeAfterPrinting_data()

@@ -2,6 +2,7 @@
 #include "common/BidiOrder.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
+#include "common/OtherProgram.h"
 #include "common/TestMain.h"
 
 #include "platform/db/ChangeNotices.h"
@@ -295,6 +296,54 @@ private slots:
         RecordCommands::carryOut(w, RecordCommands::Edit);
         QVERIFY(!w->isEditing());
         QVERIFY(w->txtBorrower->text().isEmpty());
+    }
+
+    // An album deleted with its loan (by another program) while its loan is edited, or
+    // while it is the album chosen to lend, shows as gone, as the track window shows its
+    // album gone: nothing of the album stays on show, what was typed stays, and Save writes
+    // nothing.
+    void anAlbumDeletedDuringAnEntryShowsAsGone_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<qint64>("album");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("edited") << false << qint64(1)
+                                << "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not "
+                                   "been saved.";
+        QTest::newRow("chosen to lend") << true << qint64(3)
+                                        << "This Album is no longer recorded in this Catalog.\nThe Loan Record has "
+                                           "not been added.";
+    }
+    void anAlbumDeletedDuringAnEntryShowsAsGone()
+    {
+        QFETCH(bool, adding);
+        QFETCH(qint64, album);
+        QFETCH(QString, told);
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QVERIFY(w);
+        p.scripts[QStringLiteral("frmFind")] = LoanFixture::chooseAlbum(album);
+        Keys::alt(adding ? 'A' : 'E');
+        QVERIFY(w->isEntering());
+        QCOMPARE(w->lblID->text(), QString::number(album));
+        Keys::typeOver(w->txtBorrower, QStringLiteral("Zed"));
+        QVERIFY(
+            otherConnection(p.db().path(), QStringLiteral("DELETE FROM LoanNotes WHERE LoanID = %1; DELETE FROM "
+                                                          "Loans WHERE Album = %1; DELETE FROM Albums WHERE ID = %1;")
+                                               .arg(album)
+                                               .toUtf8()
+                                               .constData()));
+        Database::noticeOtherWriters();
+        QCoreApplication::processEvents();
+        QVERIFY(w->isEntering());
+        QCOMPARE(w->lblID->text() + w->lblMedium->text() + w->lblAlbum->text(), QString());
+        QCOMPARE(w->txtBorrower->text(), QStringLiteral("Zed"));
+
+        p.messages.clear();
+        p.messages.answer(Vb::OK);
+        Keys::alt('S');
+        QCOMPARE(p.messages.texts(), QStringList{told});
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans WHERE Borrower = 'Zed'")), 0);
     }
 
     // A borrower stored longer than the box takes (by another program) shows its start:

@@ -118,7 +118,7 @@ QString checkPages(const ReportDocument &doc)
 {
     const ReportTemplate &t = doc.layout();
     const ReportPageMetrics m = doc.metrics();
-    const QList<ColumnPlace> places = ReportPainter::columnPlaces(t, m);
+    const QList<ColumnPlace> places = ReportPainter::columnPlaces(doc);
     QStringList headings;
     for (const ReportColumn &c : t.columns)
         headings << c.heading;
@@ -246,6 +246,41 @@ private slots:
         QCOMPARE(cells.size(), 4);
         QVERIFY2(cells[0].startsWith(QLatin1String("A Title")) && cells[0].endsWith(u'…'), qPrintable(cells[0]));
         QCOMPARE(cells.mid(1), (QStringList{"World or Traditional", "Short", "Pop"}));
+    }
+
+    // A money column is as wide as its widest amount, whatever its template says: the
+    // columns beside it give up the room, and are cut rather than the amount.
+    void aMoneyColumnIsAsWideAsItsWidestAmount_data()
+    {
+        QTest::addColumn<int>("titleWidth");
+        QTest::newRow("room to spare") << 3000;
+        QTest::newRow("the page already full") << 11000;
+    }
+    void aMoneyColumnIsAsWideAsItsWidestAmount()
+    {
+        QFETCH(int, titleWidth);
+        TestFolder folder;
+        const Database db = Database::open(folder.makeCatalog(
+                                               QStringLiteral("R.mdb"),
+                                               QStringLiteral("INSERT INTO Albums (ID, Title, ReplacementCost) VALUES "
+                                                              "(1, 'A Title Long Enough To Be Cut If Need Be', "
+                                                              "123456789.5), (2, 'Short', 1);")))
+                                .value();
+        const auto doc = run(db, QStringLiteral(R"({"sql": "SELECT Title, ReplacementCost FROM Albums ORDER BY ID",
+            "columns": [{"field": "Title", "width": %1},
+                        {"field": "ReplacementCost", "heading": "Value", "width": 600, "align": "right",
+                         "format": "money"}],
+            "summary": "{count}"})")
+                                     .arg(titleWidth)
+                                     .toUtf8());
+        QVERIFY(doc);
+        QCOMPARE(checkPages(*doc), QStringLiteral("2"));
+        QStringList amounts;
+        const double valueLeft = ReportPainter::columnPlaces(*doc).value(1).left;
+        for (const DrawnText &d : drawn(*doc, 0))
+            if (d.at.y() > doc->metrics().bodyTop() && d.at.y() < doc->metrics().footerTop() && d.at.x() >= valueLeft)
+                amounts << d.text;
+        QCOMPARE(amounts, (QStringList{"123456789.50", "1.00"}));
     }
 
     void columnsPastThePageGiveUpTheirSpareRoom()

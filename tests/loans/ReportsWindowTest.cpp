@@ -1,6 +1,7 @@
 #include "LoanFixture.h"
 #include "common/BidiOrder.h"
 #include "common/ControlText.h"
+#include "common/DrawnText.h"
 #include "common/EngineProbe.h"
 #include "common/FileFaults.h"
 #include "common/Keys.h"
@@ -99,14 +100,26 @@ QStringList groupHeaders(const ReportDocument &doc)
 // "Albums With Tracks" run as the user runs it: its template in the program's folder, the
 // reports window opened and Alt+R pressed there, which runs the report chosen. The window,
 // or none when it did not open.
-frmReports *runAlbumsWithTracks(LoanFixture &p)
+frmReports *runReport(LoanFixture &p, const QString &file)
 {
-    p.folder.copyShipped(QStringLiteral("aandt.rpt"));
+    p.folder.copyShipped(file);
     p.trigger(QStringLiteral("mnuViewReports"));
     auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
     if (w)
         Keys::alt('R');
     return w;
+}
+
+frmReports *runAlbumsWithTracks(LoanFixture &p) { return runReport(p, QStringLiteral("aandt.rpt")); }
+
+// The report window's Print pressed, into a PDF file: the words printed, or none with the
+// reason in *error.
+QList<PrintedWord> printed(ReportPreview *preview, const QString &pdf, QString *error)
+{
+    ReportPainter::setPdfFile(pdf);
+    preview->cmdPrint->click();
+    ReportPainter::setPdfFile(QString());
+    return printedWords(pdf, error);
 }
 
 } // namespace
@@ -459,21 +472,13 @@ private slots:
         QVERIFY(p.db().exec(
             QStringLiteral("INSERT INTO Tracks (Album, Title, Artist, Side, Position) VALUES (1, ?, 'Dana', 'A', 1)"),
             {title}));
-        p.folder.copyShipped(file);
-        p.trigger(QStringLiteral("mnuViewReports"));
-        auto *w = qobject_cast<frmReports *>(Forms::runtime().find(QStringLiteral("frmReports")));
+        frmReports *w = runReport(p, file);
         QVERIFY(w);
-        Keys::alt('R');
         QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         ReportPreview *preview = w->cr1->lastWindow();
         QVERIFY(preview);
-        const QString pdf = p.folder.file(QStringLiteral("rtl.pdf"));
-        ReportPainter::setPdfFile(pdf);
-        preview->cmdPrint->click();
-        ReportPainter::setPdfFile(QString());
-
         QString error;
-        const QList<PrintedWord> words = printedWords(pdf, &error);
+        const QList<PrintedWord> words = printed(preview, p.folder.file(QStringLiteral("rtl.pdf")), &error);
         QVERIFY2(!words.isEmpty(), qPrintable(error));
         const auto big = std::find_if(words.begin(), words.end(),
                                       [](const PrintedWord &word) { return word.text == QLatin1String("(Big"); });
@@ -490,6 +495,48 @@ private slots:
                                     .arg(big->box.left())));
         }
         QVERIFY2(hebrew > 0, "the title's Hebrew words are not on the line");
+    }
+
+    // "Albums - All" shows and prints every replacement cost whole, however many digits it
+    // has: its column is as wide as its widest amount, in the report window and on paper.
+    void everyAmountShowsAndPrintsWhole_data()
+    {
+        QTest::addColumn<QString>("costs"); // SQL values of ReplacementCost
+        QTest::addColumn<QStringList>("amounts");
+        QTest::newRow("six digits") << "123456, 12.5" << QStringList{"123456.00", "12.50"};
+        QTest::newRow("nine digits") << "987654321.99, 5" << QStringList{"987654321.99", "5.00"};
+        QTest::newRow("negative, as text") << "'-7654321', '123456.5'" << QStringList{"-7654321.00", "123456.50"};
+    }
+    void everyAmountShowsAndPrintsWhole()
+    {
+        QFETCH(QString, costs);
+        QFETCH(QStringList, amounts);
+        const QStringList values = costs.split(QStringLiteral(", "));
+        LoanFixture p(
+            QStringLiteral("INSERT INTO Reports (ID, Name, Description, filename) "
+                           "VALUES ('1', 'Albums - All', 'All', 'albums');"
+                           "INSERT INTO Albums (ID, Title, Artist, Category, Medium, ReplacementCost) "
+                           "VALUES (1, 'First', 'Ann', 'Rock', 'CD', %1), (2, 'Second', 'Ann', 'Rock', 'CD', %2);")
+                .arg(values.value(0), values.value(1)));
+        frmReports *w = runReport(p, QStringLiteral("albums.rpt"));
+        QVERIFY(w);
+        QVERIFY2(p.messages.texts().isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        ReportPreview *preview = w->cr1->lastWindow();
+        QVERIFY(preview);
+        auto *page = preview->findChild<QScrollArea *>(QStringLiteral("scrPage"));
+        QVERIFY(page && page->widget());
+        const QStringList onScreen = DrawnText::of(page->widget());
+        for (const QString &amount : amounts)
+            QVERIFY2(onScreen.contains(amount), qPrintable(onScreen.join(u'|')));
+
+        QString error;
+        const QList<PrintedWord> words = printed(preview, p.folder.file(QStringLiteral("albums.pdf")), &error);
+        QVERIFY2(!words.isEmpty(), qPrintable(error));
+        QStringList onPaper;
+        for (const PrintedWord &word : words)
+            onPaper << word.text;
+        for (const QString &amount : amounts)
+            QVERIFY2(onPaper.contains(amount), qPrintable(onPaper.join(u'|')));
     }
 
     // Paging with Enter from the keyboard: on the last page the focus goes to the move

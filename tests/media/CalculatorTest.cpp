@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 // Presses keys given as blank-separated captions; a run of digits is typed digit by digit.
@@ -37,6 +39,31 @@ int press(Calculator &c, const QString &keys)
         }
     }
     return refused;
+}
+
+// Clicks the real window's keys given as blank-separated captions, a run of digits digit
+// by digit; false (and a warning) when a caption names no key.
+bool clickKeys(frmCalculator *w, const QString &keys)
+{
+    for (const QString &key : keys.split(u' ', Qt::SkipEmptyParts)) {
+        for (QChar ch : key) {
+            QPushButton *b = nullptr;
+            if (ch.isDigit())
+                b = w->Number[ch.digitValue()];
+            else if (ch == u'%')
+                b = w->Percent;
+            else
+                for (QPushButton *op : std::as_const(w->Operator))
+                    if (op->text() == key)
+                        b = op;
+            if (!b) {
+                qWarning("no key %s", qPrintable(key));
+                return false;
+            }
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -222,23 +249,49 @@ private slots:
         p.trigger(QStringLiteral("mnuCalculator"));
         auto *w = qobject_cast<frmCalculator *>(Forms::runtime().find(QStringLiteral("frmCalculator")));
         QVERIFY(w);
-        for (const QString &key : keys.split(u' ')) {
-            for (QChar ch : key) {
-                QPushButton *b = nullptr;
-                if (ch.isDigit())
-                    b = w->Number[ch.digitValue()];
-                else if (ch == u'%')
-                    b = w->Percent;
-                else
-                    for (QPushButton *op : std::as_const(w->Operator))
-                        if (op->text() == key)
-                            b = op;
-                QVERIFY2(b, qPrintable(key));
-                QTest::mouseClick(b, Qt::LeftButton);
-            }
-        }
+        QVERIFY(clickKeys(w, keys));
         QCOMPARE(w->Readout->text(), readout);
         QVERIFY(w->calculator().operandCount() <= 2);
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // A result too long for the read-out shows its first digits and its exponent, with
+    // fewer digits, inside the read-out; one that fits shows whole; and the next operation
+    // works on the whole result, not on the digits shown.
+    void aLongResultShowsItsFirstDigitsAndExponent_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("whole"); // shown in the general form, all its digits
+        QTest::newRow("product") << "123456789 X 123456789 =" << 15241578750190521.0 << false;
+        QTest::newRow("negative product") << "- 123456789 X 123456789 =" << -15241578750190521.0 << false;
+        QTest::newRow("larger product") << "99999999999 X 99999999999 =" << 9.9999999998e21 << false;
+        QTest::newRow("percent of a long number") << "123456789012345678 %" << 1234567890123456.78 << false;
+        QTest::newRow("short product") << "12 X 12 =" << 144.0 << true;
+        QTest::newRow("next operation on the whole result")
+            << "123456789 X 123456789 = / 123456789 =" << 123456789.0 << true;
+    }
+    void aLongResultShowsItsFirstDigitsAndExponent()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, value);
+        QFETCH(bool, whole);
+        MediaFixture p;
+        p.trigger(QStringLiteral("mnuCalculator"));
+        auto *w = qobject_cast<frmCalculator *>(Forms::runtime().find(QStringLiteral("frmCalculator")));
+        QVERIFY(w);
+        QVERIFY(clickKeys(w, keys));
+        const QString shown = w->Readout->text();
+        QVERIFY2(w->Readout->fontMetrics().horizontalAdvance(shown) <= w->Readout->contentsRect().width(),
+                 qPrintable(shown));
+        if (whole) {
+            QCOMPARE(shown, generalNumberText(value));
+        } else {
+            bool ok = false;
+            const double read = shown.toDouble(&ok);
+            QVERIFY2(ok && shown.contains(QLatin1String("E+")), qPrintable(shown));
+            QVERIFY2(std::abs(read - value) <= std::abs(value) * 1e-6, qPrintable(shown));
+        }
         QVERIFY(p.messages.shown.isEmpty());
     }
 

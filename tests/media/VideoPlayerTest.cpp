@@ -1,4 +1,5 @@
 #include "MediaFixture.h"
+#include "common/Keys.h"
 #include "common/TestMain.h"
 
 #include "catalog/frmDBPath.h"
@@ -86,6 +87,37 @@ private slots:
         QTest::keyClick(w->cmdPlay, Qt::Key_Escape);
         QVERIFY(!player());
         QVERIFY(!p.main()->menuItem(QStringLiteral("mnuCloseAll"))->isVisible()); // DisableMenus
+        QVERIFY(p.messages.shown.isEmpty());
+    }
+
+    // Play from the keyboard, with a file or with none: its buttons are off while it plays,
+    // and afterwards the focus is back on Play, where the user left it, in sight.
+    void playKeepsTheFocusOnPlay_data()
+    {
+        QTest::addColumn<QString>("video"); // kept from an earlier opening
+        QTest::addColumn<bool>("bySpace");  // Space on Play, else its access key
+        QTest::newRow("no file, Space") << QString() << true;
+        QTest::newRow("no file, Alt+P") << QString() << false;
+        QTest::newRow("a file, Space") << QStringLiteral("/videos/clip.avi") << true;
+    }
+    void playKeepsTheFocusOnPlay()
+    {
+        QFETCH(QString, video);
+        QFETCH(bool, bySpace);
+        MediaFixture p;
+        keptFromEarlier(video);
+        p.trigger(QStringLiteral("mnuVideoPlayer"));
+        frmVPlayer *w = player();
+        QVERIFY(w);
+        QVERIFY(Keys::tabTo(w->cmdPlay));
+        if (bySpace)
+            Keys::press(Qt::Key_Space);
+        else
+            Keys::alt('P');
+        QCOMPARE(p.media.video.log.isEmpty(), video.isEmpty());
+        QCOMPARE(enabledButtons(w), QStringLiteral("oooo"));
+        QCOMPARE(Keys::focus(), w->cmdPlay);
+        QVERIFY(w->cmdPlay->isVisible());
         QVERIFY(p.messages.shown.isEmpty());
     }
 

@@ -114,6 +114,40 @@ private slots:
                                        }));
     }
 
+    // Every award shows whole on every row below the leader, inside the board and clear of
+    // the date beside it.
+    void everyAwardShowsWhole_data()
+    {
+        QTest::addColumn<QString>("award");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Bronze") << "Bronze"
+                                << "Bronze";
+        QTest::newRow("Silver") << "Silver"
+                                << "Silver";
+        QTest::newRow("Gold") << "Gold"
+                              << "Gold";
+        QTest::newRow("none") << "none"
+                              << "      -";
+    }
+    void everyAwardShowsWhole()
+    {
+        QFETCH(QString, award);
+        QFETCH(QString, shown);
+        QuizFixture p(scores(10).replace(QLatin1String("'none'"), u'\'' + award + u'\''));
+        QVERIFY(
+            p.drive<frmScoreboard>([&] { p.trigger(QStringLiteral("mnuScoreboard")); },
+                                   [&](frmScoreboard *b) {
+                                       for (int k = 1; k < 10; ++k) {
+                                           const QLabel *l = b->lblAward[k];
+                                           QCOMPARE(l->text(), shown);
+                                           QVERIFY2(l->isVisible(), qPrintable(l->objectName()));
+                                           QVERIFY2(l->sizeHint().width() <= l->width(), qPrintable(l->objectName()));
+                                           QVERIFY2(l->geometry().right() < b->width(), qPrintable(l->objectName()));
+                                           QVERIFY(b->lblDate[k]->geometry().right() < l->x());
+                                       }
+                                   }));
+    }
+
     void rowsShowHighestFirstAndAtMostTen_data()
     {
         QTest::addColumn<int>("rows");

@@ -61,11 +61,11 @@ public:
     Result<Stored> storeEntry() override
     {
         const bool editing = m_mode == Mode::Editing;
-        const Result<qint64> saved = table().save(
+        const Result<StoreRows::Saved> saved = table().save(
             {editing ? std::optional<qint64>(shown) : std::nullopt, typed, m_held});
         if (!saved)
             return saved.error();
-        return Stored{*saved};
+        return Stored{*saved->id};
     }
     Result<QList<FieldClash>> showStoredInEntry(RecordEntry::StoredNow) override
     {

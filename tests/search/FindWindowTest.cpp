@@ -2,9 +2,11 @@
 #include "common/Asking.h"
 #include "common/FirstPaint.h"
 #include "common/Keys.h"
+#include "common/OtherProgram.h"
 #include "common/TableCounts.h"
 #include "common/TestMain.h"
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
@@ -479,6 +481,74 @@ private slots:
         QVERIFY(stayed);
         QCOMPARE(SearchFixture::shownId(loans), QStringLiteral("1"));
         QCOMPARE(loans->findChild<QLabel *>(QStringLiteral("lblID"))->text(), QStringLiteral("old"));
+    }
+
+    // A record another program deletes while the list is open goes from it as the program
+    // hears of the change, whichever list it is; one deleted before the program heard of it
+    // is no choice for OK, which says so, drops it and answers nothing. The window that
+    // asked stays on the record it showed.
+    void aRecordDeletedElsewhereIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("albums") << "Albums"
+                                << "Albums"
+                                << "This Album is no longer recorded in this Catalog.";
+        QTest::newRow("artists") << "Artists"
+                                 << "Artists"
+                                 << "This Artist is no longer recorded in this Catalog.";
+        QTest::newRow("tracks") << "Tracks"
+                                << "Tracks"
+                                << "This Track is no longer recorded in this Catalog.";
+    }
+    void aRecordDeletedElsewhereIsNoChoice()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, table);
+        QFETCH(QString, said);
+        SearchFixture p(QStringLiteral(R"(
+            INSERT INTO Artists (ID, Artist) VALUES (1, 'Abba'), (2, 'Beck'), (3, 'Cher'), (4, 'Dido');
+            INSERT INTO Albums (ID, Title) VALUES (1, 'Arrival'), (2, 'Blue'), (3, 'Cover'), (4, 'Dido Live');
+            INSERT INTO Tracks (ID, Album, Title) VALUES (1, 1, 'Alpha'), (2, 2, 'Bravo'), (3, 3, 'Charlie'),
+                                                         (4, 4, 'Delta');
+        )"));
+        const QString path = p.db().path();
+        RecordWindow *opener = p.recordWindow(QStringLiteral("frmStandIn"), QStringLiteral("Albums"),
+                                              SearchFixture::findIn(list).list);
+        const auto names = [](const FlexGrid *g) {
+            QStringList shown;
+            for (int row = 1; row < g->rows(); ++row)
+                shown << g->textMatrix(row, 1);
+            return shown.join(u'/');
+        };
+        QString listed, afterNotice, afterOk;
+        bool stayed = false;
+        p.scripts[QStringLiteral("frmFind")] = [&](Form *f) {
+            auto *w = qobject_cast<frmFind *>(f);
+            listed = names(w->Grid1);
+            QVERIFY(
+                otherConnection(path, QStringLiteral("DELETE FROM %1 WHERE ID = 2").arg(table).toUtf8().constData()));
+            Database::noticeOtherWriters();
+            ChangeNotices::instance().deliverPending();
+            afterNotice = names(w->Grid1);
+            // The third record goes before the program hears of it, with its row chosen.
+            clickRow(w->Grid1, 2);
+            QVERIFY(
+                otherConnection(path, QStringLiteral("DELETE FROM %1 WHERE ID = 3").arg(table).toUtf8().constData()));
+            QTest::mouseClick(w->cmdOK, Qt::LeftButton);
+            stayed = w->isLoaded() && w->host()->isVisible();
+            afterOk = names(w->Grid1);
+            QTest::mouseClick(w->cmdCancel, Qt::LeftButton);
+        };
+        opener->FindRecord();
+        QCOMPARE(listed.size() > 0 ? listed.split(u'/').size() : 0, 4);
+        QCOMPARE(afterNotice.split(u'/').size(), 3);
+        QVERIFY(!afterNotice.contains(listed.split(u'/').at(1)));
+        QCOMPARE(p.messages.texts(), QStringList{said});
+        QVERIFY(stayed);
+        QCOMPARE(afterOk.split(u'/').size(), 2);
+        QCOMPARE(SearchFixture::shownId(opener), QStringLiteral("1"));
     }
 
     void trackAlbumsModeMovesTheTrackWindowAndEmptiesItsFields()

@@ -523,6 +523,21 @@ private slots:
         QVERIFY(!visibleHelp());
         QCOMPARE(p.messages.texts(), QStringList());
     }
+
+    // An item run by its name that no item has fails the test, naming it, instead of
+    // passing by doing nothing.
+    void aMisspeltItemFailsTheTest()
+    {
+        Started p;
+        QVERIFY(p.showActive());
+        const QList<Form *> before = Forms::runtime().loadedForms();
+        QEXPECT_FAIL("", "no item has the name", Continue);
+        const bool run = p.trigger(QStringLiteral("mnuAlbumz"));
+        QVERIFY(!run);
+        QCOMPARE(Forms::runtime().loadedForms(), before);
+        QVERIFY(p.trigger(MenuItem::Calculator));
+        QCOMPARE(Forms::runtime().loadedForms().size(), before.size() + 1);
+    }
 };
 
 SONDRILLA_TEST(MainMenuTest)

@@ -22,6 +22,8 @@ const QString kAlbums = QStringLiteral(R"(
 
 // Two albums with their tracks, each track with its copy of the album's title.
 const QString kTracked = QStringLiteral(R"(
+    INSERT INTO Categories VALUES ('Jazz'), ('Blues');
+    INSERT INTO Medium VALUES ('Compact Disc', 'CD'), ('Long Play Vinyl', 'LP');
     INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (2, 'Nina Simone');
     INSERT INTO Albums (ID, Title, Artist, ArtistID, Category, Medium, Label, Soundex) VALUES
         (1, 'Kind of Blue', 'Miles Davis', 1, 'Jazz', 'CD', 'Columbia', 'K531'),
@@ -131,12 +133,12 @@ private slots:
     void savesAnEditedAlbumWithItsTitleCopies()
     {
         Catalogue c(kTracked);
-        const Result<qint64> saved = AlbumStore(c.db).save(
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
             {1,
              {{QStringLiteral("Title"), QStringLiteral("Sketches of Spain")}, {QStringLiteral("Label"), QVariant()}},
              2,
              QStringLiteral("Nina Simone")});
-        QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(saved, storedUnder(1));
         QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Sketches of Spain''Nina Simone'2'Jazz''CD'NULL'S232'|"
                                                       "Sketches of Spain/Sketches of Spain"));
         QCOMPARE(albumAndCopies(c, 2),
@@ -149,9 +151,9 @@ private slots:
     void anUntouchedTitleChangedMeanwhileKeepsItsCodeAndCopies()
     {
         Catalogue c(kTracked + "UPDATE Albums SET Title = 'Milestones' WHERE ID = 1;");
-        const Result<qint64> saved = AlbumStore(c.db).save(
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
             {1, {{QStringLiteral("Label"), QStringLiteral("Legacy")}}, 1, QStringLiteral("Miles Davis")});
-        QCOMPARE(saved, Result<qint64>(1));
+        QCOMPARE(saved, storedUnder(1));
         QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Milestones''Miles Davis'1'Jazz''CD''Legacy''M423'|"
                                                       "Milestones/Milestones"));
     }
@@ -196,7 +198,7 @@ private slots:
         QFETCH(QString, row);
         Catalogue c(kTracked);
         c.otherProgram(meanwhile);
-        const Result<qint64> saved = AlbumStore(c.db).save(
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
             {1,
              {{QStringLiteral("Condition"), QStringLiteral("Worn out")}},
              artist,
@@ -205,7 +207,7 @@ private slots:
         if (error)
             QCOMPARE(saved.error().number, error);
         else
-            QCOMPARE(saved, Result<qint64>(1));
+            QCOMPARE(saved, storedUnder(1));
         QCOMPARE(c.stored(QStringLiteral("SELECT Title||'|'||Artist||'|'||ArtistID||'|'||IFNULL(Label, '')||'|'||"
                                          "IFNULL(Condition, '')||'|'||Soundex FROM Albums WHERE ID = 1")),
                  row);
@@ -218,13 +220,14 @@ private slots:
     void savesANewAlbumWithItsCodeAndArtist()
     {
         Catalogue c(kTracked);
-        const Result<qint64> saved = AlbumStore(c.db).save({std::nullopt,
-                                                            {{QStringLiteral("Title"), QStringLiteral("Milestones")},
-                                                             {QStringLiteral("Category"), QStringLiteral("Jazz")},
-                                                             {QStringLiteral("Medium"), QStringLiteral("LP")}},
-                                                            1,
-                                                            QStringLiteral("Miles Davis")});
-        QCOMPARE(saved, Result<qint64>(3));
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
+            {std::nullopt,
+             {{QStringLiteral("Title"), QStringLiteral("Milestones")},
+              {QStringLiteral("Category"), QStringLiteral("Jazz")},
+              {QStringLiteral("Medium"), QStringLiteral("LP")}},
+             1,
+             QStringLiteral("Miles Davis")});
+        QCOMPARE(saved, storedUnder(3));
         QCOMPARE(albumAndCopies(c, 3), QStringLiteral("'Milestones''Miles Davis'1'Jazz''LP'NULL'M423'|"));
         QCOMPARE(albumAndCopies(c, 1), QStringLiteral("'Kind of Blue''Miles Davis'1'Jazz''CD''Columbia''K531'|"
                                                       "Kind of Blue/kind of blue"));
@@ -249,7 +252,7 @@ private slots:
         QFETCH(int, error);
         Catalogue c(kTracked + meanwhile);
         const QString before = albumAndCopies(c, 1);
-        const Result<qint64> saved = AlbumStore(c.db).save(
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
             {1, {{QStringLiteral("Title"), QStringLiteral("Milestones")}}, 1, QStringLiteral("Miles Davis")});
         QVERIFY(!saved);
         QCOMPARE(saved.error().number == DbError::RecordDeleted, error == DbError::RecordDeleted);
@@ -257,6 +260,89 @@ private slots:
         QCOMPARE(c.stored(QStringLiteral(
                      "SELECT group_concat(AlbumTitle, '/') FROM (SELECT AlbumTitle FROM Tracks ORDER BY ID)")),
                  QStringLiteral("Kind of Blue/kind of blue/Pastel Blues"));
+    }
+
+    // A category, medium or artist written is held against the catalogue as it is at the
+    // save: one another program deleted since it was chosen stores nothing, and the answer
+    // names its column; a name in another case is the one recorded, stored as typed. What an edit leaves as
+    // it was is not written, so a category deleted since stays on the album.
+    void aChosenReferenceGoneMeanwhileStoresNothing_data()
+    {
+        QTest::addColumn<qint64>("edited"); // 0: a new album
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("notRecorded"); // empty: stored
+        QTest::addColumn<QString>("row");         // Category|Medium|ArtistID|Label of the album saved
+        QTest::newRow("a new album's category gone") << qint64(0) << "Jazz"
+                                                     << "LP"
+                                                     << "DELETE FROM Categories WHERE Category = 'Jazz'"
+                                                     << "Category"
+                                                     << "";
+        QTest::newRow("a new album's medium gone") << qint64(0) << "Jazz"
+                                                   << "LP"
+                                                   << "DELETE FROM Medium WHERE Code = 'LP'"
+                                                   << "Medium"
+                                                   << "";
+        QTest::newRow("a new album's artist gone") << qint64(0) << "Jazz"
+                                                   << "LP"
+                                                   << "DELETE FROM Artists WHERE ID = 1"
+                                                   << "Artist"
+                                                   << "";
+        QTest::newRow("names in another case") << qint64(0) << "jAZZ"
+                                               << "lp"
+                                               << ""
+                                               << ""
+                                               << "jAZZ|lp|1|Legacy";
+        QTest::newRow("an edit that keeps a category gone") << qint64(1) << ""
+                                                            << ""
+                                                            << "DELETE FROM Categories WHERE Category = 'Jazz'"
+                                                            << ""
+                                                            << "Jazz|CD|1|Legacy";
+        QTest::newRow("an edit that chooses a category gone") << qint64(1) << "Blues"
+                                                              << ""
+                                                              << "DELETE FROM Categories WHERE Category = 'Blues'"
+                                                              << "Category"
+                                                              << "Jazz|CD|1|Columbia";
+    }
+    void aChosenReferenceGoneMeanwhileStoresNothing()
+    {
+        QFETCH(qint64, edited);
+        QFETCH(QString, category);
+        QFETCH(QString, medium);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, notRecorded);
+        QFETCH(QString, row);
+        Catalogue c(kTracked);
+        c.otherProgram(meanwhile);
+        ColumnValues typed{{QStringLiteral("Label"), QStringLiteral("Legacy")}};
+        if (!edited)
+            typed << std::pair{QStringLiteral("Title"), QVariant(QStringLiteral("Milestones"))};
+        if (!category.isEmpty())
+            typed << std::pair{QStringLiteral("Category"), QVariant(category)};
+        if (!medium.isEmpty())
+            typed << std::pair{QStringLiteral("Medium"), QVariant(medium)};
+        const std::optional<qint64> id = edited ? std::optional(edited) : std::nullopt;
+        const QString before = albumAndCopies(c, 1);
+        const Result<StoreRows::Saved> saved = AlbumStore(c.db).save(
+            {id,
+             typed,
+             1,
+             QStringLiteral("Miles Davis"),
+             {{QStringLiteral("Title"), QStringLiteral("Kind of Blue")}, {QStringLiteral("ArtistID"), qint64(1)}}});
+        QVERIFY(saved);
+        QCOMPARE(saved->notRecorded, notRecorded);
+        const qint64 album = edited ? edited : 3;
+        QCOMPARE(saved->id, notRecorded.isEmpty() ? std::optional(album) : std::nullopt);
+        if (!notRecorded.isEmpty()) {
+            QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Albums")), QStringLiteral("2"));
+            QCOMPARE(albumAndCopies(c, 1), before);
+        }
+        if (!row.isEmpty())
+            QCOMPARE(c.stored(QStringLiteral("SELECT Category||'|'||Medium||'|'||ArtistID||'|'||Label FROM Albums "
+                                             "WHERE ID = ?"),
+                              {album}),
+                     row);
     }
 
     void attachesReadsAndRemovesAFile()

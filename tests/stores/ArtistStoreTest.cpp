@@ -217,10 +217,40 @@ private slots:
         QFETCH(QString, stored);
         Catalogue c(kCopies);
         const QStringList column = typed.split(u'=');
-        const Result<qint64> saved = ArtistStore(c.db).save(
+        const Result<StoreRows::Saved> saved = ArtistStore(c.db).save(
             {id ? std::optional<qint64>(id) : std::nullopt, {{column.at(0), column.at(1)}}, name});
-        QCOMPARE(saved, Result<qint64>(id ? id : 3));
+        QCOMPARE(saved, storedUnder(id ? id : 3));
         QCOMPARE(artistsAndCopies(c), stored);
+    }
+
+    // The primary category written is held against the categories as they are at the save:
+    // one another program deleted since it was chosen stores nothing, and the answer names
+    // its column. The one blank of an artist without a category chooses none.
+    void aPrimaryCategoryGoneMeanwhileStoresNothing_data()
+    {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("notRecorded");
+        QTest::newRow("gone") << "Jazz"
+                              << "PrimaryCategory";
+        QTest::newRow("none") << " "
+                              << "";
+        QTest::newRow("another still recorded") << "Blues"
+                                                << "";
+    }
+    void aPrimaryCategoryGoneMeanwhileStoresNothing()
+    {
+        QFETCH(QString, category);
+        QFETCH(QString, notRecorded);
+        Catalogue c(QStringLiteral("INSERT INTO Categories VALUES ('Jazz'), ('Blues');") + kCopies);
+        c.otherProgram(QStringLiteral("DELETE FROM Categories WHERE Category = 'Jazz'"));
+        const Result<StoreRows::Saved> saved = ArtistStore(c.db).save(
+            {std::nullopt,
+             {{QStringLiteral("Artist"), QStringLiteral("Chet Baker")}, {QStringLiteral("PrimaryCategory"), category}},
+             QStringLiteral("Chet Baker")});
+        QVERIFY(saved);
+        QCOMPARE(saved->notRecorded, notRecorded);
+        QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Artists WHERE Artist = 'Chet Baker'")),
+                 notRecorded.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // A name another artist has, in any case, is refused, and nothing is written; so is a
@@ -250,7 +280,7 @@ private slots:
         QFETCH(int, error);
         Catalogue c(kCopies + meanwhile);
         const QString before = artistsAndCopies(c);
-        const Result<qint64> saved = ArtistStore(c.db).save(
+        const Result<StoreRows::Saved> saved = ArtistStore(c.db).save(
             {id ? std::optional<qint64>(id) : std::nullopt, {{QStringLiteral("Artist"), name}}, name});
         QVERIFY(!saved);
         if (error != DbError::General)
@@ -285,7 +315,7 @@ private slots:
         QFETCH(QString, row);
         Catalogue c(kCopies);
         c.otherProgram(meanwhile);
-        const Result<qint64> saved = ArtistStore(c.db).save(
+        const Result<StoreRows::Saved> saved = ArtistStore(c.db).save(
             {1,
              {{QStringLiteral("PrimaryRole"), QStringLiteral("Trumpeter")}},
              QStringLiteral("Miles Davis"),
@@ -293,7 +323,7 @@ private slots:
         if (error)
             QCOMPARE(saved.error().number, error);
         else
-            QCOMPARE(saved, Result<qint64>(1));
+            QCOMPARE(saved, storedUnder(1));
         QCOMPARE(c.stored(QStringLiteral("SELECT quote(Artist)||quote(AKA)||quote(PrimaryRole) FROM Artists "
                                          "WHERE ID = 1")),
                  row);

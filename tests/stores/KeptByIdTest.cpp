@@ -83,12 +83,12 @@ private slots:
         const std::optional<qint64> edited = id ? std::optional<qint64>(id) : std::nullopt;
         // An edit names the record as the window showed it.
         const ColumnValues shown = id ? ColumnValues{shelf(QStringLiteral("Jazz"))} : ColumnValues{};
-        const Result<qint64> saved = shelves(c).save({edited, typed, shown});
+        const Result<StoreRows::Saved> saved = shelves(c).save({edited, typed, shown});
         if (error) {
             QVERIFY(!saved);
             QCOMPARE(saved.error().number, error);
         } else {
-            QCOMPARE(saved, Result<qint64>(id ? id : 4));
+            QCOMPARE(saved, storedUnder(id ? id : 4));
         }
         QCOMPARE(image(c), stored);
     }
@@ -103,7 +103,7 @@ private slots:
                                       return Outcome();
                                   },
                                   {}};
-        QCOMPARE(shelves(c).save({std::nullopt, {shelf(QStringLiteral("Blues"))}}, adds), Result<qint64>(4));
+        QCOMPARE(shelves(c).save({std::nullopt, {shelf(QStringLiteral("Blues"))}}, adds), storedUnder(4));
         QCOMPARE(image(c), kImage + " 4'Blues''Cellar'");
 
         KeptById::Work fails = adds;

@@ -3,6 +3,7 @@
 #include "common/TestFiles.h"
 
 #include "platform/db/Database.h"
+#include "stores/StoreRows.h"
 
 #include <QFile>
 #include <QStringList>
@@ -11,6 +12,9 @@
 #include <sqlite3.h>
 
 // A catalogue of its own for one test: the schema with the rows given, open.
+// What a save answers when it stored the record under that ID.
+inline Result<StoreRows::Saved> storedUnder(qint64 id) { return StoreRows::Saved{id}; }
+
 class Catalogue
 {
 public:

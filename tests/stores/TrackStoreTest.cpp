@@ -10,9 +10,9 @@
 
 namespace {
 
-// Album 99 is gone; track 7's title holds a percent sign.
+// Album 99 is gone, and so is album 2's artist; track 7's title holds a percent sign.
 const QString kTracks = QStringLiteral(R"(
-    INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis');
+    INSERT INTO Artists (ID, Artist) VALUES (1, 'Miles Davis'), (3, 'Simon & Garfunkel');
     INSERT INTO Albums (ID, Title, Artist, ArtistID) VALUES
         (1, 'Kind of Blue', 'Miles Davis (old)', 1), (2, 'Bookends', 'Simon', 2);
     INSERT INTO Tracks (ID, Album, Title, Artist, Position, Side, Chart, ChartDate, Sound) VALUES
@@ -152,7 +152,7 @@ private slots:
                            {Col::ChartDate, QStringLiteral("1998-01-08")},
                            {Col::ChartWeek, 2},
                            {Col::ChartYear, QStringLiteral("98")}};
-        QCOMPARE(store.add(2, typed).value(), qint64(8));
+        QCOMPARE(store.add(2, typed), storedUnder(8));
         QCOMPARE(
             c.stored(QStringLiteral(
                 "SELECT Album||'|'||AlbumTitle||'|'||Artist||'|'||Title||'|'||Soundex||'|'||RecordedAs||'|'||"
@@ -164,7 +164,7 @@ private slots:
                  {Col::Side, QStringLiteral("b")},
                  {Col::ChartWeek, 2},
                  {Col::ChartYear, QStringLiteral("98")}};
-        QCOMPARE(store.add(2, typed).value(), qint64(9));
+        QCOMPARE(store.add(2, typed), storedUnder(9));
         QCOMPARE(c.stored(QStringLiteral("SELECT quote(Album)||quote(AlbumTitle)||quote(Title)||quote(Artist)||"
                                          "quote(RecordedAs)||quote(Position)||quote(Side)||quote(Minutes)||"
                                          "quote(Chart)||quote(ChartDate)||quote(ChartWeek)||quote(ChartYear)||"
@@ -192,7 +192,7 @@ private slots:
         QFETCH(bool, gone);
         Catalogue c(kTracks);
         c.otherProgram(other);
-        const Result<qint64> added = TrackStore(c.db).add(
+        const Result<StoreRows::Saved> added = TrackStore(c.db).add(
             album, {{Column::Tracks::Title, QStringLiteral("America")},
                     {Column::Tracks::Artist, QStringLiteral("Simon & Garfunkel")}});
         QVERIFY(!added);
@@ -224,15 +224,49 @@ private slots:
         QFETCH(int, error);
         Catalogue c(kTracks);
         c.otherProgram(meanwhile);
-        const Result<qint64> added = TrackStore(c.db).add(
+        const Result<StoreRows::Saved> added = TrackStore(c.db).add(
             2, {{Column::Tracks::Title, QStringLiteral("America")}},
             {{Column::Albums::Title, QStringLiteral("Bookends")}, {Column::Albums::ArtistID, qint64(2)}});
         if (error)
             QCOMPARE(added.error().number, error);
         else
-            QCOMPARE(added, Result<qint64>(8));
+            QCOMPARE(added, storedUnder(8));
         QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")),
                  error ? QStringLiteral("7") : QStringLiteral("8"));
+    }
+
+    // The artist a track is written with is held against the artists as they are at the
+    // save: one another program deleted since it was chosen adds no track, and the answer
+    // names its column; a name in another case is the artist recorded, written as given.
+    void addsNoTrackByAnArtistGoneMeanwhile_data()
+    {
+        QTest::addColumn<QString>("artist");
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QString>("stored"); // the new track's artist; empty: none added
+        QTest::newRow("the artist gone") << "Simon & Garfunkel"
+                                         << "DELETE FROM Artists WHERE ID = 3"
+                                         << "";
+        QTest::newRow("another case") << "SIMON & garfunkel"
+                                      << ""
+                                      << "SIMON & garfunkel";
+    }
+    void addsNoTrackByAnArtistGoneMeanwhile()
+    {
+        QFETCH(QString, artist);
+        QFETCH(QString, meanwhile);
+        QFETCH(QString, stored);
+        Catalogue c(kTracks);
+        c.otherProgram(meanwhile);
+        const Result<StoreRows::Saved> added = TrackStore(c.db).add(
+            2, {{Column::Tracks::Title, QStringLiteral("America")}, {Column::Tracks::Artist, artist}});
+        QVERIFY(added);
+        if (stored.isEmpty()) {
+            QCOMPARE(*added, StoreRows::Saved{.notRecorded = Column::Tracks::Artist});
+            QCOMPARE(c.stored(QStringLiteral("SELECT count(*) FROM Tracks")), QStringLiteral("7"));
+        } else {
+            QCOMPARE(added, storedUnder(8));
+            QCOMPARE(c.stored(QStringLiteral("SELECT Artist FROM Tracks WHERE ID = 8")), stored);
+        }
     }
 
     void renamesEveryCopyOfTheOldNameAndNoOther()

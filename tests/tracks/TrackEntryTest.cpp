@@ -681,6 +681,78 @@ private slots:
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Tracks WHERE ID = 6")), 0);
     }
 
+    // From the keyboard after a delete: the focus is on a control that shows it, and where
+    // that is the grid, on a row in view; reached again with Tab, the grid marks a row in
+    // view, so that Space loads a track the user sees, and Alt+D deletes that one.
+    void aDeleteLeavesTheFocusWhereTheUserSeesIt_data()
+    {
+        QTest::addColumn<bool>("byAccessKey"); // Alt+D from the grid, else Delete clicked
+        QTest::newRow("Alt+D from the grid") << true;
+        QTest::newRow("Delete clicked") << false;
+    }
+    void aDeleteLeavesTheFocusWhereTheUserSeesIt()
+    {
+        QFETCH(bool, byAccessKey);
+        // Kind of Blue with forty-six takes more: many more rows than the grid shows.
+        TrackFixture p(trackCatalog() + QStringLiteral(R"(
+            WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 46)
+            INSERT INTO Tracks (ID, Album, AlbumTitle, Title, Artist, Position)
+                SELECT 100 + i, 1, 'Kind of Blue', printf('Take %02d', i), 'Miles Davis', i FROM n;
+        )"));
+        FlexGrid *g = p.w->Grid1;
+        QCOMPARE(g->rows(), 50);
+        QVERIFY(g->rowsInView() < 20);
+        g->setTopRow(30);
+        p.clickGrid(33);
+        const QString first = p.w->txtTrack->text();
+        QVERIFY(!first.isEmpty());
+        const auto deleteShown = [&] {
+            if (byAccessKey)
+                Keys::alt('D');
+            else
+                QTest::mouseClick(p.w->cmdDelete, Qt::LeftButton);
+            ChangeNotices::instance().deliverPending();
+            QCoreApplication::processEvents();
+        };
+        // Where the focus is shows it: a control in sight, or the grid on a row in view.
+        const auto focusShown = [&]() -> QString {
+            QWidget *f = Keys::focus();
+            if (!f || !f->isVisible() || !f->isEnabled())
+                return QStringLiteral("the focus is on %1").arg(f ? f->objectName() : QStringLiteral("nothing"));
+            if (f == g && !(g->currentIndex().isValid() && g->rowIsVisible(g->currentIndex().row())))
+                return QStringLiteral("the grid has the focus on row %1, top row %2")
+                    .arg(g->currentIndex().row())
+                    .arg(g->topRow());
+            return QString();
+        };
+        deleteShown();
+        QVERIFY(p.messages.shown.isEmpty());
+        QVERIFY(!p.column(0).contains(first));
+        QString why = focusShown();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+
+        // Out of the grid and back with the keys, Space loads a track in view.
+        if (Keys::focus() == g)
+            Keys::press(Qt::Key_Tab);
+        QVERIFY(Keys::tabTo(g));
+        why = focusShown();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        Keys::press(Qt::Key_Space);
+        const QString second = p.w->txtTrack->text();
+        QVERIFY(!second.isEmpty());
+        const int loaded = g->rowOfData(p.w->trackInFormId());
+        QVERIFY2(
+            g->rowIsVisible(loaded),
+            qPrintable(QStringLiteral("%1 loaded from row %2, top row %3").arg(second).arg(loaded).arg(g->topRow())));
+        QVERIFY(p.w->cmdDelete->isEnabled());
+        // The next delete takes that track, the one the user sees.
+        deleteShown();
+        QVERIFY(!p.column(0).contains(second));
+        QCOMPARE(g->rows(), 48);
+        why = focusShown();
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
     void deleteRefusals()
     {
         TrackFixture p;

@@ -5,8 +5,12 @@
 #include "Statement.h"
 #include "TablesRead.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <sqlite3.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -24,6 +28,9 @@ QHash<QString, std::weak_ptr<Connection>> &registry()
 // More rows than this in one transaction are told as their whole table: a bulk write of a
 // million rows keeps no list of them.
 constexpr qsizetype kMaxListedRows = 2000;
+
+// The user's actions so far (Database::newUserAction), on the windows' thread.
+std::atomic<quint64> g_userActions{0};
 
 bool startsWithWord(const char *sql, const char *word)
 {
@@ -47,8 +54,9 @@ QList<std::shared_ptr<Connection>> Connection::allShared()
     return open;
 }
 
-Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait)
-    : m_db(db), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
+Connection::Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait,
+                       EngineFileUse::FileId file)
+    : m_db(db), m_file(file), m_path(std::move(path)), m_key(std::move(key)), m_lockWait(std::move(lockWait))
 {
     sqlite3_set_authorizer(m_db, &Connection::onAuthorize, this);
     // Only a shared connection writes; a reader of its own has nothing to tell.
@@ -64,6 +72,7 @@ Connection::~Connection()
     for (sqlite3_stmt *stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
     sqlite3_close_v2(m_db);
+    EngineFileUse::closed(m_file);
     if (m_key.isEmpty())
         return; // a reader of its own, never shared
     auto &reg = registry();
@@ -72,9 +81,47 @@ Connection::~Connection()
         reg.erase(it);
 }
 
+void Connection::newUserAction() { ++g_userActions; }
+
+bool Connection::hasMoved()
+{
+    if (m_gone)
+        return true;
+    int moved = 0;
+    if (sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        m_gone = true;
+    return m_gone;
+}
+
+bool Connection::wasOpenAt(const QString &path)
+{
+    const QFileInfo named(path);
+    const QString spelled = QDir::cleanPath(named.absoluteFilePath());
+    const QString folder = QFileInfo(named.absolutePath()).canonicalFilePath();
+    const QString canonical = folder.isEmpty() ? QString() : folder + u'/' + named.fileName();
+    for (const auto &weak : std::as_const(registry())) {
+        const auto conn = weak.lock();
+        if (conn
+            && (conn->key() == canonical || QDir::cleanPath(QFileInfo(conn->path()).absoluteFilePath()) == spelled))
+            return true;
+    }
+    return false;
+}
+
 sqlite3_stmt *Connection::acquire(const QString &sql, bool *owned)
 {
     *owned = false;
+    if (!m_key.isEmpty()) {
+        const quint64 action = g_userActions;
+        if (m_movedAskedAt != action) {
+            m_movedAskedAt = action;
+            hasMoved();
+        }
+    }
+    if (m_gone) {
+        setError(DbError::fileGone(m_path));
+        return nullptr;
+    }
     sqlite3_stmt *cached = m_statements.value(sql);
     if (cached && !m_inUse.contains(cached)) {
         m_inUse.insert(cached);
@@ -299,6 +346,17 @@ void Connection::setSqliteError(int rc)
     const int extended = sqlite3_extended_errcode(m_db);
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         m_lockedOut = true;
-    m_lastError = DbError::fromSqlite(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    m_lastError = errorOf(extended ? extended : rc, QString::fromUtf8(sqlite3_errmsg(m_db)));
     m_lastError.offset = sqlite3_error_offset(m_db);
+}
+
+DbError Connection::errorOf(int extendedCode, const QString &message)
+{
+    // The engine refuses to write a file that was deleted or moved while it was open, as a
+    // file it may not write: it is one that is no longer there.
+    if (extendedCode == SQLITE_READONLY_DBMOVED) {
+        m_gone = true;
+        return DbError::fileGone(m_path);
+    }
+    return DbError::fromSqlite(extendedCode, message);
 }

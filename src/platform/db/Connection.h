@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DbError.h"
+#include "EngineFileUse.h"
 
 #include <QHash>
 #include <QList>
@@ -23,7 +24,9 @@ class ReaderShelf;
 class Connection
 {
 public:
-    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait);
+    // `file`: the file as counted open by the engine (EngineFileUse), let go as it closes.
+    Connection(sqlite3 *db, QString path, QString key, std::unique_ptr<LockWait> lockWait,
+               EngineFileUse::FileId file = {});
     ~Connection();
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -35,6 +38,18 @@ public:
     static void share(const std::shared_ptr<Connection> &conn);
     // Every shared connection still open.
     static QList<std::shared_ptr<Connection>> allShared();
+
+    // Whether the file this connection has open is no longer where it was opened (deleted,
+    // or moved away): the engine would go on reading the file it holds, unseen by anybody,
+    // and refuse every write. Once gone, always gone: every statement fails with
+    // DbError::FileGone. A shared connection asks at its first statement of each action of
+    // the user's (one look at the folder); this asks now.
+    bool hasMoved();
+    // A new action of the user's: each shared connection asks again at its next statement.
+    static void newUserAction();
+    // Whether a shared connection still open was opened on the file this path names, by its
+    // path or by its canonical path: a path that is missing now names a file that has gone.
+    static bool wasOpenAt(const QString &path);
 
     // A statement ready to bind. A kept statement that is already in use (a nested call
     // with the same text) is not shared: a fresh one is made and finalized on release.
@@ -92,6 +107,8 @@ private:
     friend class Database;
     void setError(const DbError &error) { m_lastError = error; }
     void setSqliteError(int rc);
+    // The error of an engine call on this connection, from its code and words.
+    DbError errorOf(int extendedCode, const QString &message);
     void clearError() { m_lastError = DbError(); }
     DbError lastError() const { return m_lastError; }
 
@@ -103,11 +120,14 @@ private:
     void forgetWaitingChanges();
 
     sqlite3 *m_db;
+    EngineFileUse::FileId m_file;
     QString m_path;
     QString m_key;
     std::unique_ptr<LockWait> m_lockWait;
     DbError m_lastError;
     int m_savepointDepth = 0;
+    bool m_gone = false;
+    quint64 m_movedAskedAt = ~quint64(0); // the user's action at which it was last asked
     QHash<QString, sqlite3_stmt *> m_statements;
     QSet<sqlite3_stmt *> m_inUse;
     // The tables each kept statement reads (TablesRead), and those of the one being prepared.

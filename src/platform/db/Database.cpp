@@ -3,6 +3,7 @@
 #include "ChangeNotices.h"
 #include "Connection.h"
 #include "DatabaseTestHooks.h"
+#include "EngineFileUse.h"
 #include "JetLike.h"
 #include "LockWait.h"
 #include "ReaderShelf.h"
@@ -67,14 +68,10 @@ DbError checkHeader(const QString &path)
     return {};
 }
 
-// Opens the file with the given flags and proves that it is a database SQLite can use; the
-// handle, or nullptr with the reason in *error.
-sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error)
+// The engine's handle on the file, proven to be a database it can use; nullptr with the
+// reason in *error.
+sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError *error)
 {
-    if (const DbError header = checkHeader(path); header.isError()) {
-        *error = header;
-        return nullptr;
-    }
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
@@ -111,6 +108,24 @@ sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError 
         *error = e;
         return nullptr;
     }
+    return db;
+}
+
+// Opens the file with the given flags and proves that it is a database SQLite can use; the
+// handle, or nullptr with the reason in *error. The file is counted as open by the engine
+// (*file) from before the engine opens it until the connection closes, or at once here when
+// it fails.
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error,
+                    EngineFileUse::FileId *file)
+{
+    if (const DbError header = checkHeader(path); header.isError()) {
+        *error = header;
+        return nullptr;
+    }
+    *file = EngineFileUse::opened(path);
+    sqlite3 *db = openEngine(path, flags, lockWait, error);
+    if (!db)
+        EngineFileUse::closed(*file);
     return db;
 }
 
@@ -182,11 +197,18 @@ void callFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 
 Result<Database> Database::open(const QString &path)
 {
-    if (const DbError error = checkPath(path); error.isError())
+    if (const DbError error = checkPath(path); error.isError()) {
+        // A window that reads the open catalogue again by its path learns that it has gone,
+        // not that some file could not be found.
+        if (error.number == DbError::FileNotFound && Connection::wasOpenAt(path))
+            return DbError::fileGone(path);
         return error;
+    }
 
     const QString key = QFileInfo(path).canonicalFilePath();
-    if (auto shared = Connection::shared(key))
+    // A connection whose file was replaced under it (deleted, and another made in its place)
+    // is not shared on: the path names the new file now.
+    if (auto shared = Connection::shared(key); shared && !shared->hasMoved())
         return Database(shared);
 
     // Only the windows' thread uses the shared connection (a thread that counts graphs
@@ -194,10 +216,11 @@ Result<Database> Database::open(const QString &path)
     // costs a lock and an unlock for each value a list reads.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
+    EngineFileUse::FileId file;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, &file);
     if (!db)
         return error;
-    auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait));
+    auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait), file);
     Connection::share(conn);
     return Database(conn);
 }
@@ -209,10 +232,11 @@ Result<Database> Database::openReader(const QString &path)
     // Used by one thread at a time: the engine's own locking of each call is not needed.
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error);
+    EngineFileUse::FileId file;
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, &file);
     if (!db)
         return error;
-    return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait)));
+    return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait), file));
 }
 
 Result<Database> Database::takeReader() const
@@ -267,8 +291,8 @@ Outcome Database::execScript(const QString &script) const
     m_conn->lockWaitOver();
     m_conn->scriptFinished(hookCalls);
     if (rc != SQLITE_OK) {
-        const DbError error = DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()),
-                                                  QString::fromUtf8(message ? message : ""));
+        const DbError error = m_conn->errorOf(sqlite3_extended_errcode(m_conn->db()),
+                                              QString::fromUtf8(message ? message : ""));
         sqlite3_free(message);
         return error;
     }
@@ -413,7 +437,11 @@ void Database::setLockWaitNotice(std::function<void(bool waiting)> notice) { Loc
 
 void Database::waitOncePerUserAction() { LockWait::waitOncePerAction(); }
 
-void Database::newUserAction() { LockWait::newAction(); }
+void Database::newUserAction()
+{
+    LockWait::newAction();
+    Connection::newUserAction();
+}
 
 void Database::noticeOtherWriters()
 {

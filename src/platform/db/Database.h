@@ -47,7 +47,8 @@ public:
     Database() = default;
 
     // Opens an existing file read/write; never creates one. A missing file, a directory,
-    // an empty or truncated file and one that is not an SQLite database fail here.
+    // an empty or truncated file and one that is not an SQLite database fail here; a file
+    // open until it was deleted or moved fails with DbError::FileGone.
     [[nodiscard]] static Result<Database> open(const QString &path);
     // A read-only connection of its own on an existing file, shared with nobody: a long
     // read (a report, a graph) runs on it while the windows go on using the file's shared
@@ -112,6 +113,10 @@ public:
     // connection's lock at most once: once a wait has run out, every lock met until
     // newUserAction() fails at once with the same error, rather than waiting again.
     static void waitOncePerUserAction();
+    // The user acts again. Besides the lock waits, each file open for the windows is looked
+    // for at its first statement of the new action: one deleted or moved since it was opened
+    // fails that statement and every later one with DbError::FileGone, rather than being
+    // read on unseen by anybody else.
     static void newUserAction();
     // Asks the engine, for every file open for the windows, whether another connection
     // (another copy of the program, another tool) committed to it since the last asking;

@@ -15,6 +15,8 @@ QString standardText(int number)
                               "duplicate values in the index.");
     case DbError::FileNotFound: return QStringLiteral("Could not find file.");
     case DbError::ReadOnly: return QStringLiteral("Cannot update. Database or object is read-only.");
+    case DbError::FileGone:
+        return QStringLiteral("The file is no longer there: it has been deleted or moved since it was opened.");
     case DbError::InvalidPath: return QStringLiteral("Not a valid path.");
     case DbError::CannotOpen:
         return QStringLiteral("Cannot open database: the file may be damaged or is not a database.");
@@ -41,6 +43,17 @@ DbError DbError::make(int number, const QString &detail)
     e.text = standardText(number);
     if (!detail.isEmpty())
         e.text += QLatin1Char(' ') + detail;
+    return e;
+}
+
+DbError DbError::fileGone(const QString &path)
+{
+    DbError e;
+    e.number = FileGone;
+    e.path = path;
+    // In words wherever it is shown as it is.
+    e.text = QStringLiteral("The file \"%1\" is no longer there: it has been deleted or moved since it was opened.")
+                 .arg(path);
     return e;
 }
 

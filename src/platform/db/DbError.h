@@ -15,6 +15,8 @@ struct DbError
         DuplicateKey = 3022,
         FileNotFound = 3024,
         ReadOnly = 3027,
+        // The file was open, and is no longer where it was opened: deleted or moved since.
+        FileGone = 3043,
         InvalidPath = 3044,
         CannotOpen = 3049,
         FileAccess = 3051,
@@ -37,10 +39,13 @@ struct DbError
     // Where in the SQL text the engine found the fault, in UTF-8 bytes; -1 when it names
     // no place.
     int offset = -1;
+    // The file that is no longer there (FileGone), as it was opened.
+    QString path{};
 
     bool isError() const { return number != None; }
 
     static DbError make(int number, const QString &detail = QString());
+    static DbError fileGone(const QString &path);
     // Maps an SQLite result code and message to the error a window expects.
     static DbError fromSqlite(int extendedCode, const QString &message);
 };

@@ -1,5 +1,6 @@
 #include "ChartWeek.h"
 
+#include "FieldRules.h"
 #include "platform/db/DateText.h"
 
 namespace ChartWeek {
@@ -76,6 +77,10 @@ Entry checkEntry(bool weekDisplay, const QString &dateText, const QString &weekT
         if (!first.isValid())
             return refuse(Entry::Year, QStringLiteral("The Year must be entered into the Chart Year field (if you "
                                                       "wish to enter the Week Number)."));
+        // The week gives a chart date, which is held to the chart date's own rule, in its words.
+        if (first > DateText::today())
+            return refuse(Entry::Week,
+                          FieldRules::afterTodayMessage(QStringLiteral("Chart Date"), DateText::toShort(first)));
         return {Entry::None, QString(), textsOf(first)};
     }
     if (!yearText.trimmed().isEmpty())

@@ -29,7 +29,8 @@ int leadingNumber(const QString &text);
 // What a save makes of an entry window's chart boxes. The shown display counts: the date
 // display reads the date, the week display the week and year, and the other form is
 // derived from it. A display left empty empties all three, so that the three never
-// disagree. A refusal names the box to empty and focus, with its message.
+// disagree; a week and year that give a date after today are refused as that date would
+// be. A refusal names the box to empty and focus, with its message.
 struct Entry
 {
     enum Box { None, Date, Week, Year };

@@ -195,6 +195,9 @@ bool ControlEvents::eventFilter(QObject *, QEvent *event)
         if (!LostFocus.isEmpty()) {
             // While a control loses the focus, the focus widget is already the one it goes to.
             const QPointer<QWidget> to = QApplication::focusWidget();
+            if (fe->reason() == Qt::MouseFocusReason && to && to != m_control)
+                if (const ControlEvents *target = existing(to); target && target->m_takesUnchecked)
+                    return false;
             const QPointer<ControlEvents> self(this);
             run(LostFocus, [](const auto &rule) {
                 rule();

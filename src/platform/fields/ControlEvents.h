@@ -71,6 +71,11 @@ public:
     // more, whatever happens to the controls while they are taken down.
     static void stopWithin(QWidget *window);
 
+    // A click that brings the focus to this control (Cancel, which throws away what was
+    // typed) leaves the control the focus comes from unchecked: its LostFocus rules do not
+    // run. Tab to it still leaves that control by its rules.
+    void leaveUncheckedWhenClicked() { m_takesUnchecked = true; }
+
     // Whether the focus last came towards this control from a field whose LostFocus rule
     // would not let it go (a refused value: the field took the focus back, or sent it
     // elsewhere): the click that made that move must not act. Answered once; the next real
@@ -91,6 +96,7 @@ private:
     bool m_skipGotFocus = false;
     bool m_stopped = false;
     bool m_gainRefused = false;
+    bool m_takesUnchecked = false;
     Qt::FocusReason m_gainReason = Qt::OtherFocusReason;
 };
 

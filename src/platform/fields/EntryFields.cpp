@@ -144,12 +144,14 @@ bool DateField::isSettled() const
            && DateText::toShort(date) == text;
 }
 
+void DateField::holdAsShown() { m_shown = m_field ? m_field->text() : QString(); }
+
 bool DateField::leave()
 {
     if (!m_field || !m_owner.entersDate(m_field))
         return true;
     const QString s = m_field->text().trimmed();
-    if (s.isEmpty() || m_owner.calendarPicksDate(m_field))
+    if (s.isEmpty() || m_field->text() == m_shown || m_owner.calendarPicksDate(m_field))
         return true;
     const QDate today = DateText::today();
     const QString completed = FieldRules::completeDate(s, today);
@@ -172,8 +174,24 @@ bool DateField::leave()
 
 bool ChartBoxes::showsWeek() const { return m_b.date->field()->isHidden(); }
 
+void ChartBoxes::holdAsAgreed()
+{
+    m_b.date->holdAsShown();
+    m_agreed[0] = m_b.date->field()->text();
+    m_agreed[1] = m_b.week->text();
+    m_agreed[2] = m_b.year->text();
+}
+
+bool ChartBoxes::typedSinceAgreed() const
+{
+    return m_b.date->field()->text() != m_agreed[0] || m_b.week->text() != m_agreed[1]
+           || m_b.year->text() != m_agreed[2];
+}
+
 bool ChartBoxes::settle()
 {
+    if (!typedSinceAgreed())
+        return true;
     const bool week = showsWeek();
     QLineEdit *date = m_b.date->field();
     if (!week && !m_b.date->isSettled() && !m_b.date->leave())
@@ -191,6 +209,7 @@ bool ChartBoxes::settle()
     date->setText(entry.texts.date);
     m_b.week->setText(entry.texts.week);
     m_b.year->setText(entry.texts.year);
+    holdAsAgreed();
     return true;
 }
 
@@ -247,13 +266,14 @@ void ChartBoxes::enter(bool editing)
     if (!editing) {
         m_position->clear(); // its boxes wait for a position, empty
         open(false, false);
-        return;
+    } else {
+        const bool chart = !Mandatory::isBlank(m_position);
+        for (QLineEdit *box : {m_b.date->field(), m_b.week, m_b.year}) {
+            setEntryLook(box, chart);
+            box->setEnabled(true);
+        }
     }
-    const bool chart = !Mandatory::isBlank(m_position);
-    for (QLineEdit *box : {m_b.date->field(), m_b.week, m_b.year}) {
-        setEntryLook(box, chart);
-        box->setEnabled(true);
-    }
+    holdAsAgreed();
 }
 
 void ChartBoxes::browse()

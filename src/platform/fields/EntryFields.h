@@ -59,6 +59,10 @@ public:
     bool leave();
     // The text is a finished date, or empty: nothing is left for the leave rule to do.
     bool isSettled() const;
+    // The text the field holds now is the record's as shown (an entry begins on it): the
+    // leave rule passes it by until it is changed, so that a stored date the user never
+    // typed over is kept as it is, never checked into an empty field.
+    void holdAsShown();
     // However much is typed, the focus stays in the field until Enter or Tab moves it.
     void keepFocusWhileTyping() { m_movesOn = false; }
     QLineEdit *field() const { return m_field; }
@@ -68,6 +72,7 @@ private:
     DateOwner &m_owner;
     Spec m_spec;
     bool m_movesOn = true; // the last digit of a whole date moves the focus to `next`
+    QString m_shown;       // the text held as shown (holdAsShown)
 };
 
 // The chart boxes of an entry window: the chart date (a date field) and the chart week and
@@ -91,11 +96,13 @@ public:
     explicit ChartBoxes(const Boxes &boxes) : QObject(boxes.date), m_b(boxes) { m_b.date->keepFocusWhileTyping(); }
 
     bool showsWeek() const;
-    // The save's step: in the date display a date that has not met the date field's leave
-    // rule meets it now (a partly typed "05-03" is completed as leaving the box would
-    // complete it); then the display shown is checked and the other one derived from it
-    // (an empty display empties all three). A refusal is shown and its box emptied and
-    // focused: false.
+    // The save's step. Boxes none of which was typed in since the entry began, or since they
+    // last agreed, keep what they hold, whichever display shows: a date is never rebuilt from
+    // a two-digit year the user did not type. Otherwise, in the date display a date that has
+    // not met the date field's leave rule meets it now (a partly typed "05-03" is completed as
+    // leaving the box would complete it); then the display shown is checked and the other
+    // one derived from it (an empty display empties all three). A refusal is shown and its
+    // box emptied and focused: false.
     bool settle();
     // Shows the week or the date display. While a record is entered the display shown is
     // settled first, so that a typed date becomes its week and year (and back) instead of
@@ -121,7 +128,12 @@ public:
 private:
     void setVisibleDisplay(bool week);
     void open(bool opened, bool emptied);
+    // What the three boxes hold now is taken as agreed: what the entry began on, or what a
+    // settle made of them.
+    void holdAsAgreed();
+    bool typedSinceAgreed() const;
     Boxes m_b;
+    QString m_agreed[3]; // date, week and year as they last agreed
     QPointer<QLineEdit> m_position;
     QPointer<QWidget> m_after;
     std::function<bool()> m_entering;

@@ -131,7 +131,9 @@ ControlsStopper &controlsStopper()
 
 void Form::setControlsStopper(void (*stopWithin)(QWidget *window)) { controlsStopper() = stopWithin; }
 
-Form::Form(const QString &name, Kind kind) : m_kind(kind)
+// Handed once, as the window is made: the window run time's files, which follow every file
+// opened from then on.
+Form::Form(const QString &name, Kind kind) : m_kind(kind), m_files(Forms::runtime().notices())
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -192,6 +194,8 @@ void Form::Load()
     afterLoad();
 }
 
+const Database &Form::database() const { return m_files.database(m_file); }
+
 void Form::addShowing(Showing &showing)
 {
     if (!m_showings.contains(&showing))
@@ -216,7 +220,7 @@ void Form::readShowings()
     rereadDue(due, Showing::Telling::OnChange); // what cannot be read is told there, once
 }
 
-void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling)
+void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, const CatalogChanges &after)
 {
     QPointer<Form> self(this);
     const QList<Showing *> declared = m_showings;
@@ -226,7 +230,7 @@ void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling)
         if (!self || !m_loaded || !m_showings.contains(showing))
             return;
         const bool hangs = showing->hangsOn() && read.contains(showing->hangsOn());
-        if ((due.contains(showing) || hangs) && showing->reread(telling).ok())
+        if ((due.contains(showing) || hangs) && showing->reread(telling, after).ok())
             read << showing;
     }
 }
@@ -595,7 +599,7 @@ bool Form::followChanges(const CatalogChanges &changes)
     ++m_noticesFollowed;
     const CatalogChanges *outer = std::exchange(m_noticeFollowed, &changes);
     QPointer<Form> self(this);
-    rereadDue(due, Showing::Telling::OnChange);
+    rereadDue(due, Showing::Telling::OnChange, changes);
     if (self)
         m_noticeFollowed = outer;
     return true;

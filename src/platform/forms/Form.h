@@ -1,5 +1,6 @@
 #pragma once
 
+#include "NoticeRouting.h"
 #include "Showing.h"
 
 #include <QList>
@@ -13,6 +14,7 @@
 
 #include <QAbstractButton>
 class CatalogChanges;
+class Database;
 class QDialog;
 class QMdiSubWindow;
 
@@ -110,11 +112,16 @@ public:
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
 
-    // The file what the window shows is read from, as the part that opens it answers it now
-    // (the quiz's own); none: the catalogue the windows show. A notice of any other file
+    // The file what the window shows is read from and written to: the catalogue the windows
+    // show, unless the window says it follows the quiz file. A notice of any other file
     // reaches none of what it shows.
-    void followFile(std::function<QString()> file) { m_file = std::move(file); }
-    const std::function<QString()> &followedFile() const { return m_file; }
+    using File = NoticeRouting::File;
+    void followFile(File file) { m_file = file; }
+    File followedFile() const { return m_file; }
+    // The open database of that file, as the window run time hands it to the window when it
+    // is made: it follows the file from one opened to the next, so the window asks it each
+    // time it reads or writes (its stores are made on it), never keeping a copy.
+    const Database &database() const;
     // What the window shows of that file, each a read and a show declared once (a Showing
     // declares itself as it is made, and goes as it goes). The run time reads each one
     // once the window has loaded (unless it was read already), again on each notice that
@@ -213,9 +220,11 @@ private:
     // Reads what is shown and not read yet, once the window has loaded.
     void readShowings();
     // Reads again each of `due`, in the order declared, with what hangs on what was read.
-    void rereadDue(const QList<Showing *> &due, Showing::Telling telling);
+    void rereadDue(const QList<Showing *> &due, Showing::Telling telling,
+                   const CatalogChanges &after = Showing::noNotice());
 
-    std::function<QString()> m_file;
+    File m_file = File::Catalog;
+    const NoticeRouting &m_files;
     QList<Showing *> m_showings;
     bool m_toldUnreadable = false; // the user was told it cannot read, and it still cannot
     bool m_noteUnreadable = false;

@@ -86,16 +86,32 @@ int MsgBox(const QString &text, int flags, const QString &title)
     return MessageService::current().msgBox({text, flags, title});
 }
 
-QString UnreadableWhy(const DbError &error)
+QString UnreadableWhy(const DbError &error, const QString &file)
 {
+    if (error.number == DbError::FileGone)
+        return QStringLiteral(
+                   "The %1 file \"%2\" is no longer there: it has been deleted or moved since it was opened.")
+            .arg(file, error.path);
     return error.number == DbError::Locked
                ? QStringLiteral("It is in use by another program; try again when it is closed.")
                : error.text;
 }
 
+namespace {
+UnreadableExplanation &explanation()
+{
+    static UnreadableExplanation explain = nullptr;
+    return explain;
+}
+} // namespace
+
+void InstallUnreadableExplanation(UnreadableExplanation explain) { explanation() = explain; }
+
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file) + UnreadableWhy(error),
+    const QString explained = explanation() ? explanation()(error, file) : QString();
+    MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file)
+               + (explained.isEmpty() ? UnreadableWhy(error, file) : explained),
            Vb::Exclamation | Vb::OKOnly);
 }
 

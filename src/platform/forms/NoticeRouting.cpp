@@ -35,6 +35,26 @@ void NoticeRouting::watchOtherWriters(QWidget *main)
     });
 }
 
+void NoticeRouting::setFile(File file, std::function<QString()> path, const Database &open)
+{
+    m_files[int(file)] = {std::move(path), &open};
+}
+
+QString NoticeRouting::followedFile(File file) const
+{
+    const Followed &followed = m_files[int(file)];
+    return followed.path ? followed.path() : QString();
+}
+
+const Database &NoticeRouting::database(File file) const
+{
+    // A run time without files (a test of the window layer alone) hands a database that is
+    // not open: every read of it fails, as it would on a file that cannot be opened.
+    static const Database none;
+    const Database *open = m_files[int(file)].open;
+    return open ? *open : none;
+}
+
 void NoticeRouting::deliver(const CatalogChanges &changes)
 {
     if (changes.path.isEmpty())
@@ -46,8 +66,7 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     // Each file followed is named to the notice once.
     QHash<QString, bool> fileFollowed;
     const auto reaches = [&](const Form *form) {
-        const std::function<QString()> &file = form->followedFile();
-        const QString followed = file ? file() : followedFile();
+        const QString followed = followedFile(form->followedFile());
         const auto known = fileFollowed.constFind(followed);
         if (known != fileFollowed.constEnd())
             return *known;

@@ -8,6 +8,7 @@
 
 class ActivationOrder;
 class CatalogChanges;
+class Database;
 class QTimer;
 class QWidget;
 class WindowRegistry;
@@ -27,10 +28,15 @@ public:
 
     NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order);
 
-    // The file the windows show, as the part that opens catalogues answers it: notices for
-    // any other file reach no window. Without it set, no window follows any notice.
-    void setFollowedFile(std::function<QString()> path) { m_followedFile = std::move(path); }
-    QString followedFile() const { return m_followedFile ? m_followedFile() : QString(); }
+    // The files a window follows: the catalogue the windows show, or the quiz file. Each is
+    // its path, as the part that opens such files answers it now, and the one open database
+    // of it, which follows the file from one opened to the next: a window is handed it once
+    // as it is made. Notices for any other file reach no window; without the catalogue set,
+    // no window follows any notice.
+    enum class File { Catalog, Quiz };
+    void setFile(File file, std::function<QString()> path, const Database &open);
+    QString followedFile(File file = File::Catalog) const;
+    const Database &database(File file) const;
 
     // Another copy of the program (or any tool) may write to the same catalogue: asked
     // when the program comes to the front and every few seconds while `main` stands.
@@ -44,6 +50,11 @@ private:
 
     const WindowRegistry &m_windows;
     const ActivationOrder &m_order;
-    std::function<QString()> m_followedFile;
+    struct Followed
+    {
+        std::function<QString()> path;
+        const Database *open = nullptr;
+    };
+    Followed m_files[2];
     QPointer<QTimer> m_otherWriters;
 };

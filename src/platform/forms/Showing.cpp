@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-Showing::Showing(Form &window, std::function<Outcome()> refresh, About about)
-    : m_window(window), m_readAndShow(std::move(refresh)), m_about(std::move(about)), m_on(m_about.on)
+Showing::Showing(Form &window, std::function<Outcome(const CatalogChanges &)> readAndShow, About about)
+    : m_window(window), m_readAndShow(std::move(readAndShow)), m_about(std::move(about)), m_on(m_about.on)
 {
     m_window.addShowing(*this);
 }
@@ -53,13 +53,19 @@ void Showing::learn(QStringList tables, bool readToItsEnd)
     m_learnt = m_learnt || readToItsEnd;
 }
 
-Outcome Showing::reread(Telling telling)
+const CatalogChanges &Showing::noNotice()
+{
+    static const CatalogChanges none;
+    return none;
+}
+
+Outcome Showing::reread(Telling telling, const CatalogChanges &after)
 {
     if (!isOn())
         return {};
     Outcome read;
     const TablesRead reading;
-    const auto run = [this, &read] { read = m_readAndShow(); };
+    const auto run = [this, &read, &after] { read = m_readAndShow(after); };
     if (m_about.inPlace)
         m_about.inPlace(run);
     else

@@ -13,7 +13,8 @@
 #include <type_traits>
 #include <utility>
 
-class CatalogChanges;
+#include "platform/db/ChangeNotices.h"
+
 class Form;
 
 class Showing;
@@ -67,6 +68,17 @@ class Showing
     {
         using type = T;
     };
+    // What a read answers, whether it is asked with the notice it follows or without.
+    template<class Read> struct ReadOf
+    {
+        using type = typename decltype([] {
+            if constexpr (std::is_invocable_v<Read &, const CatalogChanges &>)
+                return std::type_identity<std::invoke_result_t<Read &, const CatalogChanges &>>();
+            else
+                return std::type_identity<std::invoke_result_t<Read &>>();
+        }())::type;
+    };
+    template<class Read> using ValueRead = typename ValueOf<typename ReadOf<Read>::type>::type;
 
 public:
     using Row = ShowingRow;
@@ -75,24 +87,31 @@ public:
     // time, where the user asked for the read (a move, a click).
     enum class Telling { OnChange, Always };
 
-    // `read` returns a Result of the values; `show` takes them.
+    // `read` returns a Result of the values; `show` takes them. A read that takes the notice
+    // it follows is handed it (what wrote, and what it touched: no notice, for a read as the
+    // window loads or moves), as a value, for what it shows to say who changed it.
     template<class Read, class Show>
-    requires std::invocable<Show &, const typename ValueOf<std::invoke_result_t<Read &>>::type &>
-    Showing(Form &window, Read read, Show show, About about = {})
-        : Showing(window,
-                  readAndShow<typename ValueOf<std::invoke_result_t<Read &>>::type>(std::move(read), std::move(show)),
-                  std::move(about))
+    requires std::invocable < Show &, const ValueRead<Read>
+    & > Showing(Form &window, Read read, Show show, About about = {})
+        : Showing(window, readAndShow<ValueRead<Read>>(std::move(read), std::move(show)), std::move(about))
     {}
     // A list that refreshes itself in place (a grid bound to its query): its refresh reads and
     // fills it in one pass.
-    Showing(Form &window, std::function<Outcome()> refresh, About about = {});
+    Showing(Form &window, std::function<Outcome()> refresh, About about = {})
+        : Showing(window,
+                  std::function<Outcome(const CatalogChanges &)>(
+                      [refresh = std::move(refresh)](const CatalogChanges &) { return refresh(); }),
+                  std::move(about))
+    {}
     ~Showing();
     Showing(const Showing &) = delete;
     Showing &operator=(const Showing &) = delete;
 
-    // Reads and shows it now; the engine's error when it could not be read (told to the
-    // window as `telling` says, and it is shown as unreadable). Off, nothing is read.
-    Outcome reread(Telling telling = Telling::OnChange);
+    // Reads and shows it now, after the notice it follows (none: as the window loads, or the
+    // user moves); the engine's error when it could not be read (told to the window as
+    // `telling` says, and it is shown as unreadable). Off, nothing is read.
+    Outcome reread(Telling telling = Telling::OnChange, const CatalogChanges &after = noNotice());
+    static const CatalogChanges &noNotice();
     // What the window read for it itself, outside a reread (as it loads, where it decides
     // from what it finds whether it opens at all, or as the user chooses whose rows it
     // shows): the tables that read read are followed from now on too, and it has been read.
@@ -125,22 +144,27 @@ public:
     bool tellsItself(const DbError &error) const;
 
 private:
+    Showing(Form &window, std::function<Outcome(const CatalogChanges &)> readAndShow, About about);
     void learn(QStringList tables, bool readToItsEnd);
-    template<class Value>
-    static std::function<Outcome()> readAndShow(std::function<Result<Value>()> read,
-                                                std::function<void(const Value &)> show)
+    template<class Value, class Read, class Show> static auto readAndShow(Read read, Show show)
     {
-        return [read = std::move(read), show = std::move(show)]() -> Outcome {
-            const Result<Value> value = read();
-            if (!value.ok())
-                return value.error();
-            show(*value);
-            return {};
-        };
+        return std::function<Outcome(const CatalogChanges &)>(
+            [read = std::move(read), show = std::move(show)](const CatalogChanges &after) mutable -> Outcome {
+                const Result<Value> value = [&] {
+                    if constexpr (std::is_invocable_v<Read &, const CatalogChanges &>)
+                        return read(after);
+                    else
+                        return read();
+                }();
+                if (!value.ok())
+                    return value.error();
+                show(*value);
+                return {};
+            });
     }
 
     Form &m_window;
-    std::function<Outcome()> m_readAndShow;
+    std::function<Outcome(const CatalogChanges &)> m_readAndShow;
     About m_about;
     bool m_on = true;
     QStringList m_tables;

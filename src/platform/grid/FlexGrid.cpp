@@ -37,6 +37,8 @@ FlexGrid::FlexGrid(QWidget *parent)
     // A reset shows every row again: the fixed rows leave the scrolled rows once more.
     connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::keepFixedRowsOnTop);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &FlexGrid::keepFixedRowsOnTop);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &FlexGrid::requestMarkInView);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &FlexGrid::requestMarkInView);
     m_model->resizeCols(2);
     m_model->resizeRows(1);
     connect(this, &QTableView::clicked, this, [this](const QModelIndex &index) {
@@ -551,13 +553,59 @@ void FlexGrid::keyPressEvent(QKeyEvent *event)
         emit Click();
         return;
     }
+    // A move up or down keeps the columns in view: the current column may be one the view
+    // was scrolled away from (a layout leaves the last one current), and the view would
+    // leave the first columns, which say which record a row is, to show it.
+    const bool upOrDown = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+                          && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down
+                              || event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown);
+    const int across = horizontalScrollBar()->value();
     QTableView::keyPressEvent(event);
+    if (upOrDown)
+        horizontalScrollBar()->setValue(across);
     const QModelIndex reached = currentIndex();
     if (reached.isValid() && reached.row() >= fixedRows() && reached.row() != current.row()) {
         m_row = reached.row();
         m_col = reached.column();
         emit Click();
     }
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    // Tabbed to, the grid marks a row the user sees, so that Space or Enter never loads
+    // one out of view; the toolkit alone would mark the first row, wherever the view is.
+    markRowInView(true);
+    QTableView::focusInEvent(event);
+}
+
+void FlexGrid::markRowInView(bool scrollToMarked)
+{
+    const QModelIndex current = currentIndex();
+    const int leftmost = qMax(0, columnAt(0));
+    if (current.isValid() && current.row() >= fixedRows()) {
+        if (scrollToMarked && !rowIsVisible(current.row()))
+            scrollTo(m_model->index(current.row(), leftmost)); // up or down, not across
+        return;
+    }
+    const int top = rowAt(0);
+    if (top >= fixedRows() && top < shownRows())
+        selectionModel()->setCurrentIndex(m_model->index(top, leftmost), QItemSelectionModel::NoUpdate);
+}
+
+void FlexGrid::requestMarkInView()
+{
+    if (m_markPending)
+        return;
+    m_markPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_markPending = false;
+            if (window()->focusWidget() == this)
+                markRowInView(false);
+        },
+        Qt::QueuedConnection);
 }
 
 void FlexGrid::noteMouse(const QPoint &viewportPos)

@@ -152,6 +152,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -190,6 +191,12 @@ private:
     void keepLaidOutColumnsInView(const std::vector<int> &needs);
     void moveColumnWidthRules(int from, int to);
     void noteMouse(const QPoint &viewportPos);
+    // The row the focus marks in view: with none marked, the first row in view is marked
+    // (not chosen); one marked out of view is scrolled to, when asked.
+    void markRowInView(bool scrollToMarked);
+    // Rows read again while the grid has the focus leave no row marked: once they are in
+    // place, the first row in view is.
+    void requestMarkInView();
     void raiseDblClick(const QModelIndex &index);
     // The fixed rows that exist, their heights and the whole strip's height, in pixels.
     int shownFixedRows() const { return qMin(m_fixedRows, shownRows()); }
@@ -210,6 +217,7 @@ private:
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     QMetaObject::Connection m_followKeyboard;
+    bool m_markPending = false;
     QTimer *m_fitTimer;
     std::set<int> m_wholeCols;
     std::map<int, int> m_laidOutTwips; // each column's width in its window's layout

@@ -239,9 +239,28 @@ Result<RowShape, ReportError> shapeRows(const ReportTemplate &t, const QStringLi
     return shape;
 }
 
+// An amount of a money column, kept when it is the widest so far. Every character of an
+// amount (digits, sign, point) is about as wide as a digit: the longest is the widest.
+void keepWidest(QByteArray *widest, QByteArrayView amount)
+{
+    if (widest && amount.size() > widest->size())
+        *widest = amount.toByteArray();
+}
+
+bool isAmount(const QString &text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text)
+        if (!(c.isDigit() || c == u'.' || c == u'-'))
+            return false;
+    return true;
+}
+
 // One cell of the current row, formatted for its column, onto the page. Text goes as the
-// engine holds it; only what needs formatting passes through a QString.
-void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellFormat format)
+// engine holds it; only what needs formatting passes through a QString. An amount of a
+// money column is also offered to `widest`.
+void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellFormat format, QByteArray *widest)
 {
     const Statement::Type type = rows.type(index);
     if (type == Statement::Type::Null) {
@@ -265,10 +284,15 @@ void putCell(ReportPageWriter &pages, const Statement &rows, int index, CellForm
     if (format == CellFormat::Money && type != Statement::Type::Text) {
         char amount[64];
         const int n = std::snprintf(amount, sizeof amount, "%.2f", rows.realValue(index));
-        pages.cell(QByteArrayView(amount, qBound(0, n, int(sizeof amount) - 1)));
+        const QByteArrayView text(amount, qBound(0, n, int(sizeof amount) - 1));
+        pages.cell(text);
+        keepWidest(widest, text);
         return;
     }
-    pages.cell(formatCell(rows.value(index), format).toUtf8());
+    const QString text = formatCell(rows.value(index), format);
+    pages.cell(text.toUtf8());
+    if (format == CellFormat::Money && isAmount(text))
+        keepWidest(widest, text.toLatin1());
 }
 
 bool allEmpty(const Statement &rows, const QList<int> &columns)
@@ -332,6 +356,7 @@ Result<std::unique_ptr<ReportDocument>, ReportError> ReportDocument::build(const
         pages.endGroup();
     };
     const int cells = int(shape.columns.size());
+    doc->m_widestAmounts.resize(cells);
     while (rows.step()) {
         if (t.group) {
             const bool keyNull = rows.type(shape.group) == Statement::Type::Null;
@@ -351,7 +376,8 @@ Result<std::unique_ptr<ReportDocument>, ReportError> ReportDocument::build(const
             continue;
         pages.detail(cells);
         for (int c = 0; c < cells; ++c)
-            putCell(pages, rows, shape.columns[c], t.columns[c].format);
+            putCell(pages, rows, shape.columns[c], t.columns[c].format,
+                    t.columns[c].format == CellFormat::Money ? &doc->m_widestAmounts[c] : nullptr);
         ++inGroup;
         ++doc->m_detailLines;
     }

@@ -81,6 +81,9 @@ public:
     // The date of the run, as the footer shows it.
     QString printedOn() const { return m_printedOn; }
     qint64 detailLines() const { return m_detailLines; }
+    // The widest amount of a money column as printed (empty for any other column, or one
+    // with no amount), so that its column can be made wide enough for every amount.
+    QString widestAmount(int column) const { return QString::fromLatin1(m_widestAmounts.value(column)); }
 
 private:
     friend class ReportPageWriter;
@@ -89,6 +92,7 @@ private:
     ReportTemplate m_template;
     QString m_printedOn;
     qint64 m_detailLines = 0;
+    QList<QByteArray> m_widestAmounts; // by column
     std::unique_ptr<QTemporaryFile> m_pages;
     QList<qint64> m_offsets;
     mutable int m_cachedIndex = -1;

@@ -98,19 +98,49 @@ QString fitted(const QString &text, const QFont &font, double width)
     return metrics.elidedText(text, Qt::ElideRight, width / kMeasureSlack);
 }
 
-QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics &m, QString *why)
+namespace {
+
+// The room a cell needs for a text in that font: its width, with the measure's slack, and
+// the padding on each side.
+double neededFor(const QString &text, const QFont &font)
 {
-    const QFontMetricsF metrics(headingFont());
-    QList<double> widths, least;
+    return std::ceil(QFontMetricsF(font).horizontalAdvance(text) * kMeasureSlack) + 2 * kCellPadding;
+}
+
+// The room an amount of that many characters needs at most: each digit as wide as the
+// font's widest digit.
+double neededForAmount(const QString &amount, const QFont &font)
+{
+    if (amount.isEmpty())
+        return 0;
+    const QFontMetricsF metrics(font);
+    QChar widestDigit = u'0';
+    for (char16_t d = u'1'; d <= u'9'; ++d)
+        if (metrics.horizontalAdvance(QChar(d)) > metrics.horizontalAdvance(widestDigit))
+            widestDigit = QChar(d);
+    QString widest = amount;
+    for (QChar &c : widest)
+        if (c.isDigit())
+            c = widestDigit;
+    return neededFor(widest, font);
+}
+
+QList<ColumnPlace> placeColumns(const ReportTemplate &t, const ReportPageMetrics &m, const QList<double> &values,
+                                QString *why)
+{
+    QList<double> widths, least, floor;
     double total = 0;
     double headings = 0;
-    for (const ReportColumn &c : t.columns) {
+    double floors = 0;
+    for (int c = 0; c < t.columns.size(); ++c) {
         // A heading is never cut: its column is at least as wide as the heading needs.
-        const double needed = std::ceil(metrics.horizontalAdvance(c.heading) * kMeasureSlack) + 2 * kCellPadding;
+        const double needed = neededFor(t.columns[c].heading, headingFont());
         least << needed;
-        widths << qMax<double>(c.width, needed);
+        floor << qMax(needed, values.value(c));
+        widths << qMax<double>(t.columns[c].width, floor.last());
         total += widths.last();
         headings += needed;
+        floors += floor.last();
     }
     const double room = m.bodyWidth();
     if (headings > room) {
@@ -129,11 +159,16 @@ QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics
         return {};
     }
     if (total > room) {
-        // The columns wider than their headings give up the excess in proportion.
-        const double spare = total - headings;
+        // The columns wider than they must be give up the excess in proportion; amounts are
+        // cut only where they and the headings cannot share the page.
+        if (floors > room) {
+            floor = least;
+            floors = headings;
+        }
+        const double spare = total - floors;
         const double excess = total - room;
         for (int c = 0; c < widths.size(); ++c)
-            widths[c] -= (widths[c] - least[c]) * excess / spare;
+            widths[c] -= (widths[c] - floor[c]) * excess / spare;
     }
     QList<ColumnPlace> places;
     double x = ReportPageMetrics::kMargin;
@@ -144,10 +179,25 @@ QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics
     return places;
 }
 
+} // namespace
+
+QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics &m, QString *why)
+{
+    return placeColumns(t, m, {}, why);
+}
+
+QList<ColumnPlace> columnPlaces(const ReportDocument &doc)
+{
+    QList<double> values;
+    for (int c = 0; c < doc.layout().columns.size(); ++c)
+        values << neededForAmount(doc.widestAmount(c), detailFont());
+    return placeColumns(doc.layout(), doc.metrics(), values, nullptr);
+}
+
 void paintPage(QPainter &p, const ReportDocument &doc, int index)
 {
     const ReportPageMetrics m = doc.metrics();
-    const QList<ColumnPlace> places = columnPlaces(doc.layout(), m);
+    const QList<ColumnPlace> places = columnPlaces(doc);
     p.save();
     // A page reads from the left on every device: a painter on the window would lay its
     // lines out so, one on the printer in the direction of each line's first letter.

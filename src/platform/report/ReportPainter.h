@@ -33,6 +33,10 @@ void paintPage(QPainter &painter, const ReportDocument &doc, int index);
 // room they have beyond their headings, in proportion. Empty, with the reason in *why
 // (naming the template's line), when the headings alone need more room than the page has.
 QList<ColumnPlace> columnPlaces(const ReportTemplate &t, const ReportPageMetrics &m, QString *why = nullptr);
+// The columns' places on the pages of a report: as above, and a money column at least as
+// wide as the widest amount it prints, so that no amount is cut; where the amounts and the
+// headings together need more room than the page has, only the headings are kept whole.
+QList<ColumnPlace> columnPlaces(const ReportDocument &doc);
 
 // A text as a cell of that width shows it in that font: whole, or cut with "…" so that
 // it ends inside the cell and never runs into its neighbour.
