@@ -128,11 +128,13 @@ namespace {
 
 QString whereText(const QString &where) { return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where; }
 
+// The rows looked up one by one in the order of their ids, as the program reads a page.
 QString pageSql(const QString &from, const QString &joins, const QString &columns, const QString &rowid)
 {
-    QString marks = QStringLiteral("?,").repeated(QueryRowSource::kPageRows);
-    marks.chop(1);
-    return QStringLiteral("SELECT %1, %2 FROM %3%4 WHERE %1 IN (%5)").arg(rowid, columns, from, joins, marks);
+    const QString named = rowid.contains(u'.') ? rowid : from.section(u' ', 0, 0) + u'.' + rowid;
+    return QStringLiteral(
+               "SELECT %1, %2 FROM (SELECT value AS wantedRow FROM json_each(?)) CROSS JOIN %3%4 WHERE %1 = wantedRow")
+        .arg(named, columns, from, joins);
 }
 
 } // namespace
@@ -143,9 +145,8 @@ PlainPage::PlainPage(const QString &from, const QString &joins, const QString &c
 
 size_t PlainPage::read(const std::vector<qint64> &ids)
 {
-    for (int i = 0; i < QueryRowSource::kPageRows; ++i)
-        m_page.bind(i + 1, size_t(i) < ids.size() ? ids[size_t(i)] : qint64(0));
-    return m_page.run();
+    const auto end = ids.begin() + ptrdiff_t(std::min(ids.size(), size_t(QueryRowSource::kPageRows)));
+    return m_page.bind(1, jsonIds(std::vector<qint64>(ids.begin(), end))).run();
 }
 
 QByteArray jsonIds(const std::vector<qint64> &ids)
@@ -243,7 +244,7 @@ void closeWindow(Form *w)
 }
 
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare,
-        const std::function<void()> &setUp)
+        const std::function<void()> &setUp, benchmark::BenchmarkReporter *reporter)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -271,8 +272,8 @@ int run(int argc, char **argv, const QString &fileName, const std::function<void
     if (setUp)
         setUp();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    RatioReporter ratios;
+    benchmark::RunSpecifiedBenchmarks(reporter ? reporter : &ratios);
     benchmark::Shutdown();
     // The files are let go here, as the program lets them go, not left to the statics.
     ReleaseDatabases();

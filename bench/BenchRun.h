@@ -37,9 +37,10 @@ sqlite3 *plain();
 
 // Builds the catalogue (or takes the one SONDRILLA_BENCH_CATALOG names, when it exists),
 // lets `prepare` add to a new one, calls `setUp` once the file is there, then runs the
-// registered benchmarks. The exit code.
+// registered benchmarks, reported by `reporter` (the table of ratios when none is given).
+// The exit code.
 int run(int argc, char **argv, const QString &fileName, const std::function<void(Database &)> &prepare = {},
-        const std::function<void()> &setUp = {});
+        const std::function<void()> &setUp = {}, benchmark::BenchmarkReporter *reporter = nullptr);
 
 // A window of the program, loaded as its menu item loads it (served the opener's request,
 // where it takes one); and closed, its memory let go.

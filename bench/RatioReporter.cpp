@@ -10,12 +10,10 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
         const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
         if ((run.run_type != Run::RT_Iteration && !median) || run.iterations == 0 || run.error_occurred)
             continue;
-        const std::string name = run.run_name.str();
-        const auto slash = name.find('/');
-        if (slash == std::string::npos)
+        const auto [name, side] = actionAndSide(run.run_name.str());
+        if (side.empty())
             continue;
-        const std::string side = name.substr(slash + 1, name.find('/', slash + 1) - slash - 1);
-        Action &action = m_actions[name.substr(0, slash)];
+        Action &action = m_actions[name];
         action.ms[side] = run.GetAdjustedRealTime() * 1e3 / benchmark::GetTimeUnitMultiplier(run.time_unit);
         if (side == "ours") {
             for (const char *counter : {"peakMB", "openMB", "closedMB"}) {
@@ -28,6 +26,14 @@ void RatioReporter::ReportRuns(const std::vector<Run> &runs)
                 action.countedFirst = counted->second.value;
         }
     }
+}
+
+std::pair<std::string, std::string> RatioReporter::actionAndSide(const std::string &name)
+{
+    const auto slash = name.find('/');
+    if (slash == std::string::npos)
+        return {name, {}};
+    return {name.substr(0, slash), name.substr(slash + 1, name.find('/', slash + 1) - slash - 1)};
 }
 
 double RatioReporter::goalFor(const Action &action)

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 // Prints the usual table, then one line per action measured as "Action/ours",
 // "Action/sqlite" (plain SQLite doing the same work) and "Action/minimum" (plain SQLite
@@ -19,6 +20,8 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run> &runs) override;
     void Finalize() override;
+    // "Action/side/..." as the action and the side; no side for a name without one.
+    static std::pair<std::string, std::string> actionAndSide(const std::string &name);
 
 private:
     struct Action

@@ -266,6 +266,29 @@ private slots:
         QCOMPARE(heard, 1);
     }
 
+    // Along an index, with the count left for later, a chunk of rows is at hand but only the
+    // first screen's ids are read as the list opens: the others come, in the order, when one
+    // of them is first asked for, the count still to come.
+    void firstChunkBeyondTheScreenReadWhenAsked()
+    {
+        Catalog cat;
+        const int screen = 20;
+        auto ids = OrderedIds::open(cat.db, tracks(QString(), {{"Title"}}), OrderedIds::Counting::Later, nullptr,
+                                    screen)
+                       .value_or(nullptr);
+        QVERIFY(ids);
+        QVERIFY(ids->countPending());
+        QCOMPARE(ids->countAtHand(), OrderedIds::kChunk);
+        QCOMPARE(ids->readyFrom(0, OrderedIds::kChunk), screen);
+        const QList<qint64> expected = wholeOrder(cat.db, QString(), {{"Title"}}, {});
+        QCOMPARE(ids->at(OrderedIds::kChunk - 1), expected[OrderedIds::kChunk - 1]);
+        QCOMPARE(ids->readyFrom(0, OrderedIds::kChunk), OrderedIds::kChunk);
+        QVERIFY(ids->countPending());
+        for (int r = 0; r < OrderedIds::kChunk; ++r)
+            QCOMPARE(ids->at(r), expected[r]);
+        QCOMPARE(ids->count(), int(expected.size()));
+    }
+
     // Rows an index finds but the engine sorts are sorted once, after the first screen: they
     // are counted aside, then the rest of their ids read at once, aside, in the order.
     void rowsSortedAfterTheFirstChunkAreReadAtOnce()

@@ -218,10 +218,11 @@ void Connection::onRowChanged(void *self, int op, const char *database, const ch
 int Connection::onAuthorize(void *self, int action, const char *table, const char *, const char *database, const char *)
 {
     auto *conn = static_cast<Connection *>(self);
-    // A temporary work table, or the engine's own schema, is no table of the catalogue. A
-    // table counted without a column read (count(*)) comes without its database's name.
+    // A temporary work table, the engine's own schema, or a list of values it reads as a
+    // table (json_each: the ids of a page of rows) is no table of the catalogue. A table
+    // counted without a column read (count(*)) comes without its database's name.
     if (action != SQLITE_READ || !conn->m_preparing || !table || (database && strcmp(database, "main") != 0)
-        || sqlite3_strnicmp(table, "sqlite_", 7) == 0)
+        || sqlite3_strnicmp(table, "sqlite_", 7) == 0 || sqlite3_strnicmp(table, "json_", 5) == 0)
         return SQLITE_OK;
     const QString name = QString::fromUtf8(table);
     if (!conn->m_preparing->contains(name, Qt::CaseInsensitive))

@@ -70,7 +70,7 @@ DbError checkHeader(const QString &path)
 
 // The engine's handle on the file, proven to be a database it can use; nullptr with the
 // reason in *error.
-sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped)
+sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError *error)
 {
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
@@ -82,14 +82,10 @@ sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError 
         return nullptr;
     }
     sqlite3_extended_result_codes(db, 1);
-    // The windows' connection, kept open, reads its pages through a mapping of the file
-    // rather than by a system call and a copy each: a count over the index of a million
-    // tracks reads thousands of pages, and they stay mapped from one read to the next. A
-    // reader for a pass over rows that are rarely read twice would pay for mapping each
-    // page it reads, more than for reading it once.
-    // (The engine still writes through the file; a file it cannot map is read as before.)
-    if (mapped)
-        sqlite3_exec(db, "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
+    // Every page is read by a read of its own, never through a mapping of the file: a page
+    // fault of a mapping reads the pages around it as well (megabytes on a disk that reads
+    // ahead far), so that a first screen of forty rows from a cold cache would read a good
+    // part of a million tracks' catalogue, and a count all of it.
     lockWait.attach(db);
     if (!registerFunctions(db)) {
         const int code = sqlite3_extended_errcode(db);
@@ -119,7 +115,7 @@ sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError 
 // handle, or nullptr with the reason in *error. The file is counted as open by the engine
 // (*file) from before the engine opens it until the connection closes, or at once here when
 // it fails.
-sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error, bool mapped,
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error,
                     EngineFileUse::FileId *file)
 {
     if (const DbError header = checkHeader(path); header.isError()) {
@@ -127,7 +123,7 @@ sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError 
         return nullptr;
     }
     *file = EngineFileUse::opened(path);
-    sqlite3 *db = openEngine(path, flags, lockWait, error, mapped);
+    sqlite3 *db = openEngine(path, flags, lockWait, error);
     if (!db)
         EngineFileUse::closed(*file);
     return db;
@@ -221,7 +217,7 @@ Result<Database> Database::open(const QString &path)
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
     EngineFileUse::FileId file;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, true, &file);
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, &file);
     if (!db)
         return error;
     auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait), file);
@@ -229,9 +225,7 @@ Result<Database> Database::open(const QString &path)
     return Database(conn);
 }
 
-namespace {
-
-Result<std::shared_ptr<Connection>> readerOf(const QString &path, bool mapped)
+Result<Database> Database::openReader(const QString &path)
 {
     if (const DbError error = checkPath(path); error.isError())
         return error;
@@ -239,28 +233,10 @@ Result<std::shared_ptr<Connection>> readerOf(const QString &path, bool mapped)
     auto lockWait = std::make_unique<LockWait>();
     DbError error;
     EngineFileUse::FileId file;
-    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, mapped, &file);
+    sqlite3 *db = openHandle(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, *lockWait, &error, &file);
     if (!db)
         return error;
-    return std::make_shared<Connection>(db, path, QString(), std::move(lockWait), file);
-}
-
-} // namespace
-
-Result<Database> Database::openReader(const QString &path)
-{
-    Result<std::shared_ptr<Connection>> conn = readerOf(path, false);
-    if (!conn)
-        return conn.error();
-    return Database(std::move(conn).value());
-}
-
-Result<Database> Database::openMappedReader(const QString &path)
-{
-    Result<std::shared_ptr<Connection>> conn = readerOf(path, true);
-    if (!conn)
-        return conn.error();
-    return Database(std::move(conn).value());
+    return Database(std::make_shared<Connection>(db, path, QString(), std::move(lockWait), file));
 }
 
 Result<Database> Database::takeReader() const

@@ -54,10 +54,6 @@ public:
     // read (a report, a graph) runs on it while the windows go on using the file's shared
     // connection, and it can never change the file.
     [[nodiscard]] static Result<Database> openReader(const QString &path);
-    // The same, reading the file through a mapping of it, for a reader kept for reads that
-    // go over the same pages again (ReaderShelf): the pages one read brings in are there
-    // for the next without a copy.
-    [[nodiscard]] static Result<Database> openMappedReader(const QString &path);
     // A reader of this shared connection's file for a long pass over its rows: one it
     // keeps, or a new one; handed back with keepReader once the pass is over, for the next.
     [[nodiscard]] Result<Database> takeReader() const;

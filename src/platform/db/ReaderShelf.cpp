@@ -21,13 +21,11 @@ Result<Database> ReaderShelf::take(Use use)
             return reader;
         }
     }
-    if (use == Use::Counts)
-        return Database::openMappedReader(m_path);
     Result<Database> reader = Database::openReader(m_path);
     if (reader.ok()) {
-        // A pass over an index of a few megabytes (the titles of a hundred thousand albums)
-        // finds its pages at hand again the next time. A reader that keeps the engine's
-        // own smaller cache reads all the same.
+        // A read over an index of a few megabytes (a count of a million tracks, a pass over
+        // the titles of a hundred thousand albums) finds its pages at hand again the next
+        // time. A reader that keeps the engine's own smaller cache reads all the same.
         const Result<Written> sized = reader->exec(QStringLiteral("PRAGMA cache_size = -16384"));
         Q_UNUSED(sized);
     }

@@ -14,10 +14,9 @@ class Connection;
 // again at each read. Any thread takes and gives back; a reader taken is used by one read
 // at a time.
 //
-// Readers for counts map the file: a count goes over the same pages of an index every
-// time, which stay mapped from one count to the next. Readers for passes over the rows do
-// not: a pass over a million rows touches pages that are rarely read twice, and mapping a
-// page costs more than reading it once.
+// Readers for counts and readers for passes over the rows are kept apart: a count goes over
+// the same pages of an index every time, which its reader keeps from one count to the next,
+// where a pass would push them out with pages that are rarely read twice.
 class ReaderShelf
 {
 public:

@@ -84,8 +84,15 @@ Result<std::shared_ptr<OrderedIds>> OrderedIds::open(const Database &db, const Q
         ids->readNow(Reading::Ids);
         return ids->m_failure.isError() ? ids->failed() : ids;
     }
-    // Along an index a chunk costs next to nothing; otherwise a screen's worth is found.
-    if (!ids->readFirst(ids->m_whole ? qMax(1, firstRows) : kChunk))
+    // Rows read whole: a screen's worth is found first. Along an index, a chunk's rows are
+    // at hand from the start; where they are counted later, only the screen's ids are read
+    // now (a leaf page of the index or two, where a chunk's ids take tens of them: from a
+    // cold cache, most of what the first screen would wait for), and the rest of the chunk
+    // once a row of it is asked for.
+    const bool screenFirst = ids->m_whole || (counting == Counting::Later && ids->m_parts.size() == 1);
+    if (!ids->readFirst(screenFirst ? qMax(1, firstRows) : kChunk))
+        return ids->failed();
+    if (!ids->m_whole && ids->m_countPending && !ids->holdFirstChunk())
         return ids->failed();
     if (counting == Counting::First && ids->m_countPending) {
         ids->readNow(ids->m_whole ? Reading::Ids : Reading::Counts);
@@ -190,6 +197,29 @@ bool OrderedIds::readFirst(int rows)
     m_idsPending = more && m_whole;
     if (!more)
         placeParts();
+    return true;
+}
+
+bool OrderedIds::holdFirstChunk()
+{
+    if (m_count >= kChunk)
+        return true;
+    // Every row of the table, up to a chunk and one more, counted through whichever index
+    // the engine finds smallest: a few pages.
+    const Result<QVariant> rows = m_db.scalar(
+        QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 LIMIT %2)").arg(m_query.from()).arg(kChunk + 1));
+    if (!rows) {
+        m_failure = rows.error();
+        return false;
+    }
+    const int held = rows->toInt();
+    m_count = qMax(m_count, qMin(held, kChunk));
+    if (held <= kChunk) {
+        // That is every row.
+        m_parts.front().count = m_count;
+        m_countPending = false;
+        placeParts();
+    }
     return true;
 }
 
@@ -434,7 +464,8 @@ bool OrderedIds::readChunk(Part &part, int chunk)
     if (part.chunks.size() <= size_t(chunk))
         part.chunks.resize(size_t(chunk) + 1);
     const int first = chunk * kChunk;
-    const int size = qMin(kChunk, part.count - first);
+    // Before the count, the rows at hand are those known to be there.
+    const int size = qMin(kChunk, (part.count >= 0 ? part.count : m_count - part.first) - first);
     std::vector<qint64> ids(size_t(qMax(0, size)), 0);
     Statement st(m_db.connection(), select(part, false) + QStringLiteral(" LIMIT ? OFFSET ?"));
     if (st.bind(m_query.params + QVariantList{kChunk, first}))
@@ -468,7 +499,7 @@ qint64 OrderedIds::at(int row)
         // Rows read whole come all at once; along an index, the row's chunk.
         if (m_whole)
             readIds();
-        else if (!m_countPending)
+        else
             readChunk(*part, int(chunk));
     }
 }
@@ -508,7 +539,8 @@ bool OrderedIds::hasChunkOf(int row) const
 {
     const Part &part = m_parts.front();
     const size_t chunk = size_t((row - part.first) / kChunk);
-    return chunk < part.chunks.size() && !part.chunks[chunk].empty();
+    // The first chunk may hold only the first screen's ids.
+    return chunk < part.chunks.size() && size_t((row - part.first) % kChunk) < part.chunks[chunk].size();
 }
 
 void OrderedIds::takeChunk(int chunk, std::vector<qint64> ids)

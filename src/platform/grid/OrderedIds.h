@@ -116,7 +116,7 @@ public:
     // a chunk may then be read from a row whose place is known (takeChunk) rather than by
     // skipping every row before it.
     bool readsChunks() const { return !m_whole && !m_countPending && m_parts.size() == 1; }
-    // Whether the ids of row `row`'s chunk are at hand (rows read a chunk at a time).
+    // Whether the id of row `row` is at hand in its chunk (rows read a chunk at a time).
     bool hasChunkOf(int row) const;
     // The ids of chunk `chunk`, read elsewhere in the order as the table is now (rows read a
     // chunk at a time).
@@ -162,6 +162,10 @@ private:
     // Reads the first `rows` rows of the order (and one more, which tells whether there are
     // more): the rows at hand, and every row when that was all of them.
     bool readFirst(int rows);
+    // The first rows read, the count left for later: a chunk of rows at hand, those beyond
+    // the rows read found where they are not all the rows there are (or, when they are,
+    // counted).
+    bool holdFirstChunk();
     RestReads restReads(Reading what) const;
     static Result<QVariant> readRest(Connection *conn, const RestReads &reads, Rest &rest);
     // The rest read on the file's own connection; aside (false when it cannot be).

@@ -156,8 +156,15 @@ Outcome QueryRowSource::openPaged(const RecordSource &source, const QueryRowSour
             return ids.error();
         m_ids = *ids;
     }
-    m_pageSql =
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %1 IN (").arg(idQuery.rowid, source.columnList(), rowsFrom());
+    // The page's rows are looked up one by one in the order of their ids, as the screen
+    // shows them: rows named by an IN list the engine reads in rowid order, and where they
+    // lie close together (a table of a few hundred pages) the system takes those rising
+    // reads for a file read through and reads far ahead of them.
+    const QString rowid = idQuery.rowid.contains(u'.') ? idQuery.rowid
+                                                       : source.table + QStringLiteral(".") + idQuery.rowid;
+    m_pageSql = QStringLiteral("SELECT %1, %2 FROM (SELECT value AS wantedRow FROM json_each(?)) CROSS JOIN %3 "
+                               "WHERE %1 = wantedRow")
+                    .arg(rowid, source.columnList(), rowsFrom());
     return {};
 }
 
@@ -241,15 +248,11 @@ const std::vector<QStringList> &QueryRowSource::page(int number, int needed)
     int last = qMin(countPending() ? rowsAtHand() : rowCount(), first + kPageRows);
     if (const int ready = m_ids->readyFrom(first, last - first); ready > needed)
         last = first + ready;
-    QVariantList ids;
-    ids.reserve(last - first);
+    std::vector<qint64> ids;
+    ids.reserve(size_t(last - first));
     for (int r = first; r < last; ++r)
-        ids << m_ids->at(r);
-    QString sql = m_pageSql;
-    sql += QStringLiteral("?,").repeated(int(ids.size()));
-    sql.chop(1);
-    sql += u')';
-    const Result<Rows> r = m_db.query(sql, ids);
+        ids.push_back(m_ids->at(r));
+    const Result<Rows> r = m_db.query(m_pageSql, {OrderedIds::among(m_ids->query().rowid, ids).value});
     std::unordered_map<qint64, QStringList> byId;
     // A grid row has no way to say that it could not be read: a page that fails shows its
     // rows empty, as rows deleted meanwhile show.
@@ -259,8 +262,8 @@ const std::vector<QStringList> &QueryRowSource::page(int number, int needed)
     // In the order of the ids; a row deleted since the grid opened shows empty.
     std::vector<QStringList> rows;
     rows.reserve(size_t(last - first));
-    for (const QVariant &id : std::as_const(ids)) {
-        auto it = byId.find(id.toLongLong());
+    for (const qint64 id : ids) {
+        auto it = byId.find(id);
         rows.push_back(it != byId.end() ? std::move(it->second) : QStringList());
     }
     if (m_pages.size() >= kKeptPages) {
