@@ -211,13 +211,11 @@ private slots:
         Catalogue c(loanCatalog());
         Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
         QVERIFY(LoanStore::albumsOnLoanSource().isOneTable());
+        // Each album lent comes with its loan's borrower.
         QStringList titles;
         for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
-            titles << lent.text(QStringLiteral("Title"));
-        QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
-        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(2)).value();
-        QVERIFY(LoanStore::loanOfAlbumSource(2).isOneTable());
-        QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
+            titles << lent.text(QStringLiteral("Title")) + u'|' + lent.text(QStringLiteral("Borrower"));
+        QCOMPARE(titles, QStringList({"Kind of Blue|Ann", "Rock & Roll|Bob"}));
         // The conditions that pick an album to lend and one to view.
         QCOMPARE(
             c.stored(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE ") + LoanStore::notOnLoanCondition()),
