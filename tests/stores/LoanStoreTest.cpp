@@ -224,6 +224,25 @@ private slots:
                  QStringLiteral("1,2"));
     }
 
+    // The register shows each album's first loan, the one a change or an end writes; an
+    // album flagged as lent without a loan row shows none, never another album's.
+    void eachAlbumLentComesWithItsFirstLoan()
+    {
+        Catalogue c(loanCatalog()
+                    + QStringLiteral("INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (1, 'Second row', "
+                                     "'2026-12-01');"
+                                     "INSERT INTO Albums (ID, Title, Loan) VALUES (5, 'Orphan', 1);"));
+        Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
+        QStringList shown;
+        for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
+            shown << QStringList{lent.text(QStringLiteral("ID")), lent.text(QStringLiteral("Borrower")),
+                                 lent.text(QStringLiteral("LoanDate")), lent.text(QStringLiteral("ExpectedBack")),
+                                 lent.value(LoanStore::loanRowColumn()).isNull() ? QStringLiteral("no loan")
+                                                                                 : QStringLiteral("loan")}
+                         .join(u'|');
+        QCOMPARE(shown, QStringList({"1|Ann|2026-11-01|2026-12-24|loan", "2|Bob|2026-10-05||loan", "5||||no loan"}));
+    }
+
     void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
     void anUnreadableCatalogueIsNeverNone()
     {
