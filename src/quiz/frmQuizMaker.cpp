@@ -92,7 +92,7 @@ frmQuizMaker::frmQuizMaker()
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown({.table = QuizTable::Quiz, .data = Data1, .rows = {.table = QuizTable::Quiz}, .file = File::Quiz});
+    declareShown({.table = QuizTable::Quiz, .data = Data1, .rows = QuizStore::questionsSource(), .file = File::Quiz});
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
