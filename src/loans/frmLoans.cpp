@@ -13,7 +13,6 @@
 #include "platform/forms/WindowPlacement.h"
 #include "records/CommandButtons.h"
 #include "records/DateCalendar.h"
-#include "shell/AppState.h"
 #include "shell/OlderLayout.h"
 #include "shell/SharedRoutines.h"
 #include "stores/AlbumStore.h"
@@ -27,7 +26,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <utility>
 
 namespace {
 
@@ -51,7 +49,7 @@ constexpr RecordFields::Layout kLayout{.column = {750, 450},
                                        .captionDrop = 60,
                                        .captions = {Controls::CaptionStyle::InColumn, kCaptionRight, 255}};
 
-// The album lent, shown; the loan's fields, bound to the loan of the album shown; the notes.
+// The album lent, shown; the loan's fields, bound to the loan read with it; the notes.
 // Notes takes its Tab place before the fields. The dates' keys and leave rules are the
 // window's own (wireFields); Enter in the loan date fills in today.
 constexpr Row kFields[] = {
@@ -64,57 +62,37 @@ constexpr Row kFields[] = {
                                     " Album Title for Currently Displayed Loan Record "),
     Row::entry<&frmLoans::txtBorrower>({"Borrower", 0}, {kValueLeft, 2415}, &Column::Loans::Borrower,
                                        " Borrower's Name ")
-        .inSecondColumn()
-        .boundIn(&frmLoans::Data2),
+        .inSecondColumn(),
     Row::entry<&frmLoans::txtOutDate>({"Loan Date", 0}, {kValueLeft, 2415}, &Column::Loans::LoanDate,
                                       " Double-Click to display Calendar ")
         .inSecondColumn()
-        .boundIn(&frmLoans::Data2)
         .ownKeysAndRules()
         .enterOwn(),
     Row::entry<&frmLoans::txtBackDate>({"Expected Back", 0}, {kValueLeft, 2415}, &Column::Loans::ExpectedBack,
                                        " Double-Click to display Calendar ")
         .inSecondColumn()
-        .boundIn(&frmLoans::Data2)
         .ownKeysAndRules(),
     Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0}).inSecondColumn(),
 };
 
-// A field or a table the register uses that the catalogue lacks (another program took it
-// away while the window was open) is named, with the way to add it.
-QString registerUnreadable(const DbError &error)
-{
-    return QStringLiteral("The Catalog could not be read:\n")
-           + UnreadableBecause(App().CatalogDatabase, LoanStore::used(), error);
-}
-
 } // namespace
 
-frmLoans::frmLoans()
-    : RecordWindow(QString::fromLatin1(kName),
-                   {.name = QStringLiteral("Loan Record"), .unreadable = &registerUnreadable})
+frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
 {
     setCaption(QStringLiteral(" Loan Manager"));
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Data2 = new DataControl(this, QStringLiteral("Data2"));
-    Data1->setRecordSource(LoanStore::albumsOnLoanSource());
-    // The loan shown follows the album: until one is shown there is none.
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
     buildControls();
 
-    // The record shown is the lent album's row, among the albums on loan: any album lent or
-    // returned elsewhere changes the register (read again whole). Its title, its loan and
-    // the loan's notes are read beside it. A loan has no number of its own: its notes hang
-    // on the lent album's ID. While a loan is typed, the album it lends heads it as stored
-    // now.
+    // The record shown is the lent album's row, among the albums on loan, its loan read
+    // with it: any album lent or returned elsewhere, or any loan changed, changes the
+    // register (read again whole). Its title and the loan's notes are read beside it. A
+    // loan has no number of its own: its notes hang on the lent album's ID. While a loan is
+    // typed, the album it lends heads it as stored now.
     declareShown({.table = Table::Albums,
                   .data = Data1,
+                  .rows = LoanStore::albumsOnLoanSource(),
                   .wholeTable = true,
                   .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, Column::Albums::Title}});
-    showBeside([this] { return readLentTitle(); },
-               [this](const std::optional<QString> &title) { showLentTitle(title); },
-               Showing::Row{Table::Albums, [this] { return lentAlbum(); }});
-    refreshBeside([this] { return refreshLoan(); });
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     declareFields(this, kFields,
                   {.browse = {lstNotes},
@@ -139,10 +117,17 @@ void frmLoans::Form_Load()
 {
     // A catalogue that lacks what the register reads and writes is said so before the
     // register opens: it would show nothing, and lend nothing.
-    if (const QString lacked = LackNote(App().CatalogDatabase, LoanStore::used()); !lacked.isEmpty()) {
+    if (const QString lacked = LackNote(database(), LoanStore::used()); !lacked.isEmpty()) {
         MsgBox(QStringLiteral("The Loans screen cannot be opened.\n") + lacked, Vb::Exclamation | Vb::OKOnly);
         Unload();
     }
+}
+
+void frmLoans::tellUnreadable(const DbError &error) const
+{
+    // Another program may have taken a field or a table away while the window was open.
+    MsgBox(QStringLiteral("The Catalog could not be read:\n") + UnreadableBecause(database(), LoanStore::used(), error),
+           Vb::Exclamation | Vb::OKOnly);
 }
 
 std::optional<frmLoans::AskedLoan> frmLoans::loanAsked() const
@@ -158,15 +143,15 @@ QString frmLoans::deleteQuestion(const AskedLoan &asked) const
 
 RecordWindow::Removed frmLoans::endLoan(const AskedLoan &asked)
 {
-    return LoanStore(App().CatalogDatabase).endLoan(asked.album, asked.loan);
+    return LoanStore(database()).endLoan(asked.album, asked.loan);
 }
 
 std::optional<LoanStore::Row> frmLoans::loanShown() const
 {
-    if (!Data2->hasRow())
+    if (Data1->value(LoanStore::loanRowColumn()).isNull())
         return std::nullopt;
-    return LoanStore::Row{Data2->text(Column::Loans::Borrower), Data2->text(Column::Loans::LoanDate),
-                          Data2->text(Column::Loans::ExpectedBack)};
+    return LoanStore::Row{Data1->text(Column::Loans::Borrower), Data1->text(Column::Loans::LoanDate),
+                          Data1->text(Column::Loans::ExpectedBack)};
 }
 
 void frmLoans::buildControls()
@@ -196,37 +181,16 @@ void frmLoans::buildControls()
 
 // ---- browsing ------------------------------------------------------------------------
 
-Outcome frmLoans::refreshLoan()
-{
-    // During an entry the loan's fields are read with the record, what was typed kept.
-    if (isEntering())
-        return {};
-    Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(shownId()));
-    if (const Result<DataControl::Found> read = Data2->rereadAt(Column::Loans::Album, QVariant()); !read)
-        return read.error();
-    return {};
-}
-
 void frmLoans::stateApplied()
 {
     if (isEntering())
         return;
     // A calendar opened during an entry has no check left to skip.
     CalendarOpened = false;
+    // No loan shown (none left, or the one shown gone elsewhere): its bound fields show no
+    // row; the title, which no field binds, goes with them.
     if (showsNoRecord())
-        ShowNoLoan();
-}
-
-void frmLoans::ShowNoLoan()
-{
-    Data2->setDatabaseName(Data1->databaseName());
-    Data2->setRecordSource(LoanStore::loanOfAlbumSource(QVariant()));
-    // No loan is what is shown: one that cannot be opened shows none all the same.
-    (void)Data2->rereadAt(Column::Loans::Album, QVariant());
-    Data2->clearControls();
-    for (QLabel *l : {lblID, lblMedium, lblAlbum})
-        l->clear();
+        lblAlbum->clear();
 }
 
 std::optional<qint64> frmLoans::lentAlbum() const
@@ -240,7 +204,7 @@ Lookup<QString> frmLoans::readLentTitle() const
     const std::optional<qint64> album = lentAlbum();
     if (!album)
         return std::optional<QString>();
-    const Lookup<AlbumStore::Heading> heading = AlbumStore(App().CatalogDatabase).heading(*album);
+    const Lookup<AlbumStore::Heading> heading = AlbumStore(database()).heading(*album);
     if (!heading)
         return heading.error();
     return *heading ? std::optional((*heading)->title.toString()) : std::optional<QString>();
@@ -290,7 +254,7 @@ bool frmLoans::chooseAlbumToLend()
 void frmLoans::showAlbumToLend(qint64 albumId)
 {
     // An album gone meanwhile, or one that cannot be read now, is not taken.
-    const Lookup<AlbumStore::Heading> album = AlbumStore(App().CatalogDatabase).heading(albumId);
+    const Lookup<AlbumStore::Heading> album = AlbumStore(database()).heading(albumId);
     if (!album || !*album)
         return;
     m_albumToLend = albumId;
@@ -301,17 +265,27 @@ void frmLoans::showAlbumToLend(qint64 albumId)
 
 Result<bool> frmLoans::startEntry(Mode mode)
 {
+    // The bound fields come up empty for an add, the title with them; the notes list keeps
+    // its lines, greyed, while the album is chosen.
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (!started.ok() || !*started)
+        return started;
     if (mode == Mode::Adding) {
-        // The fields come up empty; the notes list keeps its lines, greyed, while the
-        // album is chosen.
-        for (QLabel *l : {lblID, lblMedium, lblAlbum})
-            l->clear();
+        lblAlbum->clear();
         m_albumToLend.clear();
-        Data2->clearControls();
     }
-    // A change names the loan as it was read as the edit began.
-    m_editedLoan = mode == Mode::Editing ? loanShown() : std::nullopt;
     return true;
+}
+
+std::optional<LoanStore::Row> frmLoans::editedLoan() const
+{
+    std::optional<LoanStore::Row> loan = loanShown();
+    if (!loan)
+        return loan;
+    for (const auto &[column, seen] : Data1->changedAsShown())
+        if (QString *part = partOf(*loan, column))
+            *part = seen.isNull() ? QString() : seen.toString();
+    return loan;
 }
 
 QVariant frmLoans::loanAlbum() const { return isAdding() ? m_albumToLend : shownId(); }
@@ -331,24 +305,22 @@ Result<bool> frmLoans::checkEntry()
     return true;
 }
 
-Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
+Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &typed)
 {
     const qint64 album = loanAlbum().toLongLong();
     LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(), txtBackDate->text().trimmed()};
-    if (isEditing() && m_editedLoan) {
+    const std::optional<LoanStore::Row> edited = isEditing() ? editedLoan() : std::nullopt;
+    if (edited) {
         // A borrower stored longer than its box shows only its start: left as shown, the
         // whole name stays, never its start in its place.
-        const Result<ColumnValues> typed = Data2->collect();
-        if (!typed)
-            return typed.error();
-        const bool typedOver = std::any_of(typed->begin(), typed->end(),
+        const bool typedOver = std::any_of(typed.begin(), typed.end(),
                                            [](const auto &field) { return field.first == Column::Loans::Borrower; });
         if (!typedOver)
-            loan.borrower = m_editedLoan->borrower;
+            loan.borrower = edited->borrower;
     }
-    Database &db = App().CatalogDatabase;
+    const Database &db = database();
     const LoanStore loans(db);
-    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, m_editedLoan, loan);
+    const Outcome stored = isAdding() ? loans.lend(album, loan) : loans.change(album, edited, loan);
     if (stored)
         return Stored{album};
     // The album to lend deleted meanwhile, or the loan being changed ended, is said
@@ -360,28 +332,6 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &)
         return DbError::make(DbError::RecordDeleted);
     }
     return stored.error();
-}
-
-Result<QList<FieldClash>> frmLoans::showStoredInEntry(StoredNow why)
-{
-    const Result<QList<FieldClash>> alsoChanged = RecordWindow::showStoredInEntry(why);
-    if (!alsoChanged || !isEditing())
-        return alsoChanged;
-    // Save writes over the loan as the window shows it now: each part left as shown as
-    // stored now, which the user has seen; one typed over only while it holds what it
-    // showed before the typing, until a refusal has shown it as stored now.
-    std::optional<LoanStore::Row> before = std::exchange(m_editedLoan, loanShown());
-    if (why == StoredNow::Refused || !before || !m_editedLoan)
-        return alsoChanged;
-    const Result<ColumnValues> typed = Data2->collect();
-    if (!typed) {
-        m_editedLoan = before; // a date half typed: every part is written as it was read
-        return alsoChanged;
-    }
-    for (const auto &field : *typed)
-        if (QString *part = partOf(*m_editedLoan, field.first))
-            *part = *partOf(*before, field.first);
-    return alsoChanged;
 }
 
 // The loan window's date fields (the field table makes them, and takes their typing only

@@ -8,6 +8,7 @@
 #include "records/RecordWindow.h"
 #include "stores/LoanStore.h"
 #include "stores/StoreRows.h"
+#include "stores/Tables.h"
 
 #include <QList>
 #include <QPushButton>
@@ -34,9 +35,8 @@ public:
     frmLoans();
     ~frmLoans() override;
 
-    // The albums on loan, whose row is the record shown, and the loan of the album shown.
+    // The albums on loan, whose row (the album's loan read with it) is the record shown.
     DataControl *Data1 = nullptr;
-    DataControl *Data2 = nullptr;
 
     QPushButton *cmdAdd = nullptr;
     QPushButton *cmdEdit = nullptr;
@@ -63,14 +63,14 @@ public:
 
 protected:
     void Form_Load() override;
-    // Entering a loan: the loan is written through the loans store,
-    // so no data control holds a pending row.
     Result<bool> startEntry(Mode mode) override;
     Result<bool> checkEntry() override;
+    // The loan is written through the loans store, over the loan as the window shows it.
     Result<Stored> store(const ColumnValues &typed) override;
-    Result<QList<FieldClash>> showStoredInEntry(StoredNow why) override;
-    void dropEntry() override {}
     void stateApplied() override;
+    // A field or a table the register uses that the catalogue lacks is named, with the way
+    // to add it.
+    void tellUnreadable(const DbError &error) const override;
 
 private:
     // A loan date's calendar refuses a date after today and an expected back date before
@@ -84,13 +84,12 @@ private:
     bool applyLeave(QLineEdit *field, const LoanRules::DateLeave &leave);
     bool settleDates();
 
-    // The loan of the album shown, read into the loan's fields (browsing: an entry reads
-    // them with the record, what was typed kept); none shown without an album.
-    Outcome refreshLoan();
-    // The loan as the loan's fields show it, read; none without one.
+    // The loan of the album shown, as read with it; none without one.
     std::optional<LoanStore::Row> loanShown() const;
-    // No loan shown: none left, or the one shown ended elsewhere.
-    void ShowNoLoan();
+    // The loan an edit writes over, as the window shows it: each part the user left as
+    // shown as stored now, which the user has seen; one typed over as it showed before the
+    // typing (once a refusal has shown it as stored now, as stored then). None without one.
+    std::optional<LoanStore::Row> editedLoan() const;
     // Adding: the album to lend, chosen in the find window. False when the user cancelled
     // the choice; a find window that did not come up, or went by itself, leaves the add
     // without an album.
@@ -117,6 +116,10 @@ private:
     Removed endLoan(const AskedLoan &asked);
 
     bool CalendarOpened = false;
-    QVariant m_albumToLend;                     // adding: the album chosen to lend; invalid until one is
-    std::optional<LoanStore::Row> m_editedLoan; // editing: the loan as it was read
+    QVariant m_albumToLend; // adding: the album chosen to lend; invalid until one is
+    // The title of the album lent, as stored now, over the loan (the album chosen, during
+    // an add): a change to that album's row reads it again.
+    Showing m_lentTitle{*this, [this] { return readLentTitle(); },
+                        [this](const std::optional<QString> &title) { showLentTitle(title); },
+                        beside(Showing::Row{Table::Albums, [this] { return lentAlbum(); }})};
 };

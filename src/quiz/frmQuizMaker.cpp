@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 constexpr int kWidthTwips = 6315;
@@ -85,13 +87,12 @@ frmQuizMaker::frmQuizMaker()
 {
     setCaption(QStringLiteral(" QuizMaker"));
     Data1 = new DataControl(this);
-    Data1->setRecordSource({.table = QuizTable::Quiz});
     buildControls();
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);
     // The question shown is a row of the quiz file's questions. Nothing but this window
     // deletes one while it is open, so none is ever gone: what is on show is read where
     // it stands, once the save, the cancel or the delete has read the questions again.
-    declareShown({.table = QuizTable::Quiz, .data = Data1, .file = File::Quiz});
+    declareShown({.table = QuizTable::Quiz, .data = Data1, .rows = QuizStore::questionsSource(), .file = File::Quiz});
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
     declareFields(this, kFields,
@@ -218,7 +219,7 @@ void frmQuizMaker::Form_Resize()
 
 Result<int> frmQuizMaker::questionCount() const
 {
-    const Result<QuizStore::QuestionSpan> span = QuizStore(App().QuizDatabase).questionSpan();
+    const Result<QuizStore::QuestionSpan> span = QuizStore(database()).questionSpan();
     if (!span)
         return span.error();
     return span->count;
@@ -237,29 +238,28 @@ void frmQuizMaker::showNothing()
     clearWinnerMarking();
 }
 
-Result<RecordState> frmQuizMaker::readRecord(const QVariant &id)
+Result<RecordRead> frmQuizMaker::readRecord(const QVariant &id)
 {
     // The questions read again, on the quiz now current when another file took the place
-    // of the one shown, and on the question shown where it still stands (else the first).
-    const bool anotherQuiz = Data1->databaseName() != App().QuizPathAndName;
-    Data1->setDatabaseName(App().QuizPathAndName);
-    const QVariant at = anotherQuiz ? QVariant() : id;
-    if (const Result<DataControl::Found> read = Data1->rereadAt(QuizCol::ID, at, DataControl::IfGone::ShowFirst);
-        !read) {
-        showNothing();
-        return read.error();
-    }
+    // of the one read before, and on the question shown where it still stands (else the
+    // first).
+    const QString quiz = database().path();
+    const bool anotherQuiz = std::exchange(m_quizRead, quiz) != quiz;
+    const Result<RecordRows::Found> found = rows().rereadAt(database(), QuizCol::ID, anotherQuiz ? QVariant() : id,
+                                                            RecordRows::IfGone::StandOnFirst);
+    if (!found)
+        return found.error();
     // The quiz is read through first: its total may come from its index alone, beside
     // questions that cannot be read. Nothing of one that cannot be read is shown.
-    const Outcome checked = QuizStore(App().QuizDatabase).check();
+    const Outcome checked = QuizStore(database()).check();
     const Result<int> count = checked ? questionCount() : Result<int>(checked.error());
-    if (!count) {
-        showNothing();
+    if (!count)
         return count.error();
-    }
-    if (anotherQuiz)
-        showQuizContent();
-    return *count == 0 ? RecordState::Empty : RecordState::Shown;
+    const RowRead row = rows().current();
+    if (*found == RecordRows::Found::NoRows || *count == 0 || !row.isRow())
+        return RecordRead{RecordState::Empty};
+    m_readAgain = true;
+    return RecordRead{RecordState::Shown, row.value(QuizCol::ID).toLongLong(), row};
 }
 
 void frmQuizMaker::showQuizContent()
@@ -279,6 +279,14 @@ void frmQuizMaker::stateApplied()
     // The question is typed into its viewport, which the entry look leaves alone.
     txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
     lblTotal->setHidden(isEntering());
+    // Nothing of a quiz that cannot be read stays on show; another quiz read shows its own
+    // content, never the one's before it.
+    if (shownState() == RecordState::Unreadable)
+        showNothing();
+    else if (!isEntering() && m_quizShown != m_quizRead) {
+        m_quizShown = m_quizRead;
+        showQuizContent();
+    }
     if (showsRecord()) {
         const Result<int> count = questionCount();
         lblTotal->setText(count ? QuizRules::totalText(*count) : QString());
@@ -290,12 +298,13 @@ void frmQuizMaker::stateApplied()
 void frmQuizMaker::Data1_Reposition()
 {
     // The stars and the colours follow the right answer of the question shown.
+    const bool readAgain = std::exchange(m_readAgain, false);
     if (!Data1->hasRow())
         return; // no row: stars and colours stay
     const QVariant winner = Data1->value(QuizCol::Winner);
     bool ok = false;
     const int k = winner.isNull() ? 0 : winner.toInt(&ok);
-    if (!rereading() && !isAdding())
+    if (!readAgain && !isAdding())
         m_starOnMove = false;
     if (ok && k >= 1 && k <= 4) {
         markWinner(k, !isAdding() && !m_starOnMove);
@@ -357,12 +366,13 @@ Result<bool> frmQuizMaker::startEntry(Mode mode)
         WinnerSlot = 1;
     } else {
         // The table's own order: the last row is the question added last.
-        if (const Outcome last = Data1->moveLast(); !last)
+        if (const Outcome last = rows().last(); !last)
             return last.error();
-        WinnerSlot = QuizRules::nextWinnerSlot(Data1->value(QuizCol::Winner));
+        WinnerSlot = QuizRules::nextWinnerSlot(rows().current().value(QuizCol::Winner));
     }
-    if (const Outcome started = Data1->addNew(); !started)
-        return started.error();
+    const Result<bool> started = RecordWindow::startEntry(mode);
+    if (!started.ok() || !*started)
+        return started;
     markWinner(WinnerSlot, true);
     return true;
 }
@@ -381,7 +391,7 @@ Result<RecordWindow::Stored> frmQuizMaker::store(const ColumnValues &typed)
                               typedIn(QuizCol::Answer4)};
     // The questions are read again as the notice of the add comes, the new one among them
     // to be shown (a quiz that cannot be read now is said so as the window shows it).
-    return storedAs(QuizStore(App().QuizDatabase).addQuestion({typedIn(QuizCol::Question), answers, WinnerSlot}));
+    return storedAs(QuizStore(database()).addQuestion({typedIn(QuizCol::Question), answers, WinnerSlot}));
 }
 
 void frmQuizMaker::dropEntry()
@@ -399,13 +409,13 @@ void frmQuizMaker::dropEntry()
 RecordWindow::Removed frmQuizMaker::removeQuestion(const AskedRecord &asked)
 {
     // A question another program deleted meanwhile is gone as asked.
-    const Outcome deleted = QuizStore(App().QuizDatabase).deleteQuestion(asked.id, asked.shown.value(0).second);
+    const Outcome deleted = QuizStore(database()).deleteQuestion(asked.id, asked.shown.value(0).second);
     if (deleted || deleted.error().number == DbError::RecordDeleted)
         return Deleted::Deleted;
     // Changed meanwhile: the question shows as stored now (one that cannot be read is said
     // so as the window reads it).
     if (deleted.error().number == DbError::RecordChanged)
-        (void)Data1->findEqual(QuizCol::ID, asked.id);
+        reread(asked.id);
     return deleted;
 }
 
@@ -414,7 +424,7 @@ void frmQuizMaker::showLastLeft()
     // The last question is shown, not a neighbour of the one deleted; the last one gone
     // empties the total and keeps the deleted question's marking. A quiz that cannot be
     // read is said so as the window shows what is stored after the delete.
-    const Result<QuizStore::QuestionSpan> span = QuizStore(App().QuizDatabase).questionSpan();
+    const Result<QuizStore::QuestionSpan> span = QuizStore(database()).questionSpan();
     if (span && span->count == 0)
         lblTotal->clear();
     reread(span && span->count > 0 ? QVariant(span->lastId) : QVariant());

@@ -91,10 +91,10 @@ private:
     bool isEmpty() const;
     // Nothing of a quiz that cannot be read stays on show.
     void showNothing();
-    // The questions read again, on the question shown while it stands. Another quiz opened
-    // anywhere (the notice says the whole quiz changed) is bound and shown from its first
-    // question: an empty one shows no question, no star and a total of 0.
-    Result<RecordState> readRecord(const QVariant &id) override;
+    // The questions read again, on the question shown while it stands (else the first).
+    // Another quiz opened anywhere (the notice says the whole quiz changed) is read from its
+    // first question: an empty one shows no question, no star and a total of 0.
+    Result<RecordRead> readRecord(const QVariant &id) override;
 
     // The file commands.
     void cmdOpen_Click();
@@ -105,4 +105,9 @@ private:
     // A cancelled add shows the first question read again with its answers' colours, but
     // no star until the user moves.
     bool m_starOnMove = false;
+    // The question about to be shown was read again, not moved to.
+    bool m_readAgain = false;
+    // The quiz file the questions were read from last, and the one whose content is shown.
+    QString m_quizRead;
+    QString m_quizShown;
 };

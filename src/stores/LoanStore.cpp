@@ -31,11 +31,12 @@ Result<QVariantList> rowValues(const LoanStore::Loan &loan)
     return QVariantList{loan.borrower.trimmed(), nullIfEmpty(*out), nullIfEmpty(*back)};
 }
 
-// The loan the register shows: the album's first Loans row.
-QString firstLoanOfAlbum()
+// The loan the register shows: the album's first Loans row; its column `column` (its row
+// id by default), of the album `album` names (a bound value by default).
+QString firstLoanOfAlbum(const QString &album = QStringLiteral("?"), const QString &column = Column::Rowid)
 {
-    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = ? ORDER BY %1 LIMIT 1)")
-        .arg(Column::Rowid, Table::Loans, Col::Album);
+    return QStringLiteral("(SELECT %1 FROM %2 WHERE %3 = %4 ORDER BY %5 LIMIT 1)")
+        .arg(column, Table::Loans, Col::Album, album, Column::Rowid);
 }
 
 // The loan shown, or the album's loan, is no longer the one the register showed.
@@ -66,12 +67,19 @@ LayoutParts LoanStore::used()
     return used;
 }
 
-RecordSource LoanStore::albumsOnLoanSource() { return {.table = Table::Albums, .where = onLoanCondition()}; }
-
-RecordSource LoanStore::loanOfAlbumSource(const QVariant &albumId)
+RecordSource LoanStore::albumsOnLoanSource()
 {
-    return {.table = Table::Loans, .where = Col::Album + QStringLiteral(" = ?"), .params = {albumId}};
+    // The loan's columns are read beside the album's, each from the album's first loan row:
+    // the rows stay the albums' own, moved through in their row-id order.
+    const QString album = Table::Albums + u'.' + Column::Albums::ID;
+    QStringList columns{QStringLiteral("*")};
+    for (const QString &column : {Col::Borrower.name(), Col::LoanDate.name(), Col::ExpectedBack.name()})
+        columns << firstLoanOfAlbum(album, column) + QStringLiteral(" AS ") + column;
+    columns << firstLoanOfAlbum(album) + QStringLiteral(" AS ") + loanRowColumn();
+    return {.table = Table::Albums, .where = onLoanCondition(), .columns = columns.join(QStringLiteral(", "))};
 }
+
+QString LoanStore::loanRowColumn() { return QStringLiteral("LoanRow"); }
 
 QString LoanStore::onLoanCondition() { return AlbumStore::lentCondition(true); }
 

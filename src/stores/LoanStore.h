@@ -44,10 +44,11 @@ public:
     // and of the albums (with their artists' names) those it lists, shows and flags.
     static LayoutParts used();
 
-    // The albums on loan, as an updatable record source.
+    // The albums on loan, each with its loan's borrower and dates (the columns of Loans, by
+    // their names) and the loan's row id (loanRowColumn), all null for an album without a
+    // loan row.
     static RecordSource albumsOnLoanSource();
-    // An album's loans, as an updatable record source; none for no album (a null ID).
-    static RecordSource loanOfAlbumSource(const QVariant &albumId);
+    static QString loanRowColumn();
     // The conditions on an album's row that it is on loan, and that it is not.
     static QString onLoanCondition();
     static QString notOnLoanCondition();

@@ -29,6 +29,8 @@ LayoutParts QuizStore::questionsUsed()
     return used;
 }
 
+RecordSource QuizStore::questionsSource() { return {.table = QuizTable::Quiz}; }
+
 LayoutParts QuizStore::scoresUsed()
 {
     LayoutParts used{Schema::File::Quiz};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Database.h"
+#include "platform/db/RecordSource.h"
 #include "platform/db/Result.h"
 
 #include <QList>
@@ -23,6 +24,8 @@ public:
     // the top ten is read and recorded in (every field of the scores).
     static LayoutParts questionsUsed();
     static LayoutParts scoresUsed();
+    // The questions, in the order they were added, as the quiz editor moves through them.
+    static RecordSource questionsSource();
 
     // Reads the whole file, page by page, as the engine checks it: a damaged page shows
     // here even where the layout still reads. Done, or the engine's error: CannotOpen when

@@ -211,19 +211,36 @@ private slots:
         Catalogue c(loanCatalog());
         Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
         QVERIFY(LoanStore::albumsOnLoanSource().isOneTable());
+        // Each album lent comes with its loan's borrower.
         QStringList titles;
         for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
-            titles << lent.text(QStringLiteral("Title"));
-        QCOMPARE(titles, QStringList({"Kind of Blue", "Rock & Roll"}));
-        Recordset loan = Recordset::open(c.db, LoanStore::loanOfAlbumSource(2)).value();
-        QVERIFY(LoanStore::loanOfAlbumSource(2).isOneTable());
-        QCOMPARE(loan.text(QStringLiteral("Borrower")), QStringLiteral("Bob"));
+            titles << lent.text(QStringLiteral("Title")) + u'|' + lent.text(QStringLiteral("Borrower"));
+        QCOMPARE(titles, QStringList({"Kind of Blue|Ann", "Rock & Roll|Bob"}));
         // The conditions that pick an album to lend and one to view.
         QCOMPARE(
             c.stored(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE ") + LoanStore::notOnLoanCondition()),
             QStringLiteral("3,4"));
         QCOMPARE(c.stored(QStringLiteral("SELECT group_concat(ID) FROM Albums WHERE ") + LoanStore::onLoanCondition()),
                  QStringLiteral("1,2"));
+    }
+
+    // The register shows each album's first loan, the one a change or an end writes; an
+    // album flagged as lent without a loan row shows none, never another album's.
+    void eachAlbumLentComesWithItsFirstLoan()
+    {
+        Catalogue c(loanCatalog()
+                    + QStringLiteral("INSERT INTO Loans (Album, Borrower, LoanDate) VALUES (1, 'Second row', "
+                                     "'2026-12-01');"
+                                     "INSERT INTO Albums (ID, Title, Loan) VALUES (5, 'Orphan', 1);"));
+        Recordset lent = Recordset::open(c.db, LoanStore::albumsOnLoanSource()).value();
+        QStringList shown;
+        for ((void)lent.moveFirst(); !lent.isEof(); (void)lent.moveNext())
+            shown << QStringList{lent.text(QStringLiteral("ID")), lent.text(QStringLiteral("Borrower")),
+                                 lent.text(QStringLiteral("LoanDate")), lent.text(QStringLiteral("ExpectedBack")),
+                                 lent.value(LoanStore::loanRowColumn()).isNull() ? QStringLiteral("no loan")
+                                                                                 : QStringLiteral("loan")}
+                         .join(u'|');
+        QCOMPARE(shown, QStringList({"1|Ann|2026-11-01|2026-12-24|loan", "2|Bob|2026-10-05||loan", "5||||no loan"}));
     }
 
     void anUnreadableCatalogueIsNeverNone_data() { unreadableCatalogues(); }
