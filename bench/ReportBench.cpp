@@ -88,7 +88,7 @@ void report_minimum(benchmark::State &state, const char *file)
 
 Form *showGraphs()
 {
-    CountGraphs::showGraphs();
+    CountGraphs::showGraphs(App().CatalogDatabase);
     return Forms::runtime().find(QString::fromLatin1(GraphWindow::kName));
 }
 

@@ -102,10 +102,7 @@ Form *trackWindow(SearchFixture &p, bool byAlbum)
 
 QString shownAlbum(const Form *tracks)
 {
-    return tracks->findChild<DataControl *>(QStringLiteral("Data1"))
-        ->recordset()
-        .value(QStringLiteral("ID"))
-        .toString();
+    return tracks->findChild<DataControl *>(QStringLiteral("Data1"))->value(QStringLiteral("ID")).toString();
 }
 
 } // namespace
@@ -670,7 +667,7 @@ private slots:
         RecordCommands::carryOut(tracks, RecordCommands::Find);
         QCOMPARE(lines,
                  (QStringList{"Sunshine & Seventies   (AlbumID: 46)", "Teaser and the Firecat   (AlbumID: 36)"}));
-        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
+        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
         QVERIFY(tracks->findChild<QLineEdit *>(QStringLiteral("txtTrack"))->text().isEmpty());
     }
@@ -752,7 +749,7 @@ private slots:
         QVERIFY(okOn);
         QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
         QVERIFY(!Forms::runtime().find(QStringLiteral("frmMany")));
-        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->recordset().value(QStringLiteral("ID")),
+        QCOMPARE(tracks->findChild<DataControl *>(QStringLiteral("Data1"))->value(QStringLiteral("ID")),
                  QVariant(qint64(46)));
     }
 
