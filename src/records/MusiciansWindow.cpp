@@ -220,18 +220,41 @@ void MusiciansWindow::stateApplied()
     forgetChosen();
 }
 
-Result<QList<MusicianStore::Musician>> MusiciansWindow::readMusicians() const
+Result<std::optional<QList<MusicianStore::Musician>>> MusiciansWindow::readMusicians() const
 {
+    using Listed = std::optional<QList<MusicianStore::Musician>>;
     if (!m_record.isValid() || shownState() == RecordState::Gone)
-        return QList<MusicianStore::Musician>();
+        return Listed(QList<MusicianStore::Musician>());
+    // During an entry the record shown stays as it was shown: whether it has gone meanwhile
+    // is read here.
+    if (isEntering()) {
+        const Lookup<QStringList> heading = readHeading(m_record.toLongLong());
+        if (!heading)
+            return heading.error();
+        if (!*heading)
+            return Listed();
+    }
     const WaitCursor wait;
-    return MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
+    Result<QList<MusicianStore::Musician>> musicians = MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
+    if (!musicians)
+        return musicians.error();
+    return Listed(std::move(musicians).value());
 }
 
-void MusiciansWindow::showMusicians(const QList<MusicianStore::Musician> &musicians)
+void MusiciansWindow::showMusicians(const std::optional<QList<MusicianStore::Musician>> &listed)
 {
     if (shownState() == RecordState::Gone)
         return; // nothing of it stays on show
+    if (!listed) {
+        // Gone during an entry: nothing of the record stays, what is typed does.
+        for (QLabel *l : headingLabels())
+            l->clear();
+        lblID->clear();
+        ResetGrid();
+        forgetChosen();
+        return;
+    }
+    const QList<MusicianStore::Musician> &musicians = *listed;
     // The entries as stored now, the one chosen still chosen while it is stored, and shown
     // in the boxes as stored now; one deleted meanwhile leaves the boxes, or a Delete would
     // find nothing to delete.
@@ -349,7 +372,7 @@ void MusiciansWindow::Grid1_Click()
         [this]() -> Result<bool> {
             const int clicked = Grid1->row();
             const QVariant chosen = Grid1->rowData(clicked);
-            const Result<QList<MusicianStore::Musician>> musicians = readMusicians();
+            const auto musicians = readMusicians();
             if (!musicians)
                 return musicians.error();
             m_chosen = {chosen.toLongLong(), Grid1->textMatrix(clicked, 0), Grid1->textMatrix(clicked, 1)};

@@ -133,10 +133,11 @@ private:
     void bindHeading();
     // Nothing of a record gone stays: its list and the entry chosen in it.
     void stateApplied() override;
-    // The record's entries as stored now; shown, the one chosen still chosen while it is
-    // stored, and shown in the boxes as stored now.
-    Result<QList<MusicianStore::Musician>> readMusicians() const;
-    void showMusicians(const QList<MusicianStore::Musician> &musicians);
+    // The record's entries as stored now (none, nullopt, when the record has gone during an
+    // entry); shown, the one chosen still chosen while it is stored, and shown in the boxes
+    // as stored now.
+    Result<std::optional<QList<MusicianStore::Musician>>> readMusicians() const;
+    void showMusicians(const std::optional<QList<MusicianStore::Musician>> &listed);
     // Delete is on while browsing, for the entry a click on the list shows in the boxes.
     // The entry shown in the boxes is no longer one to delete (emptied), or, with `typed`,
     // the entry being typed is done with; an entry being typed stays otherwise.
@@ -155,6 +156,6 @@ private:
     // names: the boxes may not hold a long name whole.
     MusicianStore::Musician m_chosen;
     Showing m_musicians{*this, [this] { return readMusicians(); },
-                        [this](const QList<MusicianStore::Musician> &musicians) { showMusicians(musicians); },
+                        [this](const std::optional<QList<MusicianStore::Musician>> &listed) { showMusicians(listed); },
                         beside()};
 };

@@ -303,8 +303,8 @@ void frmTracksEntry::setChartDisplay(bool week) { m_chart->showDisplay(week); }
 
 bool frmTracksEntry::showsTrack() const
 {
-    // A track is shown while the form holds one, outside an add.
-    return !isEntering() && m_trackInForm.isValid();
+    // A track is shown while the form holds one of the album shown, outside an add.
+    return !isEntering() && m_trackInForm.isValid() && shownState() == RecordState::Shown;
 }
 
 RecordCommands::State frmTracksEntry::recordState() const
