@@ -231,6 +231,14 @@ bool frmQuizMaker::isEmpty() const
     return count && *count == 0;
 }
 
+void frmQuizMaker::showReadState(bool readable)
+{
+    // Nothing of a quiz that cannot be read stays on show, until it is read again.
+    if (!readable)
+        showNothing();
+    RecordWindow::showReadState(readable);
+}
+
 void frmQuizMaker::showNothing()
 {
     Data1->clearControls();
@@ -279,11 +287,8 @@ void frmQuizMaker::stateApplied()
     // The question is typed into its viewport, which the entry look leaves alone.
     txtQuestion->viewport()->setCursor(isEntering() ? Qt::IBeamCursor : Qt::ArrowCursor);
     lblTotal->setHidden(isEntering());
-    // Nothing of a quiz that cannot be read stays on show; another quiz read shows its own
-    // content, never the one's before it.
-    if (shownState() == RecordState::Unreadable)
-        showNothing();
-    else if (!isEntering() && m_quizShown != m_quizRead) {
+    // Another quiz read shows its own content, never the one's before it.
+    if (shownState() != RecordState::Unreadable && !isEntering() && m_quizShown != m_quizRead) {
         m_quizShown = m_quizRead;
         showQuizContent();
     }

@@ -74,6 +74,7 @@ protected:
     void deleteAnswered(Answer answer);
     void showLastLeft();
     void stateApplied() override;
+    void showReadState(bool readable) override;
 
 private:
     // The window (frmQuizMaker.cpp).

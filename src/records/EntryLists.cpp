@@ -64,7 +64,9 @@ void EntryLists::fill(bool editing)
     for (qsizetype i = 0; i < m_lists.size() && i < m_read.size(); ++i)
         fill(m_lists.at(i), m_read.at(i), editing);
     m_read.clear();
-    m_showing.turn(true, false);
+    // A window with no lists to choose from follows nothing for them.
+    if (!m_lists.isEmpty())
+        m_showing.turn(true, false);
 }
 
 void EntryLists::stop() { m_showing.turn(false); }

@@ -10,7 +10,6 @@
 #include "records/RecordTexts.h"
 #include "shell/AppState.h"
 
-#include <QPointer>
 #include <QStringList>
 #include <QTest>
 
@@ -180,12 +179,12 @@ private slots:
         c.p.messages.clear();
         QVERIFY(c.begin(Mode::Adding));
         c.w->log.clear();
-        const QPointer<EntryWindow> w = c.w;
-        c.w->cmdClose->click();
-        QTRY_VERIFY(!w || !w->isVisible());
+        // The window closed as the main window closes its windows (Close is off during an
+        // entry).
+        QVERIFY(!c.w->cmdClose->isEnabled());
+        c.w->Unload();
+        c.w = nullptr;
         QCOMPARE(c.p.messages.texts(), QStringList{RecordTexts::notStored(kNoun, true)});
-        if (!w)
-            c.w = nullptr;
     }
 
     // The record shown once an entry ends is the one the window's declared policy names,
