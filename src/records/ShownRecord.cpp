@@ -31,6 +31,11 @@ ShownRecord::~ShownRecord() = default;
 
 void ShownRecord::declare(Declaration declaration)
 {
+    // Served another table's records, the record and what hangs on it follow that one alone.
+    if (declaration.table != m_declared.table)
+        for (Showing *showing : m_window.showings())
+            if (showing == &m_record || showing->hangsOn() == &m_record)
+                showing->forgetTables();
     m_declared = std::move(declaration);
     m_record.aboutRow(m_declared.table);
     m_rows.setSource(m_declared.rows);

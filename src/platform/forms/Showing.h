@@ -139,6 +139,13 @@ public:
     // The tables its reads have read so far, as the catalogue names them.
     const QStringList &tables() const { return m_tables; }
     Showing *hangsOn() const { return m_about.hangsOn; }
+    // What it is about has changed (another table's rows): the tables read before are
+    // followed no more, and every notice concerns it until it has been read again.
+    void forgetTables()
+    {
+        m_tables.clear();
+        m_learnt = false;
+    }
     // The table of the row it is about, where the window names it only once it is built.
     void aboutRow(const QString &table)
     {
