@@ -132,8 +132,8 @@ void frmTrkInlay::Form_Load()
 Outcome frmTrkInlay::refreshAlbums()
 {
     // The first screen of albums through the title's index; the rest counted once it is drawn.
-    const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(
-        database(), AlbumStore::listed(), {}, OrderedIds::Counting::Later);
+    const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(database(), AlbumStore::listed(), {},
+                                                                                OrderedIds::Counting::Later);
     if (!albums)
         return albums.error();
     // Filled without a word to the list's handler: the choice is put back afterwards.

@@ -92,7 +92,7 @@ frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QString
                   .data = Data1,
                   .rows = LoanStore::albumsOnLoanSource(),
                   .wholeTable = true,
-                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, Column::Albums::Title}});
+                  .notes = Shown::Notes{NoteStore::Owner::Loan, lstNotes, cmdNotes, Column::Albums::Title, true}});
     // An entry ends on the album shown when it began; a loan added with none shown is shown.
     declareFields(this, kFields,
                   {.browse = {lstNotes},

@@ -187,8 +187,7 @@ void frmReports::cmdRun_Click()
     }
     // The report is run as stored now: one renamed meanwhile under its new name, one
     // deleted meanwhile not at all.
-    const Lookup<ListStore::Report> stored =
-        ListStore(database()).storedReport(shownReport(Grid1->rowData(row)));
+    const Lookup<ListStore::Report> stored = ListStore(database()).storedReport(shownReport(Grid1->rowData(row)));
     if (!stored) {
         TellUnreadable(stored.error());
         return;

@@ -235,7 +235,8 @@ Result<std::optional<QList<MusicianStore::Musician>>> MusiciansWindow::readMusic
             return Listed();
     }
     const WaitCursor wait;
-    Result<QList<MusicianStore::Musician>> musicians = MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
+    Result<QList<MusicianStore::Musician>> musicians =
+        MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
     if (!musicians)
         return musicians.error();
     return Listed(std::move(musicians).value());

@@ -328,8 +328,11 @@ QString ShownRecord::saveLacks(const DbError &error) const
 
 NoteOwner ShownRecord::notesOwner() const
 {
+    // A list kept while adding shows the notes of the record shown as the add began, greyed.
     const DataControl *rows = m_declared.data;
-    return {m_declared.notes->kind, id(), rows && rows->hasRow() ? rows->text(m_declared.notes->namedBy) : QString()};
+    const bool kept = m_window.isAdding() && m_declared.notes->keptWhileAdding;
+    return {m_declared.notes->kind, kept ? m_onShow : id(),
+            rows && rows->hasRow() ? rows->text(m_declared.notes->namedBy) : QString()};
 }
 
 bool ShownRecord::notesMayOpen() const { return !m_window.isEntering() && state() == RecordState::Shown; }

@@ -75,6 +75,10 @@ public:
             ListBox *list = nullptr;
             QAbstractButton *button = nullptr; // opens the notes window on the record
             QString namedBy;                   // the column that names the record
+            // An add leaves the notes of the record shown as it began listed, greyed (a new
+            // loan is chosen from the albums while the loan shown stays in view); else
+            // the list is empty while a record is added.
+            bool keptWhileAdding = false;
         };
         std::optional<Notes> notes = {};
         // The file the records are kept in, where not the catalogue the windows show (the

@@ -126,7 +126,8 @@ Outcome frmFind::refreshRows()
     const Mode mode = modeFor(m_list);
     // The list reads what it shows: the count and the first screen through the name's
     // index, further rows as they come into view.
-    const Result<std::shared_ptr<QueryRowSource>> rows = ResultGrid::openRows(database(), SearchReads::findList(mode.list));
+    const Result<std::shared_ptr<QueryRowSource>> rows = ResultGrid::openRows(database(),
+                                                                              SearchReads::findList(mode.list));
     if (!rows)
         return rows.error();
     m_rows = *rows;
@@ -251,8 +252,7 @@ std::optional<FindRequest::Found> frmFind::albumOfTrack(qint64 trackId, const QS
 {
     // The same track is the same title and artist, whatever their case. A catalogue that
     // cannot be read now answers nothing: the track window is neither moved nor emptied.
-    const Result<QList<TrackStore::AlbumOfTrack>> albums =
-        TrackStore(database()).albumsHoldingTrack(trackId);
+    const Result<QList<TrackStore::AlbumOfTrack>> albums = TrackStore(database()).albumsHoldingTrack(trackId);
     if (!albums)
         return std::nullopt;
     if (albums->size() > 1)

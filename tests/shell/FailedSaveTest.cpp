@@ -352,7 +352,8 @@ private slots:
 
     // A save refused because the file lacks a field the window writes (the user was told as
     // the file opened, and went on) names the field, as the file's description finds it
-    // lacking whatever the engine's words, and the way to add it; what was typed stays, and once the field is added the same Save stores it.
+    // lacking whatever the engine's words, and the way to add it; what was typed stays, and once the field is added the
+    // same Save stores it.
     void aFieldTheFileLacksIsNamed_data()
     {
         QTest::addColumn<int>("window");

@@ -47,8 +47,7 @@ Outcome RecordRows::toEnd(Outcome (Recordset::*move)())
     return (m_rs.*move)();
 }
 
-Outcome RecordRows::step(Outcome (Recordset::*move)(), bool (Recordset::*offEnd)() const,
-                         Outcome (Recordset::*back)())
+Outcome RecordRows::step(Outcome (Recordset::*move)(), bool (Recordset::*offEnd)() const, Outcome (Recordset::*back)())
 {
     if ((m_rs.*offEnd)())
         return {};

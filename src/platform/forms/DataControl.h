@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/db/Rows.h"
 #include "platform/db/Result.h"
+#include "platform/db/Rows.h"
 
 #include <QList>
 #include <QObject>
