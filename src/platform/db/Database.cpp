@@ -115,8 +115,7 @@ sqlite3 *openEngine(const QString &path, int flags, LockWait &lockWait, DbError 
 // handle, or nullptr with the reason in *error. The file is counted as open by the engine
 // (*file) from before the engine opens it until the connection closes, or at once here when
 // it fails.
-sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error,
-                    EngineFileUse::FileId *file)
+sqlite3 *openHandle(const QString &path, int flags, LockWait &lockWait, DbError *error, EngineFileUse::FileId *file)
 {
     if (const DbError header = checkHeader(path); header.isError()) {
         *error = header;
