@@ -219,6 +219,10 @@ Result<Database> Database::open(const QString &path)
     sqlite3 *db = openHandle(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, *lockWait, &error, &file);
     if (!db)
         return error;
+    // The windows read the pages they show again and again (an outline's letters opened
+    // all at once look up thousands of rows): the pages read stay in a cache of 16 MB, read
+    // from the file once, as the file is never mapped. It holds only what was read.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     auto conn = std::make_shared<Connection>(db, path, key, std::move(lockWait), file);
     Connection::share(conn);
     return Database(conn);
