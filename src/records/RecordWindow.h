@@ -113,6 +113,8 @@ public:
     State recordState() const override;
     // The readings of what the window's own buttons offer beside the record shown.
     void offerAsButtons(State &state) const;
+    // The field table's rows as laid out, their controls made.
+    const QList<RecordFields::Placed> &placedFields() const { return m_bound.placed; }
 
 protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
@@ -145,8 +147,6 @@ protected:
     // Where the field table's lines end (the top of the line after the last): the window
     // places what stands under its fields from there, so that a row added moves it too.
     int fieldsEnd() const { return m_fieldsEnd; }
-    // The field table's rows as laid out, their controls made.
-    const QList<RecordFields::Placed> &placedFields() const { return m_bound.placed; }
 
     using Shown = ShownRecord::Declaration;
     // What the window shows from now on. A window loaded already (one served another

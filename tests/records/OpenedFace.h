@@ -79,9 +79,13 @@ struct Opened
     Database records() const { return face.records ? face.records() : App().CatalogDatabase; }
     int count() const { return records().scalar(face.count)->toInt(); }
     QString focused() const { return Keys::focus() ? Keys::focus()->objectName() : QString(); }
+    // Whether the main window offers that menu item; a name no item has fails the test, so
+    // that a misspelt item is never taken for one not offered.
     bool commandOffered(const char *item) const
     {
         const QAction *a = program.main()->menuItem(QString::fromLatin1(item));
+        if (!a)
+            QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(QLatin1String(item))), __FILE__, __LINE__);
         return a && a->isVisible() && a->isEnabled();
     }
     // The main window's Data menu and toolbar offer the moves, Find and Like exactly as the
@@ -178,7 +182,7 @@ struct Opened
         return texts;
     }
 
-    // An add started by its key and the new record typed; then each of the face's fields
+    // An add started by its key and the new record typed; then each of the window's fields
     // typed over as the user types into it, and looked at by `each` (a button among them
     // pressed).
     void typeEveryField(const std::function<void(QWidget *, const TypedField &)> &each)
@@ -186,7 +190,9 @@ struct Opened
         Keys::alt(face.add);
         QVERIFY(w->isAdding());
         face.typeNew();
-        for (const TypedField &field : std::as_const(face.fields)) {
+        const QList<TypedField> fields = typedFields(*w);
+        QVERIFY(!fields.isEmpty());
+        for (const TypedField &field : fields) {
             auto *control = w->findChild<QWidget *>(field.name);
             QVERIFY2(control && control->isVisible() && control->isEnabled(), qPrintable(field.name));
             if (auto *button = qobject_cast<QAbstractButton *>(control)) {

@@ -142,12 +142,12 @@ void addReadingAgain(bool moving = false)
     }
 }
 
-// The faces whose fields are typed in; `escKept`: where Esc leaves an entry alone.
+// The faces, each window's fields typed in; `escKept`: where Esc leaves an entry alone.
 void addTypingFaces(bool escKept = false)
 {
     QTest::addColumn<RecordFace>("face");
     for (const RecordFace &face : RecordFaces::all())
-        if (!face.fields.isEmpty() && !(escKept && face.escCancels))
+        if (!(escKept && face.escCancels))
             QTest::newRow(qPrintable(face.name)) << face;
 }
 
@@ -318,18 +318,18 @@ private slots:
         });
     }
 
-    // Every box a new record is typed into has its line among the face's fields, so that the
-    // checks on lengths, Enter and Esc reach it: a box the window gains is named until its
-    // line is written. The lists chosen from take what they list, and are left out.
+    // Every box a new record is typed into is a field of the window's field table, so that
+    // the checks on lengths, Enter and Esc reach it: a box the window makes beside its table
+    // is named. The lists chosen from take what they list, and are left out.
     void everyBoxTypedInHasItsLine_data() { addFaces(); }
     void everyBoxTypedInHasItsLine()
     {
         QFETCH(RecordFace, face);
-        QSet<QString> lined;
-        for (const TypedField &field : std::as_const(face.fields))
-            lined << field.name;
         Opened o(face, true);
         o.run([&] {
+            QSet<QString> lined;
+            for (const TypedField &field : typedFields(*o.w))
+                lined << field.name;
             Keys::alt(face.add);
             QVERIFY(o.w->isAdding());
             face.typeNew();
@@ -337,7 +337,7 @@ private slots:
             for (const QWidget *box : openToTyping(o.w))
                 if (!qobject_cast<const QComboBox *>(box) && !lined.contains(box->objectName()))
                     unlined << box->objectName();
-            QVERIFY2(unlined.isEmpty(), qPrintable(unlined.join(u' ') + QStringLiteral(": no line in the face")));
+            QVERIFY2(unlined.isEmpty(), qPrintable(unlined.join(u' ') + QStringLiteral(": not in the field table")));
         });
     }
 

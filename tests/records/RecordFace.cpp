@@ -2,10 +2,71 @@
 
 #include "platform/db/DateText.h"
 #include "records/RecordFields.h" // with the boxes' class, which the field rules name
+#include "records/RecordWindow.h"
 
 #include "platform/fields/EntryFields.h"
 
 #include <QWidget>
+
+namespace {
+
+// The description of the column a field stores in, wherever it is described.
+const Schema::Column *descriptionOf(const QString *column)
+{
+    if (column)
+        for (const Schema::File file : {Schema::File::Catalog, Schema::File::Quiz})
+            for (const Schema::Table &table : Schema::tables(file))
+                for (const Schema::Column &described : table.columns)
+                    if (&described.name() == column)
+                        return &described;
+    return nullptr;
+}
+
+// What the user types into that box, and what it then holds, by what the field stores.
+TypedField typedAs(const RecordFields::FieldRow &row, const QString &name)
+{
+    using RecordFields::Chart;
+    const Schema::Column *column = descriptionOf(row.describedBy);
+    // A box that stores in no column of a length (a text of many lines) takes any length: a
+    // long text typed, it holds all of it.
+    if (!column || column->kind == Schema::Kind::Long) {
+        const QString text(300, u'x');
+        return {name, text, text};
+    }
+    // The chart date takes eight digits, with the separators its mask puts in: a whole date
+    // with its four-digit year, whatever more is typed.
+    if (row.chartPart == Chart::Date)
+        return {name, QStringLiteral("010319991"), QStringLiteral("01-03-1999")};
+    // Any other date is whole once typed, completed as the focus moves on by itself.
+    if (column->kind == Schema::Kind::Date)
+        return {name, QStringLiteral("01031999"), QStringLiteral("01/03/1999")};
+    // The chart year takes digits into a text column, as many as the column takes.
+    if (row.chartPart == Chart::Year)
+        return {name, QString(column->length + 3, u'9'), QString(column->length, u'9')};
+    return {name, {}, {}, column};
+}
+
+} // namespace
+
+QList<TypedField> typedFields(const RecordWindow &window)
+{
+    using RecordFields::Chart;
+    using RecordFields::Role;
+    QString toggle; // the chart display's: the week box shows once it is pressed
+    for (const RecordFields::Placed &placed : window.placedFields())
+        if (placed.row->chartPart == Chart::Toggle)
+            toggle = placed.control->objectName();
+    QList<TypedField> typed;
+    for (const RecordFields::Placed &placed : window.placedFields()) {
+        const RecordFields::FieldRow &row = *placed.row;
+        if ((row.role != Role::Field && row.role != Role::Beside) || placed.list)
+            continue;
+        if (row.chartPart == Chart::Week && !toggle.isEmpty())
+            typed << TypedField{toggle, {}, {}};
+        typed << typedAs(row, placed.control->objectName());
+    }
+    return typed;
+}
 
 TypedField typedInto(const TypedField &field, const QWidget *box)
 {

@@ -11,6 +11,7 @@
 #include <optional>
 
 class ProgramFixture;
+class QWidget;
 class RecordWindow;
 
 // A field of a record window as the user types into it during an add: the keys typed over
@@ -25,38 +26,17 @@ struct TypedField
     const Schema::Column *stores = nullptr;
 };
 
-// A box that takes `length` characters: typed more, it holds that many. For a box that
-// stores in a column, write `storing` instead, or say beside this why its limit is not the
-// column's.
-inline TypedField upTo(const char *name, int length, QChar key = u'x')
-{
-    return {QString::fromLatin1(name), QString(length + 3, key), QString(length, key)};
-}
-// A box that stores what is typed in `column`: it takes a value of the column's kind, as
-// many characters as the column is described to take and no more, and within the range its
-// field holds it to (typedInto).
-inline TypedField storing(const char *name, const Schema::Column &column)
-{
-    return {QString::fromLatin1(name), {}, {}, &column};
-}
-// The same for a box whose keys are not its column's kind's (the chart boxes take digits
-// into a text column): `key` typed as many times as the column takes, and more.
-inline TypedField storing(const char *name, const Schema::Column &column, QChar key)
-{
-    return upTo(name, column.length, key);
-}
 // What the user types into the box of that field, and what it then holds: for a box that
 // stores in a column, a text of the column's length; a number, amount or year of its
 // length, the least of them its range takes (or, where its range holds none of that length,
 // its lowest bound), with more digits after it where it fills the length.
 TypedField typedInto(const TypedField &field, const QWidget *box);
-// A box that takes any length: a long text typed, it holds all of it.
-inline TypedField anyLength(const char *name)
-{
-    const QString text(300, u'x');
-    return {QString::fromLatin1(name), text, text};
-}
-inline TypedField pressed(const char *button) { return {QString::fromLatin1(button), {}, {}}; }
+
+// Every field a new record is typed into, as the window declares them in its field table
+// and in the order Tab takes them, each with the most it takes: the entry fields and the
+// boxes beside them, the lists chosen from aside left out (they take what is listed). A
+// field added to a window is typed here with no line of its face.
+QList<TypedField> typedFields(const RecordWindow &window);
 
 // An edit typed over one field while another program stores another value there, and in a
 // field the user leaves alone: what the window shows of each and what its Save says.
@@ -127,10 +107,6 @@ struct RecordFace
     // The rows of a catalogue where the window opens on no record of its own, an add
     // possible (an empty text where it needs no rows at all); none: it has no such face.
     std::optional<QString> emptyCatalog = {};
-    // Every field typed in, in the order the focus takes them once the new record is typed
-    // (typeNew), each with the most it takes (the lists chosen from aside: they take what is
-    // listed).
-    QList<TypedField> fields = {};
     // Esc presses Cancel during an entry; otherwise it does nothing then.
     bool escCancels = false;
     // Enter in its one box of many lines types a new line there (lyrics), never moving on.
@@ -150,13 +126,6 @@ inline RecordFace choosing(RecordFace face, const char *list, int row)
 {
     face.chooseIn = QString::fromLatin1(list);
     face.chooseRow = row;
-    return face;
-}
-
-// The face with the fields the user types in.
-inline RecordFace typing(RecordFace face, QList<TypedField> fields)
-{
-    face.fields = std::move(fields);
     return face;
 }
 

@@ -154,15 +154,38 @@ void clickLine(Form *w, const QString &text)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(found.first()).center());
 }
 
-// The row shown edited by the keys, "x" typed where the edit puts the focus: the box typed
-// in, and what it holds then (`typed`).
-QWidget *editedWithX(const KeptRow &kept, QString *typed)
+// What the row shown holds in the column an edit types in.
+QString storedTyped(const KeptRow &kept)
 {
-    Keys::alt(kept.edit);
-    Keys::type(QStringLiteral("x"));
-    QWidget *typedIn = Keys::focus();
-    *typed = shownText(typedIn);
-    return typedIn;
+    return App()
+        .CatalogDatabase
+        .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(kept.typedColumn, kept.table), {kShownRow})
+        ->toString();
+}
+
+// The row's window as an edit by the keys leaves it, "x" typed where the edit puts the
+// focus: the box typed in, and what it holds then.
+struct Edited
+{
+    RecordWindow *window = nullptr;
+    QWidget *typedIn = nullptr;
+    QString typed;
+};
+
+// The program started, the row's window opened as the user opens it and its row edited
+// with an "x"; `steps` run while the window is up. False when it did not open.
+bool edited(ProgramFixture &p, const KeptRow &kept, const std::function<void(const Edited &)> &steps)
+{
+    return started(p, kCatalog) && kept.open(p, [&](Form *w) {
+        Edited e;
+        e.window = qobject_cast<RecordWindow *>(w);
+        QVERIFY(e.window);
+        Keys::alt(kept.edit);
+        Keys::type(QStringLiteral("x"));
+        e.typedIn = Keys::focus();
+        e.typed = shownText(e.typedIn);
+        steps(e);
+    });
 }
 
 QString goneNote() { return QStringLiteral("This Note is no longer recorded in this Catalog."); }
@@ -525,12 +548,7 @@ private slots:
     {
         QFETCH(KeptRow, kept);
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
-        QVERIFY(kept.open(p, [&](Form *w) {
-            auto *record = qobject_cast<RecordWindow *>(w);
-            QVERIFY(record);
-            QString typed;
-            QWidget *typedIn = editedWithX(kept, &typed);
+        QVERIFY(edited(p, kept, [&](const Edited &e) {
             const QString path = App().CatalogDatabase.path();
             QVERIFY(otherConnection(path, kept.change.toUtf8().constData()));
             p.messages.answer(Vb::OK);
@@ -545,12 +563,12 @@ private slots:
             Keys::alt(kept.save);
             QCOMPARE(p.messages.texts(), QStringList{kept.goneAtSave});
             QCOMPARE(tableImage(kept.table), taken);
-            QVERIFY(record->isEditing());
-            QCOMPARE(shownText(typedIn), typed);
+            QVERIFY(e.window->isEditing());
+            QCOMPARE(shownText(e.typedIn), e.typed);
             // Cancel lets the entry go, the other record untouched.
             p.messages.answer(Vb::OK);
             Keys::alt('L');
-            QVERIFY(!record->isEditing());
+            QVERIFY(!e.window->isEditing());
             QCOMPARE(tableImage(kept.table), taken);
         }));
     }
@@ -710,14 +728,7 @@ private slots:
                 Keys::alt(kept.save);
                 if (w->findChild<QWidget *>(kept.changedField) != typedIn) {
                     QCOMPARE(p.messages.texts(), QStringList());
-                    QCOMPARE(
-                        App()
-                            .CatalogDatabase
-                            .scalar(
-                                QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(kept.typedColumn, kept.table),
-                                {kShownRow})
-                            ->toString(),
-                        typed);
+                    QCOMPARE(storedTyped(kept), typed);
                     QVERIFY(changedShown());
                     return;
                 }
@@ -765,36 +776,26 @@ private slots:
     {
         QFETCH(KeptRow, kept);
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
-        QVERIFY(kept.open(p, [&](Form *w) {
-            auto *record = qobject_cast<RecordWindow *>(w);
-            QVERIFY(record);
-            QString typed;
-            QWidget *typedIn = editedWithX(kept, &typed);
-            QWidget *changedField = w->findChild<QWidget *>(kept.changedField);
+        QVERIFY(edited(p, kept, [&](const Edited &e) {
+            QWidget *changedField = e.window->findChild<QWidget *>(kept.changedField);
             // Where the user typed in the field the other program changes, the typing stays.
-            const QString shownNow = changedField == typedIn ? typed : kept.changedText;
+            const QString shownNow = changedField == e.typedIn ? e.typed : kept.changedText;
             QVERIFY(otherConnection(App().CatalogDatabase.path(), kept.change.toUtf8().constData()));
             const QString changed = tableImage(kept.table);
             p.messages.answer(Vb::OK);
             Keys::alt(kept.save);
             QCOMPARE(p.messages.texts(), QStringList{kept.changedAtSave});
             QCOMPARE(tableImage(kept.table), changed);
-            QVERIFY(record->isEditing());
-            QCOMPARE(Keys::focus(), typedIn);
-            QCOMPARE(shownText(typedIn), typed);
+            QVERIFY(e.window->isEditing());
+            QCOMPARE(Keys::focus(), e.typedIn);
+            QCOMPARE(shownText(e.typedIn), e.typed);
             QCOMPARE(shownText(changedField), shownNow);
 
             p.messages.clear();
             Keys::alt(kept.save);
             QCOMPARE(p.messages.texts(), QStringList());
-            QVERIFY(!record->isEditing());
-            QCOMPARE(App()
-                         .CatalogDatabase
-                         .scalar(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(kept.typedColumn, kept.table),
-                                 {kShownRow})
-                         ->toString(),
-                     typed);
+            QVERIFY(!e.window->isEditing());
+            QCOMPARE(storedTyped(kept), e.typed);
             QCOMPARE(shownText(changedField), shownNow);
         }));
     }

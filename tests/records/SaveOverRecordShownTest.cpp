@@ -142,10 +142,10 @@ QStringList entryTables()
     return images;
 }
 
-// The program started, album 4 edited in the album window, its condition typed over.
-bool albumEdited(ProgramFixture &p, RecordWindow **window, QWidget **typed)
+// The program started on the catalogue, and the entry typed in its window (typedIn).
+bool startedTyping(ProgramFixture &p, const Entry &entry, RecordWindow **window, QWidget **typed)
 {
-    return started(p, kCatalog) && typedIn(p, albumEdit(), window, typed);
+    return started(p, kCatalog) && typedIn(p, entry, window, typed);
 }
 
 // The value adjuster run from the menu: every replacement cost 10% up.
@@ -161,6 +161,19 @@ bool valuesAdjusted(ProgramFixture &p)
 }
 
 enum class Adjusted { Not, AfterLook, BeforeLook };
+
+// A Save refused over another program's writes, as a row of the refusal checks gives it:
+// the entry typed, the other program's writes, what Save says, a control and what it shows
+// of the record as stored once the refusal is over, and what the next entry's Save stores.
+struct Refusal
+{
+    Entry entry;
+    QString other;
+    QString said;
+    QString shownField;
+    QString shown;
+    QString next;
+};
 
 // Save, by its key, refused as `said`: nothing written, the entry still open with what was
 // typed in `field`, which keeps the focus.
@@ -208,6 +221,21 @@ Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(TheirValue)
 Q_DECLARE_METATYPE(Adjusted)
 
+namespace {
+
+Refusal fetchedRefusal()
+{
+    QFETCH(Entry, entry);
+    QFETCH(QString, other);
+    QFETCH(QString, said);
+    QFETCH(QString, shownField);
+    QFETCH(QString, shown);
+    QFETCH(QString, next);
+    return {entry, other, said, shownField, shown, next};
+}
+
+} // namespace
+
 class SaveOverRecordShownTest : public QObject
 {
     Q_OBJECT
@@ -220,7 +248,6 @@ private slots:
     void aRefusalNamesThisProgramsOwnWork()
     {
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
         const Entry costTyped{QStringLiteral("mnuAlbums"),
@@ -229,7 +256,7 @@ private slots:
                               [](Form *album) { return typeInto(album, "txtReplacementCost", QStringLiteral("60")); },
                               QStringLiteral("SELECT ReplacementCost FROM Albums WHERE ID = 4"),
                               QString()};
-        QVERIFY(typedIn(p, costTyped, &w, &typed));
+        QVERIFY(startedTyping(p, costTyped, &w, &typed));
         QVERIFY(valuesAdjusted(p));
         QCOMPARE(stored(costTyped.stored), QStringLiteral("11"));
         saveRefused(p, w, typed, QStringLiteral("60"),
@@ -286,41 +313,35 @@ private slots:
     }
     void aRecordChangedOrReplacedElsewhereIsNeverWritten()
     {
-        QFETCH(Entry, entry);
-        QFETCH(QString, other);
-        QFETCH(QString, said);
-        QFETCH(QString, shownField);
-        QFETCH(QString, shown);
-        QFETCH(QString, next);
+        const Refusal r = fetchedRefusal();
         QFETCH(Adjusted, adjusted);
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *field = nullptr;
-        QVERIFY(typedIn(p, entry, &w, &field));
+        QVERIFY(startedTyping(p, r.entry, &w, &field));
         const QString typed = shownText(field);
         // Another program writes, and the program's look for other writers, every few
         // seconds, comes before Save.
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), r.other.toUtf8().constData()));
         if (adjusted == Adjusted::BeforeLook)
             QVERIFY(valuesAdjusted(p));
         othersLookedFor(p);
         if (adjusted == Adjusted::AfterLook)
             QVERIFY(valuesAdjusted(p));
-        saveRefused(p, w, field, typed, said);
+        saveRefused(p, w, field, typed, r.said);
         if (QTest::currentTestFailed())
             return;
 
         p.messages.clear();
         p.messages.answer(Vb::OK);
         Keys::alt('L');
-        QCOMPARE(p.messages.texts(), QStringList{entry.notStored});
+        QCOMPARE(p.messages.texts(), QStringList{r.entry.notStored});
         QVERIFY(!w->isEntering());
-        QCOMPARE(shownText(w->findChild<QWidget *>(shownField)), shown);
+        QCOMPARE(shownText(w->findChild<QWidget *>(r.shownField)), r.shown);
 
-        Keys::alt(entry.begin);
-        QVERIFY(entry.type(w));
-        saved(p, w, entry.stored, next);
+        Keys::alt(r.entry.begin);
+        QVERIFY(r.entry.type(w));
+        saved(p, w, r.entry.stored, r.next);
     }
 
     // Another program changes the record before Save, unseen: Save is refused, and the
@@ -380,25 +401,19 @@ private slots:
     }
     void aRefusedSaveShowsTheRecordAsStoredAndTheNextSaveWrites()
     {
-        QFETCH(Entry, entry);
-        QFETCH(QString, other);
-        QFETCH(QString, said);
-        QFETCH(QString, shownField);
-        QFETCH(QString, shown);
-        QFETCH(QString, next);
+        const Refusal r = fetchedRefusal();
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *field = nullptr;
-        QVERIFY(typedIn(p, entry, &w, &field));
+        QVERIFY(startedTyping(p, r.entry, &w, &field));
         const QString typed = shownText(field);
-        QVERIFY(shownText(w->findChild<QWidget *>(shownField)) != shown);
-        QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
-        saveRefused(p, w, field, typed, said);
+        QVERIFY(shownText(w->findChild<QWidget *>(r.shownField)) != r.shown);
+        QVERIFY(otherConnection(App().CatalogDatabase.path(), r.other.toUtf8().constData()));
+        saveRefused(p, w, field, typed, r.said);
         if (QTest::currentTestFailed())
             return;
-        QCOMPARE(shownText(w->findChild<QWidget *>(shownField)), shown);
-        saved(p, w, entry.stored, next);
+        QCOMPARE(shownText(w->findChild<QWidget *>(r.shownField)), r.shown);
+        saved(p, w, r.entry.stored, r.next);
     }
 
     // A refusal names what the other program stored in a field the user typed in as the
@@ -421,7 +436,6 @@ private slots:
     {
         QFETCH(TheirValue, value);
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
         const Entry edit{
@@ -431,7 +445,7 @@ private slots:
             [&value](Form *shown) { return typeInto(shown, value.field, QString::fromLatin1(value.keys)); },
             QString(),
             QString()};
-        QVERIFY(typedIn(p, edit, &w, &typed));
+        QVERIFY(startedTyping(p, edit, &w, &typed));
         QVERIFY(otherConnection(App().CatalogDatabase.path(), value.other));
         p.messages.answer(Vb::OK);
         Keys::alt('S');
@@ -456,7 +470,7 @@ private slots:
         ProgramFixture p;
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(albumEdited(p, &w, &typed));
+        QVERIFY(startedTyping(p, albumEdit(), &w, &typed)); // its condition typed over
         auto *cost = w->findChild<QLineEdit *>(QStringLiteral("txtReplacementCost"));
         QVERIFY(cost);
         const QString before = cost->text();
@@ -503,11 +517,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, artist);
         ProgramFixture p;
-        QVERIFY(started(p, kCatalog));
         const Entry track = trackAdd();
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(typedIn(p, track, &w, &typed));
+        QVERIFY(startedTyping(p, track, &w, &typed));
         QVERIFY(otherConnection(App().CatalogDatabase.path(), other.toUtf8().constData()));
         if (adjusted == Adjusted::BeforeLook)
             QVERIFY(valuesAdjusted(p));
@@ -533,7 +546,7 @@ private slots:
         ProgramFixture p;
         RecordWindow *w = nullptr;
         QWidget *typed = nullptr;
-        QVERIFY(albumEdited(p, &w, &typed));
+        QVERIFY(startedTyping(p, albumEdit(), &w, &typed)); // its condition typed over
         QVERIFY(otherConnection(App().CatalogDatabase.path(),
                                 "UPDATE Albums SET Artist = 'S. & A. Garfunkel', Label = 'XYZ', "
                                 "ReplacementCost = 12 WHERE ID = 4;"));

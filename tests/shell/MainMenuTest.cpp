@@ -524,17 +524,31 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList());
     }
 
-    // An item run by its name that no item has fails the test, naming it, instead of
-    // passing by doing nothing.
+    // An item run by a name no item has, or run or chosen by an id no item stands for, fails
+    // the test, naming it, instead of passing by doing nothing.
+    void aMisspeltItemFailsTheTest_data()
+    {
+        QTest::addColumn<QString>("item"); // none: the id no item stands for
+        QTest::addColumn<bool>("byKeys");
+        QTest::newRow("a name, run") << "mnuAlbumz" << false;
+        QTest::newRow("an id, run") << "" << false;
+        QTest::newRow("an id, chosen by the keys") << "" << true;
+    }
     void aMisspeltItemFailsTheTest()
     {
+        QFETCH(QString, item);
+        QFETCH(bool, byKeys);
         Started p;
         QVERIFY(p.showActive());
         const QList<Form *> before = Forms::runtime().loadedForms();
-        QEXPECT_FAIL("", "no item has the name", Continue);
-        const bool run = p.trigger(QStringLiteral("mnuAlbumz"));
-        QVERIFY(!run);
+        QEXPECT_FAIL("", "no item has the name or stands for the id", Continue);
+        const bool run = !item.isEmpty() ? p.trigger(item)
+                         : byKeys        ? p.chooseByKeys(MenuItem::None)
+                                         : p.trigger(MenuItem::None);
+        // Were no failure reported, the check after the call would take the expected one
+        // whichever way it went: the check after that still fails the test.
         QCOMPARE(Forms::runtime().loadedForms(), before);
+        QVERIFY(!run);
         QVERIFY(p.trigger(MenuItem::Calculator));
         QCOMPARE(Forms::runtime().loadedForms().size(), before.size() + 1);
     }

@@ -11,7 +11,6 @@
 
 #include "platform/forms/Forms.h"
 #include "records/RecordWindow.h"
-#include "stores/Tables.h"
 
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -56,37 +55,6 @@ inline RecordWindow *openFrom(ProgramFixture &p, const char *menuItem, const cha
         return nullptr;
     QTest::mouseClick(open, Qt::LeftButton);
     return qobject_cast<RecordWindow *>(Forms::runtime().find(QString::fromLatin1(name)));
-}
-
-// A musicians window: entries added to the record shown and deleted, never edited; the
-// record that goes is the one it hangs on, its entries with it (the catalogue gives it
-// exactly one); only the window's own buttons act, and Cancel says nothing.
-inline RecordFace musiciansFace(const QString &name, const QString &catalog,
-                                std::function<RecordWindow *(ProgramFixture &)> open, const QString &table,
-                                const QString &goneSql)
-{
-    return {
-        .name = name,
-        .catalog = catalog,
-        .open = std::move(open),
-        .count = QStringLiteral("SELECT count(*) FROM %1").arg(table),
-        .edit = 0,
-        .addField = QStringLiteral("txtMusician"),
-        .typeNew =
-            [] {
-                Keys::type(QStringLiteral("Wynton Kelly"));
-                Keys::press(Qt::Key_Return);
-                Keys::type(QStringLiteral("Piano"));
-            },
-        .afterAdd = QStringLiteral("cmdAdd"),
-        .afterEntry = QStringLiteral("cmdAdd"),
-        .goneSql = goneSql,
-        .mainMenus = false,
-        .fields = {storing("txtMusician", Column::Musicians::Name),
-                   storing("txtInstrument", Column::Musicians::Instrument)},
-        .chooseIn = QStringLiteral("Grid1"),
-        .chooseRow = 1,
-    };
 }
 
 } // namespace HangingWindows

@@ -6,7 +6,6 @@
 #include "loans/frmLoans.h"
 #include "platform/forms/Forms.h"
 #include "platform/grid/FlexGrid.h"
-#include "stores/Tables.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -39,10 +38,9 @@ RecordFace withNoLoans(RecordFace face)
 } // namespace
 
 SONDRILLA_RECORD_FACE(
-    Loan,
-    typing(withNoLoans(moving(RecordFace{
-               .name = QStringLiteral("loan"),
-               .catalog = QStringLiteral(R"(
+    Loan, withNoLoans(moving(RecordFace{
+              .name = QStringLiteral("loan"),
+              .catalog = QStringLiteral(R"(
         INSERT INTO Medium VALUES ('Compact Disc','CD'), ('Long Play Vinyl','LP');
         INSERT INTO Albums (ID, Title, Artist, Medium, Loan) VALUES
             (1, 'Kind of Blue', 'Miles Davis', 'CD', 1), (2, 'Pastel Blues', 'Nina Simone', 'LP', 1),
@@ -50,42 +48,37 @@ SONDRILLA_RECORD_FACE(
         INSERT INTO Loans (Album, Borrower, LoanDate, ExpectedBack) VALUES
             (1, 'Ann', '2026-11-01', '2026-12-24'), (2, 'Bob', '2026-10-05', NULL);
     )"),
-               .open = [](ProgramFixture &p) -> RecordWindow * {
-                   Forms::runtime().setModalHook([](Form *f) {
-                       if (f->name() == QLatin1String("frmFind"))
-                           chooseFirstAlbum(f);
-                   });
-                   p.trigger(QStringLiteral("mnuLoans"));
-                   return qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
-               },
-               .count = QStringLiteral("SELECT count(*) FROM Loans"),
-               .addField = QStringLiteral("txtBorrower"),
-               .editField = QStringLiteral("txtBorrower"),
-               .typeNew = [] { Keys::type(QStringLiteral("Cy")); },
-               .afterAdd = QStringLiteral("cmdAdd"),
-               .afterEntry = QStringLiteral("cmdAdd"),
-               // Another program ends the loan shown, as this one does.
-               .goneSql = QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
-               .goneAtSave = QStringLiteral(
-                   "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
-               .notAdded = QStringLiteral("Loan Record has NOT been added!"),
-               .notEdited = QStringLiteral("Loan Record has NOT been edited!"),
-               .bothChanged =
-                   BothChanged{
-                       .field = QStringLiteral("txtBackDate"),
-                       .keys = QStringLiteral("24012027"),
-                       .otherSql = QStringLiteral(
-                           "UPDATE Loans SET ExpectedBack = '2027-02-02', Borrower = 'Anne' WHERE Album = 1"),
-                       .named = QStringLiteral("Expected Back"),
-                       .theirs = QStringLiteral("02/02/2027"),
-                       .left = QStringLiteral("txtBorrower"),
-                       .leftShows = QStringLiteral("Anne"),
-                       .storedSql = QStringLiteral("SELECT ExpectedBack FROM Loans WHERE Album = 1"),
-                       .stored = QStringLiteral("2027-01-24"),
-                   },
-           })),
-           // The dates take a whole date through their mask, completed as the focus moves on
-           // by itself.
-           {storing("txtBorrower", Column::Loans::Borrower),
-            {QStringLiteral("txtOutDate"), QStringLiteral("01031999"), QStringLiteral("01/03/1999")},
-            {QStringLiteral("txtBackDate"), QStringLiteral("01042000"), QStringLiteral("01/04/2000")}}))
+              .open = [](ProgramFixture &p) -> RecordWindow * {
+                  Forms::runtime().setModalHook([](Form *f) {
+                      if (f->name() == QLatin1String("frmFind"))
+                          chooseFirstAlbum(f);
+                  });
+                  p.trigger(QStringLiteral("mnuLoans"));
+                  return qobject_cast<frmLoans *>(Forms::runtime().find(QStringLiteral("frmLoans")));
+              },
+              .count = QStringLiteral("SELECT count(*) FROM Loans"),
+              .addField = QStringLiteral("txtBorrower"),
+              .editField = QStringLiteral("txtBorrower"),
+              .typeNew = [] { Keys::type(QStringLiteral("Cy")); },
+              .afterAdd = QStringLiteral("cmdAdd"),
+              .afterEntry = QStringLiteral("cmdAdd"),
+              // Another program ends the loan shown, as this one does.
+              .goneSql = QStringLiteral("DELETE FROM Loans WHERE Album = 1; UPDATE Albums SET Loan = 0 WHERE ID = 1"),
+              .goneAtSave = QStringLiteral(
+                  "This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been saved."),
+              .notAdded = QStringLiteral("Loan Record has NOT been added!"),
+              .notEdited = QStringLiteral("Loan Record has NOT been edited!"),
+              .bothChanged =
+                  BothChanged{
+                      .field = QStringLiteral("txtBackDate"),
+                      .keys = QStringLiteral("24012027"),
+                      .otherSql = QStringLiteral(
+                          "UPDATE Loans SET ExpectedBack = '2027-02-02', Borrower = 'Anne' WHERE Album = 1"),
+                      .named = QStringLiteral("Expected Back"),
+                      .theirs = QStringLiteral("02/02/2027"),
+                      .left = QStringLiteral("txtBorrower"),
+                      .leftShows = QStringLiteral("Anne"),
+                      .storedSql = QStringLiteral("SELECT ExpectedBack FROM Loans WHERE Album = 1"),
+                      .stored = QStringLiteral("2027-01-24"),
+                  },
+          })))

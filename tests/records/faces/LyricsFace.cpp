@@ -31,7 +31,6 @@ SONDRILLA_RECORD_FACE(
                 .mainMenus = false,
                 .openToAdd = [](ProgramFixture &p) { return lyricsOfRow(p, 1); },
                 .afterEdit = QStringLiteral("cmdEdit"),
-                .fields = {anyLength("rtb1")},
                 .escCancels = true,
                 .enterTypesLines = true,
                 .bothChanged =

@@ -5,7 +5,6 @@
 
 #include "platform/forms/Forms.h"
 #include "records/RecordWindow.h"
-#include "stores/Tables.h"
 
 namespace {
 
@@ -46,20 +45,17 @@ RecordFace referenceList(const char *name, const char *menuItem, const char *for
 } // namespace
 
 SONDRILLA_RECORD_FACE(Categories,
-                      choosing(typing(referenceList(
-                                          "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
-                                          [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
-                                      {storing("txtCategory", Column::Categories::Category)}),
+                      choosing(referenceList(
+                                   "categories", "mnuCategories", "frmCategory", "Categories", "txtCategory",
+                                   [] { Keys::type(QStringLiteral("Bebop")); }, "Category has NOT been added!"),
                                "List1", 0))
 
-SONDRILLA_RECORD_FACE(Media, choosing(typing(referenceList(
-                                                 "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
-                                                 [] {
-                                                     Keys::type(QStringLiteral("Digital Audio Tape"));
-                                                     Keys::press(Qt::Key_Return);
-                                                     Keys::type(QStringLiteral("DAT"));
-                                                 },
-                                                 "Medium has NOT been added!"),
-                                             {storing("txtMedium", Column::Medium::Medium),
-                                              storing("txtCode", Column::Medium::Code)}),
+SONDRILLA_RECORD_FACE(Media, choosing(referenceList(
+                                          "media", "mnuMediums", "frmMedium", "Medium", "txtMedium",
+                                          [] {
+                                              Keys::type(QStringLiteral("Digital Audio Tape"));
+                                              Keys::press(Qt::Key_Return);
+                                              Keys::type(QStringLiteral("DAT"));
+                                          },
+                                          "Medium has NOT been added!"),
                                       "Grid1", 1))
