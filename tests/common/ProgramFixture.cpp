@@ -27,6 +27,11 @@ bool failed(const QString &why)
     return false;
 }
 
+// The row of the menu item the id stands for. None stands for no item: it is what every row
+// without an id of its own carries, and would run the first of them.
+const MenuTable::Item *rowOf(MenuItem item) { return item == MenuItem::None ? nullptr : MenuTable::itemOf(item); }
+bool noRowFor(MenuItem item) { return failed(QStringLiteral("no menu item stands for the id %1").arg(int(item))); }
+
 // Why Down never stops at the item, or nothing when it does: a menu's keys pass over lines
 // and hidden items, and over disabled ones unless the style lets the highlight rest there.
 QString passedOver(const QMenu *menu, const QAction *item)
@@ -142,9 +147,8 @@ bool ProgramFixture::trigger(const QString &menuItem) const
 
 bool ProgramFixture::trigger(MenuItem item) const
 {
-    const MenuTable::Item *row = MenuTable::itemOf(item);
-    return row ? trigger(QString::fromLatin1(row->name))
-               : failed(QStringLiteral("no menu item stands for the id %1").arg(int(item)));
+    const MenuTable::Item *row = rowOf(item);
+    return row ? trigger(QString::fromLatin1(row->name)) : noRowFor(item);
 }
 
 bool ProgramFixture::chooseByKeys(const QString &menuItem) const
@@ -181,9 +185,8 @@ bool ProgramFixture::chooseByKeys(const QString &menuItem) const
 
 bool ProgramFixture::chooseByKeys(MenuItem item) const
 {
-    const MenuTable::Item *row = MenuTable::itemOf(item);
-    return row ? chooseByKeys(QString::fromLatin1(row->name))
-               : failed(QStringLiteral("no menu item stands for the id %1").arg(int(item)));
+    const MenuTable::Item *row = rowOf(item);
+    return row ? chooseByKeys(QString::fromLatin1(row->name)) : noRowFor(item);
 }
 
 bool ProgramFixture::cancelEntry(bool byAccessKey)
