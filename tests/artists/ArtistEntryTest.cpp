@@ -12,12 +12,9 @@
 #include "search/SearchRequests.h"
 #include "shell/SharedRoutines.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 
@@ -52,14 +49,9 @@ private slots:
         QCOMPARE(p.w->widthTwips(), 8835);
         // The notes list stands on the line after the last field, whichever the window
         // declares last, its caption beside its first entry, and the window's foot under it.
-        QList<QLineEdit *> boxes;
-        for (QLineEdit *box : p.w->findChildren<QLineEdit *>())
-            if (box->isVisible() && !qobject_cast<QComboBox *>(box->parentWidget()))
-                boxes << box;
-        std::sort(boxes.begin(), boxes.end(), [](const QWidget *a, const QWidget *b) { return a->y() < b->y(); });
-        QVERIFY(boxes.size() >= 2);
-        const int line = FormPlaces::twipsDown(boxes.at(boxes.size() - 2), boxes.last());
-        QCOMPARE(FormPlaces::twipsDown(boxes.last(), p.w->lstNotes), line);
+        const auto notesDown = FormPlaces::belowTheLastBox(p.w, p.w->lstNotes);
+        QVERIFY(notesDown && notesDown->second > 0);
+        QCOMPARE(notesDown->first, notesDown->second);
         QCOMPARE(FormPlaces::twipsDown(p.w->lstNotes, p.w->findChild<QLabel *>(QStringLiteral("Label_7"))), 150);
         QCOMPARE(FormPlaces::twipsUnder(p.w->lstNotes), 120);
         QCOMPARE(p.w->lblID->text(), QStringLiteral("1"));

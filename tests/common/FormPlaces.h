@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 // What a window's form declares, read off the window as it stands, so that a test holds the
 // window to its form rather than to a copy of it: a field added to the form changes what
@@ -34,6 +36,21 @@ inline QList<QWidget *> boxesInPlace(const QWidget *window)
     std::stable_sort(boxes.begin(), boxes.end(),
                      [&place](const QWidget *a, const QWidget *b) { return place(a) < place(b); });
     return boxes;
+}
+
+// How far `control` stands below the window's last box on show, and how far that box stands
+// below the one before it, in twips (none where it shows fewer than two): the same where the
+// control stands on the line after the last box, whichever box the window declares last.
+inline std::optional<std::pair<int, int>> belowTheLastBox(const QWidget *window, const QWidget *control)
+{
+    QList<QWidget *> shown;
+    for (QWidget *box : boxesInPlace(window))
+        if (box->isVisible())
+            shown << box;
+    if (shown.size() < 2)
+        return std::nullopt;
+    return std::pair{Twips::fromPx(control->y() - shown.last()->y()),
+                     Twips::fromPx(shown.last()->y() - shown.at(shown.size() - 2)->y())};
 }
 
 inline QStringList namesOf(const QList<QWidget *> &controls)

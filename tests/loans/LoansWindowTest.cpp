@@ -182,15 +182,16 @@ private slots:
         QCOMPARE(w->lblID->text(), album);
     }
 
-    // The notes list stands on the line after the loan's last field, and the window's foot
-    // under it.
+    // The notes list stands on the line after the loan's last field, whichever the window
+    // declares last, and the window's foot under it.
     void keepsItsSizeAndMayBeMinimised()
     {
         LoanFixture p(loanCatalog());
         frmLoans *w = p.openLoans();
         QCOMPARE(w->widthTwips(), 6075);
-        QCOMPARE(FormPlaces::twipsDown(w->txtBackDate, w->lstNotes),
-                 FormPlaces::twipsDown(w->txtOutDate, w->txtBackDate));
+        const auto notesDown = FormPlaces::belowTheLastBox(w, w->lstNotes);
+        QVERIFY(notesDown && notesDown->second > 0);
+        QCOMPARE(notesDown->first, notesDown->second);
         QCOMPARE(FormPlaces::twipsUnder(w->lstNotes), 195);
         const QSize size(w->widthTwips(), w->heightTwips());
         const QPoint place = w->host()->pos();
