@@ -58,13 +58,11 @@ inline const QString kProductTitle = QStringLiteral("SONDRILLA");
 int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = kProductTitle);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
 // The catalogue (or the file named, "Quiz") could not be read for what the user asked:
-// said with the engine's words, so that an unreadable file is never shown as an empty one,
-// or with the program's own where it knows better (below).
+// said so, that an unreadable file is never shown as an empty one.
 void TellUnreadable(const DbError &error, const QString &file = QStringLiteral("Catalog"));
 // What the program says in place of the engine's words where it knows better why the file
-// named ("Catalog", "Quiz") could not be read (a table or a field the file lacks); empty
-// where it does not. Installed by the main window for as long as it stands; none: the
-// engine's words.
+// named could not be read (a table or a field the file lacks); empty where it does not.
+// Installed by the main window for as long as it stands.
 using UnreadableExplanation = QString (*)(const DbError &error, const QString &file);
 void InstallUnreadableExplanation(UnreadableExplanation explain);
 // What a window's caption adds while what it shows of the file cannot be read.
