@@ -20,7 +20,6 @@
 // `kNewEach`. A request that carries nothing opens its window as it is (the windows of the
 // main window's menus): the window need not serve it.
 
-// A window opened for a Request.
 template<class Request> class Serves
 {
 public:
@@ -31,7 +30,6 @@ public:
     virtual void serve(const Request &request) = 0;
 };
 
-// A dialog that answers the window that asked it.
 template<class Request> class Answers : public Serves<Request>
 {
 public:

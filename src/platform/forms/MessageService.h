@@ -9,11 +9,8 @@ struct DbError;
 // Message and input boxes. The program shows real dialogs; a test installs a service that
 // records each box and answers it from a script.
 namespace Vb {
-// Buttons
 inline constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
-// Icons
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-// Default button
 inline constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 // Answers
 inline constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;

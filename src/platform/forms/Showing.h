@@ -42,16 +42,6 @@ struct ShowingAbout
     std::function<void(const DbError &error)> tell = {};
 };
 
-// One thing a window shows of the catalogue (a record, its notes, a list beside it, a grid,
-// a path): a read, which returns values and touches no widget, and a show, which takes those
-// values and touches no database. It is read as the window loads, again on each notice that
-// touches the tables its read read (the engine names them as the statements run: a join or a
-// count is followed whole, with no list of tables kept beside the query) or the row it is
-// about, and, while it could not be read, each time the window comes to the front. The same
-// in every state of the window: an entry changes only what a box the user typed in keeps,
-// never whether what is shown beside it follows the catalogue.
-//
-// A read that fails shows nothing: what was shown stands, never taken for "no rows".
 namespace ShowingRead {
 
 // A read is handed the notice it follows where it takes one.
@@ -66,6 +56,16 @@ template<class Read> using Value = decltype(*run(std::declval<Read &>(), std::de
 
 } // namespace ShowingRead
 
+// One thing a window shows of the catalogue (a record, its notes, a list beside it, a grid,
+// a path): a read, which returns values and touches no widget, and a show, which takes those
+// values and touches no database. It is read as the window loads, again on each notice that
+// touches the tables its read read (the engine names them as the statements run: a join or a
+// count is followed whole, with no list of tables kept beside the query) or the row it is
+// about, and, while it could not be read, each time the window comes to the front. The same
+// in every state of the window: an entry changes only what a box the user typed in keeps,
+// never whether what is shown beside it follows the catalogue.
+//
+// A read that fails shows nothing: what was shown stands, never taken for "no rows".
 class Showing
 {
 public:
