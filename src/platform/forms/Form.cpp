@@ -68,7 +68,7 @@ public:
         QDialog::setVisible(true);
         for (QPushButton *b : std::as_const(pressedByEnter))
             b->setAutoDefault(true);
-        if (auto *own = qobject_cast<QPushButton *>(m_form->defaultButton()))
+        if (auto *own = qobject_cast<QPushButton *>(m_form ? m_form->defaultButton() : nullptr))
             own->setDefault(true);
     }
 
