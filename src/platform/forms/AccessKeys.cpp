@@ -7,10 +7,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTabBar>
 
 namespace AccessKeys {
 
+namespace {
+
+// The caption's access key, in capitals; a null character when it has none. A caption
+// that marks two letters ("&Cance&l") answers to the last one: the second mark was added
+// to set it apart from a neighbour that has the first letter ("&Close").
 QChar of(const QString &caption)
 {
     QChar key;
@@ -26,11 +32,15 @@ QChar of(const QString &caption)
     return key.isSpace() ? QChar() : key;
 }
 
-namespace {
+// A place that answers to an access key: a control, or one tab of a tab bar.
+struct Target
+{
+    QPointer<QWidget> control;
+    int tab = -1;
+};
 
 bool canTakeFocus(const QWidget *w) { return w && w->isEnabled() && w->isVisible() && w->focusPolicy() != Qt::NoFocus; }
 
-// The first control after `from` in tab order that can take the focus, inside `scope`.
 QWidget *nextFocusable(QWidget *scope, QWidget *from)
 {
     for (QWidget *w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
@@ -39,7 +49,6 @@ QWidget *nextFocusable(QWidget *scope, QWidget *from)
     return nullptr;
 }
 
-// The caption a control shows its access key in; empty for a control that has none.
 QString captionOf(const QWidget *w)
 {
     if (auto *b = qobject_cast<const QAbstractButton *>(w))
@@ -57,7 +66,6 @@ void giveFocus(QWidget *w)
         w->setFocus(Qt::ShortcutFocusReason);
 }
 
-// What the key does to the one place that carries it.
 void act(const Target &target)
 {
     QPointer<QWidget> w = target.control;
@@ -92,7 +100,7 @@ void act(const Target &target)
     }
 }
 
-// The place that holds the focus now, or -1.
+// -1 when none holds the focus.
 int focusedTarget(const QList<Target> &found)
 {
     QWidget *focus = QApplication::focusWidget();
@@ -110,8 +118,7 @@ int focusedTarget(const QList<Target> &found)
     return -1;
 }
 
-} // namespace
-
+// The visible, enabled places inside `scope` whose caption carries the key, in tab order.
 QList<Target> targets(QWidget *scope, QChar key)
 {
     QList<Target> found;
@@ -136,6 +143,8 @@ QList<Target> targets(QWidget *scope, QChar key)
             consider(w);
     return found;
 }
+
+} // namespace
 
 bool press(QWidget *scope, QChar key)
 {

@@ -17,7 +17,6 @@ class ActivationOrder : public QObject
     Q_OBJECT
 
 public:
-    // The area whose child windows take turns in front (none: no child windows).
     void setArea(QMdiArea *area);
     Form *activeChild() const { return m_active; }
     // The window being told that it has lost the front, while it is told; none otherwise.
@@ -33,8 +32,6 @@ signals:
 
 private:
     void onSubWindowActivated(QMdiSubWindow *sub);
-    // The window that was in front last before the one that closed, still open and shown,
-    // comes to the front.
     void activateLastInFront();
 
     QPointer<QMdiArea> m_area;

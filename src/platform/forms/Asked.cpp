@@ -70,26 +70,18 @@ Form *letGo(Form *unserved)
     return nullptr;
 }
 
-Form *load(Form *form)
+static Form *loadedAfter(Form *form, void (Form::*step)())
 {
-    const QPointer<Form> loaded(form);
-    form->Load();
-    return loaded && loaded->isLoaded() ? loaded.data() : nullptr;
+    const QPointer<Form> kept(form);
+    (form->*step)();
+    return kept && kept->isLoaded() ? kept.data() : nullptr;
 }
 
-Form *show(Form *form)
-{
-    const QPointer<Form> shown(form);
-    form->Show();
-    return shown && shown->isLoaded() ? shown.data() : nullptr;
-}
+Form *load(Form *form) { return loadedAfter(form, &Form::Load); }
 
-bool showModal(Form *form)
-{
-    const QPointer<Form> shown(form);
-    form->ShowModal();
-    return shown && shown->isLoaded();
-}
+Form *show(Form *form) { return loadedAfter(form, &Form::Show); }
+
+bool showModal(Form *form) { return loadedAfter(form, &Form::ShowModal); }
 
 bool cancelled(const Form *form)
 {

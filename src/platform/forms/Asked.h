@@ -6,22 +6,20 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 // A window is opened for a request of its own type, and a dialog answers the window that
 // asked with a value of the type its request names. Request::kWindow is the registered name
 // of the window that serves the request, written once beside the request: an opener hands
 // a request, never a window name with a tag that means one thing to one window and
-// another to the next, and never reads the dialog's controls for its answer. This is the
-// one way a window reaches another: outside the run time and the main window, no window
-// is found or made by its name. A request whose window loads afresh for each request says
-// so with `static constexpr bool kAfresh = true`; one that opens a new window beside those
-// open, one more for each request (the grids, the views), says so with
-// `static constexpr bool kNewEach = true`. A request that carries nothing but the name of
-// its window opens the window as it is (the windows of the main window's menus): the window
-// need not serve it.
+// another to the next, and never reads the dialog's controls for its answer. Outside the
+// run time and the main window, no window is found or made by its name. A request whose
+// window loads afresh for each request says so with `static constexpr bool kAfresh = true`;
+// one that opens one more window for each request (the grids, the views), with
+// `kNewEach`. A request that carries nothing opens its window as it is (the windows of the
+// main window's menus): the window need not serve it.
 
-// A window opened for a Request.
 template<class Request> class Serves
 {
 public:
@@ -32,7 +30,6 @@ public:
     virtual void serve(const Request &request) = 0;
 };
 
-// A dialog that answers the window that asked it.
 template<class Request> class Answers : public Serves<Request>
 {
 public:
@@ -42,9 +39,9 @@ public:
 };
 
 // The base of a dialog that answers: it hides once it has an answer or is cancelled, and
-// never unloads itself, so that the window that asked reads it and then unloads it. Its
-// cancel button, Esc and the close box cancel. A cancel is the dialog's state: the caption
-// it may write on the button is what the user sees, never what the opener reads.
+// never unloads itself, so that the window that asked reads it and then unloads it. A
+// cancel is the dialog's state: the caption it may write on the button is what the user
+// sees, never what the opener reads.
 class AnsweringDialog : public Form
 {
     Q_OBJECT
@@ -59,11 +56,10 @@ public:
     bool isCancelled() const { return m_cancelled; }
 
 protected:
-    // The button whose click, and Esc, cancel.
     void setCancelButton(QAbstractButton *button, CancelCaption caption = CancelCaption::Kept);
     // The control that has the focus when the dialog comes up.
     void setFirstFocus(QWidget *control) { m_firstFocus = control; }
-    // The concrete dialog holds its answer: the dialog hides.
+    // The concrete dialog holds its answer.
     void answered();
     void cancelled();
     // A dialog whose close box unloads it outright answers nothing.
@@ -83,45 +79,27 @@ namespace Served {
 
 template<class Request> constexpr bool afresh()
 {
-    if constexpr (requires { Request::kAfresh; })
-        return Request::kAfresh;
-    else
-        return false;
+    return requires { requires Request::kAfresh; };
 }
-
 template<class Request> constexpr bool newEach()
 {
-    if constexpr (requires { Request::kNewEach; })
-        return Request::kNewEach;
-    else
-        return false;
+    return requires { requires Request::kNewEach; };
 }
-
-// A request with nothing in it: its window opens as it is, serving it or not.
 template<class Request> constexpr bool opensAsIs() { return std::is_empty_v<Request>; }
 
-constexpr bool sameName(const char *a, const char *b)
-{
-    for (; *a && *a == *b; ++a, ++b) {}
-    return *a == *b;
-}
-
 // The loaded window of that name, else a new one from its registered factory, not loaded
-// yet; nullptr when no factory is registered. Afresh, a loaded one is unloaded first; one
-// that refuses to go (the user kept what was typed in it) is the one served. New each time,
-// a new one is made whatever is loaded.
+// yet. Afresh, a loaded one is unloaded first; one that refuses to go (the user kept what
+// was typed in it) is the one served.
 Form *windowFor(const QString &name, bool afresh = false, bool newEach = false);
 // The loaded window of that name, or nullptr.
 Form *loaded(const QString &name);
 void registerWindow(const char *name, std::function<Form *()> make);
 // A window that serves nothing of what it was asked: one made for the asking goes again.
-// Always nullptr.
 Form *letGo(Form *unserved);
-// Loaded: the window, or nullptr when it unloaded itself as it loaded.
+// The window, or nullptr when it unloaded itself meanwhile.
 Form *load(Form *form);
-// Shown: the window, or nullptr when it unloaded itself as it showed.
 Form *show(Form *form);
-// Shown modal until it hides or unloads: whether it is still loaded then.
+// Whether it is still loaded once it hides or unloads.
 bool showModal(Form *form);
 bool cancelled(const Form *form);
 
@@ -135,7 +113,7 @@ template<class Window, class... Requests> void RegisterWindow(std::function<Form
 {
     static_assert(((std::is_base_of_v<Serves<Requests>, Window> || Served::opensAsIs<Requests>()) && ...),
                   "the window does not serve a request listed");
-    static_assert((Served::sameName(Window::kName, Requests::kWindow) && ...), "a request names another window");
+    static_assert(((std::string_view(Window::kName) == Requests::kWindow) && ...), "a request names another window");
     Served::registerWindow(Window::kName, std::move(make));
 }
 

@@ -13,27 +13,6 @@
 #include <utility>
 #include <vector>
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
-
-void ShowLockWaits()
-{
-    // The engine waits inside one call, up to its full patience: without the hourglass the
-    // program looks hung for all that time. No events are let through meanwhile: a timer's
-    // work could use the very connection that is waiting.
-    Database::setLockWaitNotice([](bool waiting) {
-        // A reader that counts on a thread of its own has no pointer to show.
-        if (!qobject_cast<QApplication *>(QCoreApplication::instance())
-            || QThread::currentThread() != QCoreApplication::instance()->thread())
-            return;
-        if (waiting)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    });
-}
-
 namespace {
 
 class UserActions : public QObject
@@ -59,27 +38,6 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
-
-} // namespace
-
-void WaitOncePerAction()
-{
-    WatchUserActions();
-    // A new main window starts afresh, whatever the last action met.
-    Database::waitOncePerUserAction();
-}
-
-void WatchUserActions()
-{
-    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
-        return;
-    static QPointer<UserActions> actions;
-    if (!actions)
-        actions = new UserActions(qApp);
-    qApp->installEventFilter(actions); // installed again, it moves ahead of the others
-}
-
-namespace {
 
 // The user's input kept out of a job's nested loop: the window system's own is not taken
 // from it there at all, and an input event posted meanwhile is held, then posted again, in
@@ -135,6 +93,44 @@ private:
 };
 
 } // namespace
+
+WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+
+WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+
+void ShowLockWaits()
+{
+    // The engine waits inside one call, up to its full patience: without the hourglass the
+    // program looks hung for all that time. No events are let through meanwhile: a timer's
+    // work could use the very connection that is waiting.
+    Database::setLockWaitNotice([](bool waiting) {
+        // A reader that counts on a thread of its own has no pointer to show.
+        if (!qobject_cast<QApplication *>(QCoreApplication::instance())
+            || QThread::currentThread() != QCoreApplication::instance()->thread())
+            return;
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
+}
+
+void WaitOncePerAction()
+{
+    WatchUserActions();
+    // A new main window starts afresh, whatever the last action met.
+    Database::waitOncePerUserAction();
+}
+
+void WatchUserActions()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    static QPointer<UserActions> actions;
+    if (!actions)
+        actions = new UserActions(qApp);
+    qApp->installEventFilter(actions); // installed again, it moves ahead of the others
+}
 
 void KeepPainted()
 {

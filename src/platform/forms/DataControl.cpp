@@ -15,7 +15,7 @@ DataControl::DataControl(QObject *parent, const QString &name) : QObject(parent)
 
 void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing typing)
 {
-    m_bindings.append({control, field, kind, typing.in, typing.stored, typing.shownFromRow, QString(), false, {}});
+    m_bindings.append({control, field, kind, typing});
 }
 
 QString DataControl::textOf(const QWidget *control)
@@ -77,14 +77,14 @@ bool DataControl::untouched(const Binding &b, const QString &text)
     return text == b.shown || (b.cut && text == b.shown.trimmed());
 }
 
-QString DataControl::display(const QVariant &value, Kind kind) const
+QString DataControl::display(const QVariant &value, Kind kind)
 {
     if (value.isNull() || !value.isValid())
         return QString();
     switch (kind) {
     case Kind::Date: return DateText::isoToShort(value.toString());
     case Kind::Number: return NumberText::numberText(value);
-    case Kind::Text: return value.toString();
+    case Kind::Text: break;
     }
     return value.toString();
 }
@@ -111,21 +111,21 @@ QList<DataControl::StoredOver> DataControl::showRow(const RowRead &row, TypedAga
 void DataControl::showStored()
 {
     for (Binding &b : m_bindings)
-        if (b.fromRow)
+        if (b.typing.shownFromRow)
             show(b, m_row.value(b.field));
 }
 
 void DataControl::clearControls()
 {
     for (Binding &b : m_bindings)
-        if (b.fromRow)
+        if (b.typing.shownFromRow)
             show(b, QVariant());
 }
 
 void DataControl::showValues(const ColumnValues &values)
 {
     for (Binding &b : m_bindings) {
-        if (b.fromRow)
+        if (b.typing.shownFromRow)
             continue;
         const auto value = std::find_if(values.cbegin(), values.cend(),
                                         [&b](const auto &field) { return field.first == b.field; });
@@ -153,8 +153,8 @@ Outcome DataControl::edit()
 
 QString DataControl::typedText(const Binding &b)
 {
-    const QString text = textOf(b.typedIn ? b.typedIn : b.control);
-    return b.stored ? b.stored(text) : text;
+    const QString text = textOf(b.typing.in ? b.typing.in : b.control);
+    return b.typing.stored ? b.typing.stored(text) : text;
 }
 
 Result<QVariant> DataControl::valueOf(const Binding &b, const QString &text)
@@ -187,9 +187,9 @@ Result<ColumnValues> DataControl::collect() const
         if (!b.control)
             continue;
         const QString text = typedText(b);
-        if (!adding && b.fromRow && untouched(b, text))
+        if (!adding && b.typing.shownFromRow && untouched(b, text))
             continue; // untouched: the stored value stays as it is
-        if ((adding || !b.fromRow) && text.isEmpty())
+        if ((adding || !b.typing.shownFromRow) && text.isEmpty())
             continue;
         const Result<QVariant> value = valueOf(b, text);
         if (!value)
@@ -205,7 +205,7 @@ ColumnValues DataControl::changedAsShown() const
     if (m_entry != Entry::Editing)
         return shown;
     for (const Binding &b : m_bindings)
-        if (b.control && b.fromRow && !untouched(b, typedText(b)))
+        if (b.control && b.typing.shownFromRow && !untouched(b, typedText(b)))
             shown.append({b.field, b.seen});
     return shown;
 }
@@ -214,7 +214,7 @@ QList<DataControl::StoredOver> DataControl::showUnderEdit(TypedAgainst against)
 {
     QList<StoredOver> both;
     for (Binding &b : m_bindings) {
-        if (!b.control || !b.fromRow)
+        if (!b.control || !b.typing.shownFromRow)
             continue;
         const QVariant value = m_row.value(b.field);
         // Compared as shown: a box holds the start of a long value, and the same amount
@@ -227,8 +227,8 @@ QList<DataControl::StoredOver> DataControl::showUnderEdit(TypedAgainst against)
                 continue; // the box stays as it is, the cursor where it stands
             show(b, value);
             // A list typed in during the entry stands for the box: it shows the value too.
-            if (b.typedIn)
-                setTextOf(b.typedIn, b.shown);
+            if (b.typing.in)
+                setTextOf(b.typing.in, b.shown);
             continue;
         }
         if (changed && stored != typed)

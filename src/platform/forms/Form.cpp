@@ -120,19 +120,12 @@ void keepTabStopOnChoice(QButtonGroup *group)
     follow();
 }
 
-using ControlsStopper = void (*)(QWidget *window);
-ControlsStopper &controlsStopper()
-{
-    static ControlsStopper stop = nullptr;
-    return stop;
-}
+void (*g_controlsStopper)(QWidget *window) = nullptr;
 
 } // namespace
 
-void Form::setControlsStopper(void (*stopWithin)(QWidget *window)) { controlsStopper() = stopWithin; }
+void Form::setControlsStopper(void (*stopWithin)(QWidget *window)) { g_controlsStopper = stopWithin; }
 
-// Handed once, as the window is made: the window run time's files, which follow every file
-// opened from then on.
 Form::Form(const QString &name, Kind kind) : m_kind(kind), m_files(Forms::runtime().notices())
 {
     setObjectName(name);
@@ -164,8 +157,8 @@ void Form::closeForGood()
     m_closed = true;
     // A control taken down with the focus gets a last focus-out while half destroyed:
     // its handlers must be stopped first, then the focus moved off while it is whole.
-    if (controlsStopper())
-        controlsStopper()(this);
+    if (g_controlsStopper)
+        g_controlsStopper(this);
     QWidget *focus = QApplication::focusWidget();
     if (focus && (focus == this || isAncestorOf(focus)))
         focus->clearFocus();
@@ -210,14 +203,20 @@ bool Form::showsUnreadable() const
                        [](const Showing *showing) { return showing->isOn() && showing->isUnreadable(); });
 }
 
+QList<Showing *> Form::showingsWhere(const std::function<bool(const Showing &)> &due) const
+{
+    QList<Showing *> found;
+    for (Showing *showing : m_showings)
+        if (due(*showing))
+            found << showing;
+    return found;
+}
+
 void Form::readShowings()
 {
-    QList<Showing *> due;
     // What hangs on another is read with it.
-    for (Showing *showing : std::as_const(m_showings))
-        if (showing->isOn() && !showing->hasRead() && !showing->hangsOn())
-            due << showing;
-    rereadDue(due, Showing::Telling::OnChange); // what cannot be read is told there, once
+    rereadDue(showingsWhere([](const Showing &s) { return s.isOn() && !s.hasRead() && !s.hangsOn(); }),
+              Showing::Telling::OnChange);
 }
 
 void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, const CatalogChanges &after)
@@ -237,10 +236,7 @@ void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, cons
 
 bool Form::rereadUnreadable(Showing::Telling telling)
 {
-    QList<Showing *> due;
-    for (Showing *showing : std::as_const(m_showings))
-        if (showing->isOn() && showing->isUnreadable())
-            due << showing;
+    const QList<Showing *> due = showingsWhere([](const Showing &s) { return s.isOn() && s.isUnreadable(); });
     if (due.isEmpty())
         return false;
     rereadDue(due, telling);
@@ -333,21 +329,19 @@ void Form::Show()
     if (!m_loaded)
         return; // unloaded by its own load handler
     beforeShow();
+    prepareControls();
     if (m_kind == Kind::Dialog || !Forms::runtime().mdiArea()) {
         QDialog *d = dialogHost();
         d->setModal(false);
-        prepareControls();
         d->show();
         d->raise();
         d->activateWindow();
-        showFocus();
-        return;
+    } else {
+        attachToMdi();
+        m_sub->show();
+        QWidget::show();
+        Forms::runtime().mdiArea()->setActiveSubWindow(m_sub);
     }
-    prepareControls();
-    attachToMdi();
-    m_sub->show();
-    QWidget::show();
-    Forms::runtime().mdiArea()->setActiveSubWindow(m_sub);
     showFocus();
 }
 
@@ -367,7 +361,6 @@ void Form::showFocus()
         m_lastFocus->setFocus(Qt::OtherFocusReason);
         return;
     }
-    // The keys go to the window in front: its first control in tab order takes them.
     for (QWidget *w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
             w->setFocus(Qt::OtherFocusReason);
@@ -482,8 +475,6 @@ void Form::setCaptionNote(const QString &note)
     setCaption(m_caption);
 }
 
-QString Form::caption() const { return m_caption; }
-
 QWidget *Form::host() const
 {
     if (m_sub)
@@ -590,18 +581,11 @@ bool Form::followChanges(const CatalogChanges &changes)
     // delivered while the load waits must not read (and report) it a second time.
     if (!m_loaded || m_loading || m_closed || m_unloading)
         return false;
-    QList<Showing *> due;
-    for (Showing *showing : std::as_const(m_showings))
-        if (showing->concerns(changes))
-            due << showing;
+    const QList<Showing *> due = showingsWhere([&changes](const Showing &s) { return s.concerns(changes); });
     if (due.isEmpty())
         return false;
     ++m_noticesFollowed;
-    const CatalogChanges *outer = std::exchange(m_noticeFollowed, &changes);
-    QPointer<Form> self(this);
     rereadDue(due, Showing::Telling::OnChange, changes);
-    if (self)
-        m_noticeFollowed = outer;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "NoticeRouting.h"
 #include "Showing.h"
 
+#include <QAbstractButton>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -12,8 +13,6 @@
 #include <functional>
 #include <optional>
 
-#include <QAbstractButton>
-class CatalogChanges;
 class Database;
 class QDialog;
 class QMdiSubWindow;
@@ -50,8 +49,7 @@ public:
     bool isLoaded() const { return m_loaded; }
 
     void Load();
-    // A child window: shown in the MDI area and made active (brought forward when shown
-    // already). A dialog window: shown modeless on top.
+    // Modeless: a child window in the MDI area, made active; a dialog window on top.
     void Show();
     void ShowModal();
     void Hide();
@@ -59,9 +57,8 @@ public:
     bool Unload(UnloadMode mode = FormCode);
 
     void setCaption(const QString &caption);
-    QString caption() const;
-    // A passing state the title bar shows after the caption ("- (cannot be read)"); the
-    // caption itself stays as it was set. Empty: none.
+    QString caption() const { return m_caption; }
+    // A passing state the title bar shows after the caption ("- (cannot be read)").
     void setCaptionNote(const QString &note);
     QString captionNote() const { return m_captionNote; }
     QWidget *host() const;
@@ -81,7 +78,7 @@ public:
     int heightTwips() const;
     void moveTwips(int left, int top);
     void resizeTwips(int width, int height);
-    // The inner area; a fixed window keeps this size whatever the user does.
+    // The inner area; a fixed window keeps it whatever the user does.
     void setClientSizeTwips(int width, int height);
     void setFixedClientSizeTwips(int width, int height);
     // Its controls are placed in twips, not by a layout: the size it was given is the size
@@ -91,7 +88,6 @@ public:
     // dialog border has none).
     void setMinButton(bool shown) { m_minButton = shown; }
 
-    // Places a control in twips (left, top, width, height).
     static void place(QWidget *control, int left, int top, int width, int height);
     // What stops the handlers of a window's controls as it closes for good, before the focus
     // is moved off them and they are taken down half destroyed. The layer that gives controls
@@ -101,62 +97,49 @@ public:
     void setDefaultButton(QAbstractButton *button) { m_defaultButton = button; }
     QAbstractButton *defaultButton() const { return m_defaultButton; }
     void setCancelButton(QAbstractButton *button) { m_cancelButton = button; }
-    // The button that closes the window: a click unloads it.
     void setCloseButton(QAbstractButton *button);
-    // When the main window's Window menu offers its arrangement items for this window,
-    // declared as the window is built: from its load until it unloads, or from its load
-    // while it is in front (hidden each time it goes behind). Either way they show again
-    // each time it comes to the front.
+    // When the main window's Window menu offers its arrangement items for this window: from
+    // its load until it unloads, or while it is in front. Either way they show again each
+    // time it comes to the front.
     enum class WindowMenus { None, WhileOpen, WhileInFront };
     void setWindowMenus(WindowMenus when) { m_windowMenus = when; }
     // The help topic F1 opens while the focus is in this window; 0 for none.
     void setHelpContextID(int contextId) { m_helpContextId = contextId; }
 
-    // The file what the window shows is read from and written to: the catalogue the windows
-    // show, unless the window says it follows the quiz file. A notice of any other file
-    // reaches none of what it shows.
+    // The file the window reads and writes: the catalogue unless it says the quiz file. A
+    // notice of any other file reaches none of what it shows.
     using File = NoticeRouting::File;
     void followFile(File file) { m_file = file; }
     File followedFile() const { return m_file; }
-    // The open database of that file, as the window run time hands it to the window when it
-    // is made: it follows the file from one opened to the next, so the window asks it each
-    // time it reads or writes (its stores are made on it), never keeping a copy.
+    // The open database of that file: it follows the file from one opened to the next, so the
+    // window asks for it each time it reads or writes, never keeping a copy.
     const Database &database() const;
-    // What the window shows of that file, each a read and a show declared once (a Showing
-    // declares itself as it is made, and goes as it goes). The run time reads each one
-    // once the window has loaded (unless it was read already), again on each notice that
-    // touches it (in the order declared, what hangs on another after it), and, while it
-    // could not be read, each time the window comes to the front.
+    // What the window shows of that file (a Showing declares itself as it is made, and goes
+    // as it goes). Each is read once the window has loaded, again on each notice that touches
+    // it (in the order declared, what hangs on another after it), and, while it could not be
+    // read, each time the window comes to the front.
     void addShowing(Showing &showing);
     void removeShowing(Showing &showing);
     const QList<Showing *> &showings() const { return m_showings; }
-    // Whether the caption says so while what the window shows cannot be read.
     void setCaptionNoteWhileUnreadable(bool note) { m_noteUnreadable = note; }
-    // Whether anything the window shows could not be read when last read.
     bool showsUnreadable() const;
     // Reads it again now, with what hangs on it.
     void reread(Showing &showing, Showing::Telling telling = Showing::Telling::OnChange)
     {
         rereadDue(QList<Showing *>{&showing}, telling);
     }
-    // Reads again what could not be read, told as `telling` says: false when everything
-    // could be read, and nothing was read.
+    // Reads again what could not be read: false when there was nothing to read.
     bool rereadUnreadable(Showing::Telling telling);
     // What a showing's read gave: a window that finds it cannot read tells the user once
-    // (each time, where `telling` says so); the state of what it shows is shown again.
+    // (each time, where `telling` says so).
     void showingRead(const Showing &showing, const Outcome &read, Showing::Telling telling);
-    // The notice the window is following now, while its showings are read for it (none
-    // otherwise): this program's own write, or everything (another program's, say).
-    const CatalogChanges *noticeFollowed() const { return m_noticeFollowed; }
 
     // Called by the run time.
     void activate();
     void deactivate();
-    // Whether a notice concerns what this window shows; if so, each showing it touches is
-    // read again (with what hangs on it), the only way a window follows. Another window (or
-    // this one, or a routine with no window) committed the changes; the run time then sets
-    // the main window's menus and toolbar once, for the window in front only, so a window
-    // never reports its own state from there. True when it was told.
+    // Each showing the notice touches is read again (with what hangs on it): the only way a
+    // window follows. The run time then sets the main window's menus once, for the window in
+    // front only, so a window never reports its own state from here. True when it was told.
     bool followChanges(const CatalogChanges &changes);
     // How many notices the window has been told: a window that wrote sees by it whether the
     // notice of its write reached it.
@@ -164,8 +147,8 @@ public:
 
 protected:
     virtual void Form_Load() {}
-    // Once Form_Load has run (and not unloaded the window): what a kind of window does for
-    // every window of its kind as it loads.
+    // What a kind of window does for every window of its kind once Form_Load has run (and
+    // not unloaded it).
     virtual void afterLoad() {}
     virtual void Form_Activate() {}
     virtual void Form_Deactivate() {}
@@ -178,10 +161,8 @@ protected:
     virtual void Form_Resize() {}
     // Each time the window is shown, loaded already or not, after Form_Load.
     virtual void beforeShow() {}
-    // Says that the catalogue could not be read (by default in the catalogue's words).
     virtual void tellUnreadable(const DbError &error) const;
-    // What acts on what is shown, on or off as it could be read or not; the caption says so
-    // where the window asked it to (setCaptionNoteWhileUnreadable).
+    // What acts on what is shown, on or off as it could be read or not.
     virtual void showReadState(bool readable);
 
     void keyPressEvent(QKeyEvent *event) override;
@@ -190,12 +171,9 @@ protected:
 
 private:
     QDialog *dialogHost();
-    // The focus lies inside the window shown in front, and its frame shows.
     void showFocus();
     void attachToMdi();
     void prepareControls();
-    // Once the window is going away: its controls' handlers stopped, the focus moved off
-    // them and its frames no longer watched.
     void closeForGood();
 
     Kind m_kind;
@@ -209,17 +187,15 @@ private:
     WindowMenus m_windowMenus = WindowMenus::None;
     QString m_caption;
     QString m_captionNote;
-    // The place given before the frame was made, in pixels; the frame opens there.
-    std::optional<QPoint> m_place;
+    std::optional<QPoint> m_place; // given before the frame was made: it opens there
     QPointer<QMdiSubWindow> m_sub;
     QPointer<QDialog> m_dialog;
     QPointer<QAbstractButton> m_defaultButton;
     QPointer<QAbstractButton> m_cancelButton;
-    // The control of this window that last had the keys.
     QPointer<QWidget> m_lastFocus;
-    // Reads what is shown and not read yet, once the window has loaded.
+    QList<Showing *> showingsWhere(const std::function<bool(const Showing &)> &due) const;
     void readShowings();
-    // Reads again each of `due`, in the order declared, with what hangs on what was read.
+    // In the order declared, with what hangs on what was read.
     void rereadDue(const QList<Showing *> &due, Showing::Telling telling,
                    const CatalogChanges &after = Showing::noNotice());
 
@@ -229,6 +205,5 @@ private:
     bool m_toldUnreadable = false; // the user was told it cannot read, and it still cannot
     bool m_noteUnreadable = false;
     std::optional<bool> m_readableShown;
-    const CatalogChanges *m_noticeFollowed = nullptr;
     int m_noticesFollowed = 0;
 };

@@ -20,13 +20,9 @@ Forms::Forms() : m_notices(m_windows, m_order)
 
 void Forms::reportState(Form *window, bool activating) const
 {
-    // What a window takes away as it goes is what it set while in front: one that goes
-    // from behind, or whose open failed before it ever came to the front, leaves the
-    // menus of the window in front as they are.
     const bool inFront = window == activeChild() || (!activating && window == m_order.leaving());
-    if (!window || !inFront)
-        return;
-    MainWindowPort::current().showWindowState(window, activating);
+    if (window && inFront)
+        MainWindowPort::current().showWindowState(window, activating);
 }
 
 void Forms::showWindowMenus(bool shown) const { MainWindowPort::current().showWindowMenus(shown); }
@@ -48,15 +44,8 @@ bool Forms::windowsOpenBesides(const Form *asking) const
     return std::any_of(loaded.begin(), loaded.end(), [asking](const Form *f) { return f != asking; });
 }
 
-void Forms::formLoaded(Form *form)
-{
-    m_windows.added(form);
-    emit formsChanged();
-}
-
 void Forms::formUnloaded(Form *form)
 {
     m_windows.removed(form);
     m_order.unloaded(form);
-    emit formsChanged();
 }

@@ -11,13 +11,10 @@
 #include <functional>
 
 class Form;
-class QWidget;
 
 // The window run time: the main window and its area, and the three parts that serve the
-// windows in it: the registry (windows by name), the activation order (which
-// window is in front, and which comes next) and the notice routing (what the catalogue's
-// notices reach). The everyday questions of windows (a window by name, the one in front)
-// are answered here in one step.
+// windows in it: the registry (windows by name), the activation order (which window is in
+// front, and which comes next) and the notice routing (what the catalogue's notices reach).
 class Forms : public QObject
 {
     Q_OBJECT
@@ -30,7 +27,6 @@ public:
     static Forms &runtime();
 
     WindowRegistry &windows() { return m_windows; }
-    ActivationOrder &order() { return m_order; }
     NoticeRouting &notices() { return m_notices; }
 
     void setMainWindow(QWidget *main, QMdiArea *area);
@@ -48,11 +44,10 @@ public:
     bool windowsOpenBesides(const Form *asking = nullptr) const;
     Form *activeChild() const { return m_order.activeChild(); }
 
-    // A window's state told to the main window (MainWindowPort::showWindowState). Only the
-    // window in front is heard (going behind, the one leaving the front): one behind that
-    // changes its state (its record deleted or renamed elsewhere) never takes the menus
-    // over, and one that unloads from behind, or before it ever came to the front (its
-    // open failed), takes nothing off them.
+    // A window's state told to the main window. Only the window in front is heard (going
+    // behind, the one leaving the front): one behind that changes its state (its record
+    // deleted elsewhere) never takes the menus over, and one that unloads from behind, or
+    // before it ever came to the front (its open failed), takes nothing off them.
     void reportState(Form *window, bool activating = true) const;
     void showWindowMenus(bool shown) const;
 
@@ -60,7 +55,6 @@ public:
     void setModalHook(ModalHook hook) { m_modalHook = std::move(hook); }
     const ModalHook &modalHook() const { return m_modalHook; }
 
-    // F1 in a window with a help context asks for that topic of the help file.
     void setHelpHandler(HelpHandler handler) { m_helpHandler = std::move(handler); }
     void requestHelp(int contextId) const
     {
@@ -69,14 +63,13 @@ public:
     }
 
     // Called by Form.
-    void formLoaded(Form *form);
+    void formLoaded(Form *form) { m_windows.added(form); }
     void formUnloaded(Form *form);
     void modalShown(Form *form) { m_order.modalShown(form); }
     void modalClosed(Form *form) { m_order.modalClosed(form); }
 
 signals:
     void activeChildChanged(Form *form);
-    void formsChanged();
 
 private:
     Forms();

@@ -34,7 +34,7 @@ QMenu *barMenu(QObject *w)
     return menu && bar && bar->actions().contains(menu->menuAction()) ? menu : nullptr;
 }
 
-// The letter or digit of Alt and that key; a null character for any other key.
+// A null character for any key but Alt and a letter or digit.
 QChar accessKeyOf(const QKeyEvent *e)
 {
     const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
@@ -111,7 +111,7 @@ void accessKey(QWidget *w, QChar key)
     AccessKeys::openMenu(bar, key, nullptr);
 }
 
-// The options that form one group with `option`, in tab order.
+// In tab order.
 QList<QAbstractButton *> optionGroup(QRadioButton *option)
 {
     QList<QAbstractButton *> group;
@@ -216,13 +216,17 @@ private:
     {
         if (e->key() != Qt::Key_Alt || !std::exchange(m_altOnMenu, false))
             return false;
-        if (QMenu *menu = barMenu(w)) {
-            QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-            m_passingAlt = true;
-            QCoreApplication::sendEvent(menu, &alt);
-            m_passingAlt = false;
-        }
+        if (QMenu *menu = barMenu(w))
+            passAlt(menu);
         return true;
+    }
+
+    void passAlt(QMenu *menu)
+    {
+        QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
+        m_passingAlt = true;
+        QCoreApplication::sendEvent(menu, &alt);
+        m_passingAlt = false;
     }
 
     // F10 does what Alt pressed and let go alone does: on the window, the menu bar takes the
@@ -231,10 +235,7 @@ private:
     void menuBarKey(QWidget *w)
     {
         if (QMenu *menu = barMenu(w)) {
-            QKeyEvent alt(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier);
-            m_passingAlt = true;
-            QCoreApplication::sendEvent(menu, &alt);
-            m_passingAlt = false;
+            passAlt(menu);
             return;
         }
         if (QApplication::activePopupWidget())

@@ -15,9 +15,7 @@ class MainWindowPort
 public:
     enum class ToolbarPlace { Top, Bottom, Left, Right };
 
-    // The main window in use, or the stand-in while there is none.
     static MainWindowPort &current();
-    // nullptr: none from now on.
     static void install(MainWindowPort *main);
 
     // Status-bar panel 1.
@@ -26,7 +24,6 @@ public:
     // The status bar painted now, before a long job that lets no events through.
     virtual void paintStatusNow() = 0;
 
-    // A menu item: on or greyed, checked or not.
     virtual void enableMenuItem(MenuItem item, bool on) = 0;
     virtual bool isMenuItemChecked(MenuItem item) const = 0;
     virtual void checkMenuItem(MenuItem item, bool checked) = 0;

@@ -10,7 +10,6 @@
 
 namespace {
 
-// Real dialogs, shaped as the program's boxes are described.
 class DialogMessageService : public MessageService
 {
 public:
@@ -19,27 +18,20 @@ public:
         QMessageBox box(QApplication::activeWindow());
         box.setText(r.text);
         box.setWindowTitle(r.title.isEmpty() ? QApplication::applicationDisplayName() : r.title);
-        switch (r.icon()) {
-        case Vb::Critical: box.setIcon(QMessageBox::Critical); break;
-        case Vb::Question: box.setIcon(QMessageBox::Question); break;
-        case Vb::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Vb::Information: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
-        }
-        QList<QPair<QMessageBox::StandardButton, int>> buttons;
-        switch (r.buttons()) {
-        case Vb::OKCancel: buttons = {{QMessageBox::Ok, Vb::OK}, {QMessageBox::Cancel, Vb::Cancel}}; break;
-        case Vb::AbortRetryIgnore:
-            buttons = {
-                {QMessageBox::Abort, Vb::Abort}, {QMessageBox::Retry, Vb::Retry}, {QMessageBox::Ignore, Vb::Ignore}};
-            break;
-        case Vb::YesNoCancel:
-            buttons = {{QMessageBox::Yes, Vb::Yes}, {QMessageBox::No, Vb::No}, {QMessageBox::Cancel, Vb::Cancel}};
-            break;
-        case Vb::YesNo: buttons = {{QMessageBox::Yes, Vb::Yes}, {QMessageBox::No, Vb::No}}; break;
-        case Vb::RetryCancel: buttons = {{QMessageBox::Retry, Vb::Retry}, {QMessageBox::Cancel, Vb::Cancel}}; break;
-        default: buttons = {{QMessageBox::Ok, Vb::OK}}; break;
-        }
+        // By the icon codes, none to Information.
+        static const QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Question,
+                                                   QMessageBox::Warning, QMessageBox::Information};
+        box.setIcon(r.icon() <= Vb::Information ? kIcons[r.icon() / Vb::Critical] : QMessageBox::NoIcon);
+        // By the button codes, OKOnly to RetryCancel.
+        static const QList<QPair<QMessageBox::StandardButton, int>> kButtons[] = {
+            {{QMessageBox::Ok, Vb::OK}},
+            {{QMessageBox::Ok, Vb::OK}, {QMessageBox::Cancel, Vb::Cancel}},
+            {{QMessageBox::Abort, Vb::Abort}, {QMessageBox::Retry, Vb::Retry}, {QMessageBox::Ignore, Vb::Ignore}},
+            {{QMessageBox::Yes, Vb::Yes}, {QMessageBox::No, Vb::No}, {QMessageBox::Cancel, Vb::Cancel}},
+            {{QMessageBox::Yes, Vb::Yes}, {QMessageBox::No, Vb::No}},
+            {{QMessageBox::Retry, Vb::Retry}, {QMessageBox::Cancel, Vb::Cancel}},
+        };
+        const auto &buttons = kButtons[r.buttons() <= Vb::RetryCancel ? r.buttons() : Vb::OKOnly];
         for (const auto &b : buttons)
             box.addButton(b.first);
         const int defaultIndex = r.defaultButton() / 256;
@@ -64,21 +56,18 @@ public:
     }
 };
 
-MessageService *&installed()
-{
-    static MessageService *service = nullptr;
-    return service;
-}
+MessageService *g_installed = nullptr;
+UnreadableExplanation g_explanation = nullptr;
 
 } // namespace
 
 MessageService &MessageService::current()
 {
     static DialogMessageService dialogs;
-    return installed() ? *installed() : dialogs;
+    return g_installed ? *g_installed : dialogs;
 }
 
-void MessageService::install(MessageService *service) { installed() = service; }
+void MessageService::install(MessageService *service) { g_installed = service; }
 
 int MsgBox(const QString &text, int flags, const QString &title)
 {
@@ -97,19 +86,11 @@ QString UnreadableWhy(const DbError &error, const QString &file)
                : error.text;
 }
 
-namespace {
-UnreadableExplanation &explanation()
-{
-    static UnreadableExplanation explain = nullptr;
-    return explain;
-}
-} // namespace
-
-void InstallUnreadableExplanation(UnreadableExplanation explain) { explanation() = explain; }
+void InstallUnreadableExplanation(UnreadableExplanation explain) { g_explanation = explain; }
 
 void TellUnreadable(const DbError &error, const QString &file)
 {
-    const QString explained = explanation() ? explanation()(error, file) : QString();
+    const QString explained = g_explanation ? g_explanation(error, file) : QString();
     MsgBox(QStringLiteral("The %1 could not be read:\n").arg(file)
                + (explained.isEmpty() ? UnreadableWhy(error, file) : explained),
            Vb::Exclamation | Vb::OKOnly);

@@ -9,11 +9,8 @@ struct DbError;
 // Message and input boxes. The program shows real dialogs; a test installs a service that
 // records each box and answers it from a script.
 namespace Vb {
-// Buttons
 inline constexpr int OKOnly = 0, OKCancel = 1, AbortRetryIgnore = 2, YesNoCancel = 3, YesNo = 4, RetryCancel = 5;
-// Icons
 inline constexpr int Critical = 16, Question = 32, Exclamation = 48, Information = 64;
-// Default button
 inline constexpr int DefaultButton1 = 0, DefaultButton2 = 256, DefaultButton3 = 512;
 // Answers
 inline constexpr int OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7;
@@ -58,13 +55,11 @@ inline const QString kProductTitle = QStringLiteral("SONDRILLA");
 int MsgBox(const QString &text, int flags = Vb::OKOnly, const QString &title = kProductTitle);
 QString InputBox(const QString &prompt, const QString &title = QString(), const QString &defaultText = QString());
 // The catalogue (or the file named, "Quiz") could not be read for what the user asked:
-// said with the engine's words, so that an unreadable file is never shown as an empty one,
-// or with the program's own where it knows better (below).
+// said so, that an unreadable file is never shown as an empty one.
 void TellUnreadable(const DbError &error, const QString &file = QStringLiteral("Catalog"));
 // What the program says in place of the engine's words where it knows better why the file
-// named ("Catalog", "Quiz") could not be read (a table or a field the file lacks); empty
-// where it does not. Installed by the main window for as long as it stands; none: the
-// engine's words.
+// named could not be read (a table or a field the file lacks); empty where it does not.
+// Installed by the main window for as long as it stands.
 using UnreadableExplanation = QString (*)(const DbError &error, const QString &file);
 void InstallUnreadableExplanation(UnreadableExplanation explain);
 // What a window's caption adds while what it shows of the file cannot be read.

@@ -10,8 +10,10 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QTimer>
+
+#include <optional>
+#include <type_traits>
 
 NoticeRouting::NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order)
     : m_windows(windows), m_order(order)
@@ -64,13 +66,12 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     for (Form *form : m_windows.loaded())
         forms << form;
     // Each file followed is named to the notice once.
-    QHash<QString, bool> fileFollowed;
+    std::optional<bool> reached[std::extent_v<decltype(m_files)>];
     const auto reaches = [&](const Form *form) {
-        const QString followed = followedFile(form->followedFile());
-        const auto known = fileFollowed.constFind(followed);
-        if (known != fileFollowed.constEnd())
-            return *known;
-        return *fileFollowed.insert(followed, follows(changes.path, followed));
+        std::optional<bool> &known = reached[int(form->followedFile())];
+        if (!known)
+            known = follows(changes.path, followedFile(form->followedFile()));
+        return *known;
     };
     for (const QPointer<Form> &form : std::as_const(forms))
         if (form && reaches(form) && form->followChanges(changes) && form == m_order.activeChild())

@@ -13,26 +13,20 @@ class QTimer;
 class QWidget;
 class WindowRegistry;
 
-// Hands the catalogue's notices to the windows: to every loaded window that follows the
-// file of the notice (the catalogue the windows show, unless its subscription names another
-// file) and what the notice touches, and then the state of the window in front to the main
-// window when it was among them. Asks every few seconds whether another program wrote to
-// the files open.
+// Hands the catalogue's notices to every loaded window that follows the file of the notice,
+// and then the state of the window in front to the main window when it was among them.
 class NoticeRouting : public QObject
 {
     Q_OBJECT
 
 public:
-    // How often the catalogue is asked whether another program wrote to it.
     static constexpr int kOtherWritersIntervalMs = 2000;
 
     NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order);
 
-    // The files a window follows: the catalogue the windows show, or the quiz file. Each is
-    // its path, as the part that opens such files answers it now, and the one open database
-    // of it, which follows the file from one opened to the next: a window is handed it once
-    // as it is made. Notices for any other file reach no window; without the catalogue set,
-    // no window follows any notice.
+    // The files a window follows: each its path, as the part that opens such files answers
+    // it now, and the one open database of it, which follows the file from one opened to the
+    // next. Notices for any other file reach no window.
     enum class File { Catalog, Quiz };
     void setFile(File file, std::function<QString()> path, const Database &open);
     QString followedFile(File file = File::Catalog) const;
@@ -44,8 +38,7 @@ public:
 
 private:
     void deliver(const CatalogChanges &changes);
-    // Whether a notice of that file reaches a window following `followed`: that file, by
-    // any name.
+    // That file, by any name.
     static bool follows(const QString &path, const QString &followed);
 
     const WindowRegistry &m_windows;

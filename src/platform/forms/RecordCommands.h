@@ -54,25 +54,21 @@ public:
     virtual ~RecordCommands() = default;
     virtual Commands recordCommands() const = 0;
     virtual State recordState() const { return {}; }
-    // Carries out one command, as the main window's menu and toolbar send it and the
-    // window's own buttons click it; a command the window does not carry out does nothing.
-    // An exception thrown inside it is a fault and reaches the sender as it is.
+    // As the main window's menu and toolbar send it and the window's own buttons click it;
+    // a command the window does not carry out does nothing.
     virtual void carryOut(Command command) = 0;
 
-    // A command sent to a window: nothing without a window, or to one that takes none.
     static void carryOut(QWidget *window, Command command)
     {
         if (auto *w = dynamic_cast<RecordCommands *>(window))
             w->carryOut(command);
     }
 
-    // The offers of a window, none for a window that makes none.
     static Commands commandsOf(const QWidget *window)
     {
         const auto *w = dynamic_cast<const RecordCommands *>(window);
         return w ? w->recordCommands() : Commands();
     }
-    // The state of a window; every reading passed for none, or one that reads nothing.
     static State stateOf(const QWidget *window)
     {
         const auto *w = dynamic_cast<const RecordCommands *>(window);

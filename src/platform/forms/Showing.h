@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/db/ChangeNotices.h"
 #include "platform/db/Result.h"
 #include "platform/db/TablesRead.h"
 
 #include <QScopeGuard>
-#include <QString>
 #include <QStringList>
 
 #include <concepts>
@@ -13,15 +13,11 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/db/ChangeNotices.h"
-
 class Form;
-
 class Showing;
 
 // The one row of a table a read is about (the record shown, the album's artist): a notice
-// that touches another row of that table leaves it. Its ID as the window holds it now;
-// none: no row yet, so that any row of the table may be the one to show.
+// that touches another row of that table leaves it. No ID: no row yet, so any row may be it.
 struct ShowingRow
 {
     QString table;
@@ -32,8 +28,7 @@ struct ShowingRow
 struct ShowingAbout
 {
     std::optional<ShowingRow> row = std::nullopt;
-    // Read again after that one, each time that one is read: what hangs on the record
-    // shown is read with it (in the order declared).
+    // Read again each time that one is read (what hangs on the record shown).
     Showing *hangsOn = nullptr;
     // Runs the read and the show around what keeps a list's place (the record chosen, the
     // scroll), so that a list read again stands where the user left it.
@@ -43,43 +38,36 @@ struct ShowingAbout
     // What shows that it could not be read, where what stands must go (the details of an
     // item, which must not stand under another); none: what was shown stands.
     std::function<void()> whileUnreadable = {};
-    // How the user is told that it could not be read, where not as every read of its
-    // window is (Form::tellUnreadable).
+    // How the user is told that it could not be read, where not as Form::tellUnreadable.
     std::function<void(const DbError &error)> tell = {};
 };
 
+namespace ShowingRead {
+
+// A read is handed the notice it follows where it takes one.
+template<class Read> auto run(Read &read, const CatalogChanges &after)
+{
+    if constexpr (std::is_invocable_v<Read &, const CatalogChanges &>)
+        return read(after);
+    else
+        return read();
+}
+template<class Read> using Value = decltype(*run(std::declval<Read &>(), std::declval<const CatalogChanges &>()));
+
+} // namespace ShowingRead
+
 // One thing a window shows of the catalogue (a record, its notes, a list beside it, a grid,
 // a path): a read, which returns values and touches no widget, and a show, which takes those
-// values and touches no database. The window declares it once; the window run time reads and
-// shows it as the window loads, again on each notice that touches the tables its read read
-// (the engine names them as the statements run: a join or a count is followed whole, with no
-// list of tables kept beside the query) or the row it is about, and again, while it could
-// not be read, each time the window comes to the front. The same in every state of the
-// window: an entry changes only what a box the user typed in keeps, never whether what is
-// shown beside it follows the catalogue.
+// values and touches no database. It is read as the window loads, again on each notice that
+// touches the tables its read read (the engine names them as the statements run: a join or a
+// count is followed whole, with no list of tables kept beside the query) or the row it is
+// about, and, while it could not be read, each time the window comes to the front. The same
+// in every state of the window: an entry changes only what a box the user typed in keeps,
+// never whether what is shown beside it follows the catalogue.
 //
-// A read that fails shows nothing: what was shown stands, never taken for "no rows". The
-// window is told once, as it finds that it cannot read (Form::tellUnreadable), and reads
-// again on each notice and each time it comes to the front until it can.
+// A read that fails shows nothing: what was shown stands, never taken for "no rows".
 class Showing
 {
-    template<class R> struct ValueOf;
-    template<class T> struct ValueOf<Result<T>>
-    {
-        using type = T;
-    };
-    // What a read answers, whether it is asked with the notice it follows or without.
-    template<class Read> struct ReadOf
-    {
-        using type = typename decltype([] {
-            if constexpr (std::is_invocable_v<Read &, const CatalogChanges &>)
-                return std::type_identity<std::invoke_result_t<Read &, const CatalogChanges &>>();
-            else
-                return std::type_identity<std::invoke_result_t<Read &>>();
-        }())::type;
-    };
-    template<class Read> using ValueRead = typename ValueOf<typename ReadOf<Read>::type>::type;
-
 public:
     using Row = ShowingRow;
     using About = ShowingAbout;
@@ -88,15 +76,14 @@ public:
     enum class Telling { OnChange, Always };
 
     // `read` returns a Result of the values; `show` takes them. A read that takes the notice
-    // it follows is handed it (what wrote, and what it touched: no notice, for a read as the
-    // window loads or moves), as a value, for what it shows to say who changed it.
+    // it follows is handed it (no notice as the window loads or moves), for what it shows to
+    // say who changed it.
     template<class Read, class Show>
-    requires std::invocable < Show &, const ValueRead<Read>
+    requires std::invocable < Show &, const ShowingRead::Value<Read>
     & > Showing(Form &window, Read read, Show show, About about = {})
-        : Showing(window, readAndShow<ValueRead<Read>>(std::move(read), std::move(show)), std::move(about))
+        : Showing(window, readAndShow(std::move(read), std::move(show)), std::move(about))
     {}
-    // A list that refreshes itself in place (a grid bound to its query): its refresh reads and
-    // fills it in one pass.
+    // A list that refreshes itself in place (a grid bound to its query) in one pass.
     Showing(Form &window, std::function<Outcome()> refresh, About about = {})
         : Showing(window,
                   std::function<Outcome(const CatalogChanges &)>(
@@ -107,15 +94,13 @@ public:
     Showing(const Showing &) = delete;
     Showing &operator=(const Showing &) = delete;
 
-    // Reads and shows it now, after the notice it follows (none: as the window loads, or the
-    // user moves); the engine's error when it could not be read (told to the window as
-    // `telling` says, and it is shown as unreadable). Off, nothing is read.
+    // Reads and shows it now, after the notice it follows; the engine's error when it could
+    // not be read (told to the window as `telling` says). Off, nothing is read.
     Outcome reread(Telling telling = Telling::OnChange, const CatalogChanges &after = noNotice());
     static const CatalogChanges &noNotice();
     // What the window read for it itself, outside a reread (as it loads, where it decides
     // from what it finds whether it opens at all, or as the user chooses whose rows it
     // shows): the tables that read read are followed from now on too, and it has been read.
-    // What `read` answers.
     template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
     {
         const TablesRead reading;
@@ -129,18 +114,17 @@ public:
     bool concerns(const CatalogChanges &changes) const;
 
     // Turned on, it is read at once (once the window has loaded) unless `readNow` says it
-    // was just read; turned off, it follows nothing and reads nothing.
+    // was just read; off, it follows nothing and reads nothing.
     void turn(bool on, bool readNow = true);
     bool isOn() const { return m_on && (!m_about.hangsOn || m_about.hangsOn->isOn()); }
     bool hasRead() const { return m_read; }
     bool isUnreadable() const { return m_unreadable; }
-    // How many times it has been read and shown.
     int timesShown() const { return m_shown; }
-    // The tables its reads have read so far, as the catalogue names them.
+    // As the catalogue names them.
     const QStringList &tables() const { return m_tables; }
     Showing *hangsOn() const { return m_about.hangsOn; }
-    // What it is about has changed (another table's rows): the tables read before are
-    // followed no more, and every notice concerns it until it has been read again.
+    // What it is about has changed (another table's rows): every notice concerns it until
+    // it has been read again.
     void forgetTables()
     {
         m_tables.clear();
@@ -152,23 +136,17 @@ public:
         if (m_about.row)
             m_about.row->table = table;
     }
-    // Tells the user it could not be read, where it says so in its own words: false when
-    // the window says it.
+    // False when it has no words of its own: the window says it.
     bool tellsItself(const DbError &error) const;
 
 private:
     Showing(Form &window, std::function<Outcome(const CatalogChanges &)> readAndShow, About about);
     void learn(QStringList tables, bool readToItsEnd);
-    template<class Value, class Read, class Show> static auto readAndShow(Read read, Show show)
+    template<class Read, class Show> static auto readAndShow(Read read, Show show)
     {
         return std::function<Outcome(const CatalogChanges &)>(
             [read = std::move(read), show = std::move(show)](const CatalogChanges &after) mutable -> Outcome {
-                const Result<Value> value = [&] {
-                    if constexpr (std::is_invocable_v<Read &, const CatalogChanges &>)
-                        return read(after);
-                    else
-                        return read();
-                }();
+                const auto value = ShowingRead::run(read, after);
                 if (!value.ok())
                     return value.error();
                 show(*value);

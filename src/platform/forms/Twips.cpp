@@ -6,7 +6,8 @@
 
 namespace Twips {
 
-double textScale(const QFont &font)
+// How much wider this font sets the same text than the layout's, never less than 1.
+static double textScale(const QFont &font)
 {
     // The layouts were measured in 8.25-point "MS Sans Serif", whose letters average 6
     // pixels on an em of 11 pixels at 96 dots per inch: the base unit its dialogs were

@@ -22,10 +22,8 @@ inline QRect rect(int left, int top, int width, int height)
 inline QSize size(int width, int height) { return QSize(toPx(width), toPx(height)); }
 
 // The layouts' widths for text (grid columns) were measured in a narrower font than the
-// ones found here: how much wider this font sets the same text, never less than 1.
-double textScale(const QFont &font);
-// A width for text, given in twips, in pixels of this font: what fitted the layout's font
-// fits this one.
+// ones found here: a width for text, given in twips, in pixels of this font, so that what
+// fitted the layout's font fits this one.
 int textToPx(int twips, const QFont &font);
 // The twips of the layout's measure that come out as px pixels of this font.
 int textFromPx(int px, const QFont &font);

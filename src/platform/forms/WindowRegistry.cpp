@@ -33,10 +33,8 @@ Form *WindowRegistry::get(const QString &name)
 
 Form *WindowRegistry::create(const QString &name)
 {
-    auto it = m_factories.find(name);
-    if (it == m_factories.end())
-        return nullptr;
-    Form *f = it->second();
+    const Factory make = factory(name);
+    Form *f = make ? make() : nullptr;
     if (f)
         f->Load();
     return f && f->isLoaded() ? f : nullptr;
