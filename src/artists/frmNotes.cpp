@@ -258,7 +258,18 @@ Result<RecordRead> frmNotes::readRecord(const QVariant &owner)
 {
     if (!m_owner || !ownerKey().isValid())
         return RecordRead{RecordState::Empty};
-    const QVariant shown = owner.isValid() ? rows().current().rowId : QVariant();
+    // The note on show; one gone stays asked for until the user moves on.
+    const bool wasGone = shownState() == RecordState::Gone;
+    const QVariant gone = std::exchange(m_goneNote, QVariant());
+    const QVariant shown = !owner.isValid() ? QVariant() : wasGone ? gone : rows().current().rowId;
+    // Whether another program has committed since the last read (the engine counts only
+    // others' commits): a note gone by its hand shows gone; one this program deleted from
+    // another of its windows leaves the first note on show.
+    const Result<qint64> others = database().othersCommits();
+    if (!others)
+        return others.error();
+    const bool byOthers = wasGone || m_othersSeen != *others;
+    m_othersSeen = *others;
     const bool last = std::exchange(m_showLast, false);
     // An owner gone leaves none of its notes on show, and none to move through.
     const Result<bool> stored = ownerStored();
@@ -266,7 +277,8 @@ Result<RecordRead> frmNotes::readRecord(const QVariant &owner)
         return stored.error();
     rows().setSource(NoteStore::recordSource(m_owner->notes, *stored ? ownerKey() : QVariant()));
     const Result<RecordRows::Found> found = rows().rereadAt(database(), Column::Rowid, last ? QVariant() : shown,
-                                                            RecordRows::IfGone::StandOnFirst);
+                                                            byOthers ? RecordRows::IfGone::StandWhereItStood
+                                                                     : RecordRows::IfGone::StandOnFirst);
     if (!found)
         return found.error();
     if (!*stored)
@@ -275,6 +287,13 @@ Result<RecordRead> frmNotes::readRecord(const QVariant &owner)
     // what was typed. Another note is never shown under the edit.
     if (isEditing() && *found != RecordRows::Found::Row)
         return RecordRead{RecordState::Gone, ownerKey()};
+    // A note another program deleted while it was shown is gone, as a record is: another
+    // note never takes its place unseen, for the Delete question to name and remove. The
+    // moves go on from where it stood.
+    if (byOthers && *found == RecordRows::Found::Gone) {
+        m_goneNote = shown;
+        return RecordRead{RecordState::Gone, ownerKey()};
+    }
     if (last && *found != RecordRows::Found::NoRows)
         if (const Outcome moved = rows().last(); !moved)
             return moved.error();

@@ -60,8 +60,9 @@ protected:
     void afterLoad() override;
     void Form_Resize() override;
 
-    // A note is added only to an owner that is there: never a note that no list shows.
-    bool canAdd() const override { return shownState() == RecordState::Shown; }
+    // A note is added only to an owner that is there (the note shown may have gone): never
+    // a note that no list shows.
+    bool canAdd() const override { return shownState() == RecordState::Shown || m_goneNote.isValid(); }
     Result<bool> startEntry(Mode mode) override;
     Result<Stored> store(const ColumnValues &typed) override;
     void stateApplied() override;
@@ -72,9 +73,10 @@ private:
     // The record followed: the owner's row (a loan's, which has no ID, is its album's),
     // with its notes read beside it; a loan ends with its row of Loans.
     void declareOwner();
-    // The owner's notes read again as stored, on the note shown while it is there (on the
-    // first when `owner` is invalid), and that note's row; an owner gone shows none. The
-    // note being edited, gone meanwhile, leaves what is shown as it is.
+    // The owner's notes read again as stored, on the note shown (on the first when `owner`
+    // is invalid), and that note's row; an owner gone shows none, and a note deleted
+    // elsewhere shows gone. The note being edited, gone meanwhile, leaves what is shown as
+    // it is.
     Result<RecordRead> readRecord(const QVariant &owner) override;
     // The note on show as stored when it was read; none when none is shown.
     std::optional<NoteStore::Shown> shownNote() const;
@@ -109,6 +111,8 @@ private:
     NoteOwner m_ownerRecord;
     std::optional<NotesRequest> m_served; // served before it loaded
     bool m_showLast = false;              // a note was saved: the next read shows the last
+    QVariant m_goneNote;                  // the row id of the note shown gone, while it is
+    std::optional<qint64> m_othersSeen;   // others' commits counted at the last read
     // The owner's notes, listed beside the note shown.
     Showing m_notesList{*this, [this] { return readNotes(); },
                         [this](const QList<NoteStore::Line> &notes) { showNotes(notes); }, beside()};

@@ -193,6 +193,17 @@ void frmLoans::stateApplied()
         lblAlbum->clear();
 }
 
+Result<RecordRead> frmLoans::readRecord(const QVariant &id)
+{
+    Result<RecordRead> read = RecordWindow::readRecord(id);
+    // What was typed and what was shown stay as they are, as for any record gone: the
+    // fields never take the loan's emptied columns (nor Save a date of today's) in its place.
+    if (read && isEditing() && read->found == RecordState::Shown
+        && read->row.value(LoanStore::loanRowColumn()).isNull())
+        return RecordRead{RecordState::Gone, read->id};
+    return read;
+}
+
 std::optional<qint64> frmLoans::lentAlbum() const
 {
     const QVariant album = loanAlbum();

@@ -68,6 +68,9 @@ protected:
     // The loan is written through the loans store, over the loan as the window shows it.
     Result<Stored> store(const ColumnValues &typed) override;
     void stateApplied() override;
+    // The album shown, with its loan read with it. During an edit, an album whose loan row
+    // has gone (ended by another program, the album still marked lent) is the loan gone.
+    Result<RecordRead> readRecord(const QVariant &id) override;
     // A field or a table the register uses that the catalogue lacks is named, with the way
     // to add it.
     void tellUnreadable(const DbError &error) const override;

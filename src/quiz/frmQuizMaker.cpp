@@ -89,9 +89,9 @@ frmQuizMaker::frmQuizMaker()
     Data1 = new DataControl(this);
     buildControls();
     connect(Data1, &DataControl::Reposition, this, &frmQuizMaker::Data1_Reposition);
-    // The question shown is a row of the quiz file's questions. Nothing but this window
-    // deletes one while it is open, so none is ever gone: what is on show is read where
-    // it stands, once the save, the cancel or the delete has read the questions again.
+    // The question shown is a row of the quiz file's questions. One another program deletes
+    // while it is shown is gone, as every record window's is: Delete then has nothing to act
+    // on, never the first question put in its place.
     declareShown({.table = QuizTable::Quiz, .data = Data1, .rows = QuizStore::questionsSource(), .file = File::Quiz});
     // A stored question cannot be typed into: the focus moves on at once, to Add or, when
     // that is off, to Close. A cancelled question leaves the first of the quiz on show.
@@ -249,12 +249,10 @@ void frmQuizMaker::showNothing()
 Result<RecordRead> frmQuizMaker::readRecord(const QVariant &id)
 {
     // The questions read again, on the quiz now current when another file took the place
-    // of the one read before, and on the question shown where it still stands (else the
-    // first).
+    // of the one read before, and on the question shown.
     const QString quiz = database().path();
     const bool anotherQuiz = std::exchange(m_quizRead, quiz) != quiz;
-    const Result<RecordRows::Found> found = rows().rereadAt(database(), QuizCol::ID, anotherQuiz ? QVariant() : id,
-                                                            RecordRows::IfGone::StandOnFirst);
+    const Result<RecordRows::Found> found = rows().rereadAt(database(), QuizCol::ID, anotherQuiz ? QVariant() : id);
     if (!found)
         return found.error();
     // The quiz is read through first: its total may come from its index alone, beside
@@ -263,6 +261,8 @@ Result<RecordRead> frmQuizMaker::readRecord(const QVariant &id)
     const Result<int> count = checked ? questionCount() : Result<int>(checked.error());
     if (!count)
         return count.error();
+    if (*found == RecordRows::Found::Gone && *count > 0)
+        return RecordRead{RecordState::Gone, id};
     const RowRead row = rows().current();
     if (*found == RecordRows::Found::NoRows || *count == 0 || !row.isRow())
         return RecordRead{RecordState::Empty};
@@ -292,7 +292,11 @@ void frmQuizMaker::stateApplied()
         m_quizShown = m_quizRead;
         showQuizContent();
     }
-    if (showsRecord()) {
+    // A question gone has no right answer to mark; the quiz it was in still has a total.
+    const bool gone = !isEntering() && shownState() == RecordState::Gone;
+    if (gone)
+        clearWinnerMarking();
+    if (showsRecord() || gone) {
         const Result<int> count = questionCount();
         lblTotal->setText(count ? QuizRules::totalText(*count) : QString());
     }

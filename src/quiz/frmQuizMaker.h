@@ -92,7 +92,8 @@ private:
     bool isEmpty() const;
     // Nothing of a quiz that cannot be read stays on show.
     void showNothing();
-    // The questions read again, on the question shown while it stands (else the first).
+    // The questions read again, on the question shown (none asked for: the first); one
+    // deleted elsewhere meanwhile is gone, and the moves go on from where it stood.
     // Another quiz opened anywhere (the notice says the whole quiz changed) is read from its
     // first question: an empty one shows no question, no star and a total of 0.
     Result<RecordRead> readRecord(const QVariant &id) override;

@@ -14,6 +14,7 @@
 #include "platform/forms/MessageService.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/Twips.h"
+#include "records/RecordState.h"
 
 #include <QFile>
 #include <QLabel>
@@ -319,6 +320,42 @@ private slots:
                 QVERIFY(noteText(n) != QStringLiteral("Early years/Juilliard."));
                 QVERIFY(!ArtistFixture::lines(n->lstNotes).join(u'|').contains(QStringLiteral("Juilliard")));
                 QCOMPARE(n->lstNotes->count(), 2);
+            }));
+        QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")), 2);
+    }
+
+    // Another program deletes the note shown: the window shows it gone and offers neither
+    // Edit nor Delete, so that no other note takes its place unseen for the Delete question
+    // to name and remove. The moves go on from where it stood, and show a note again.
+    void aNoteDeletedElsewhereShowsAsGone()
+    {
+        ArtistFixture p;
+        QVERIFY(p.drive<frmNotes>(
+            [&] { p.w->cmdNotes->click(); },
+            [&](frmNotes *n) {
+                n->cmdLast->click();
+                QCOMPARE(noteText(n), QStringLiteral("Early years/Juilliard."));
+                anotherProgram(p, QStringLiteral("DELETE FROM ArtistNotes WHERE Note = 'Juilliard.'"));
+                QCOMPARE(n->shownState(), RecordState::Gone);
+                QVERIFY2(n->windowTitle().endsWith(QStringLiteral("no longer recorded)")),
+                         qPrintable(n->windowTitle()));
+                QCOMPARE(noteText(n), QStringLiteral("/"));
+                QVERIFY(!n->cmdEdit->isEnabled() && !n->cmdDelete->isEnabled());
+                p.messages.answer(Vb::Yes);
+                Keys::alt('D');
+                RecordCommands::carryOut(n, RecordCommands::Delete);
+                RecordCommands::carryOut(n, RecordCommands::Edit);
+                QVERIFY(!n->isEntering());
+                QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+                // Nothing else another program writes brings a note back in its place.
+                anotherProgram(p, QStringLiteral("UPDATE ArtistNotes SET Note = 'Cool.' WHERE Note = 'So what.'"));
+                QCOMPARE(n->shownState(), RecordState::Gone);
+                QCOMPARE(noteText(n), QStringLiteral("/"));
+
+                n->cmdPrevious->click();
+                QCOMPARE(n->shownState(), RecordState::Shown);
+                QCOMPARE(noteText(n), QStringLiteral("Quote: the best/Cool."));
+                QVERIFY(n->cmdEdit->isEnabled() && n->cmdDelete->isEnabled());
             }));
         QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM ArtistNotes WHERE ArtistID = 1")), 2);
     }

@@ -298,6 +298,48 @@ private slots:
         QVERIFY(w->txtBorrower->text().isEmpty());
     }
 
+    // Another program ends the loan being edited, its album still marked lent, before the
+    // program hears of it or after: Save says the loan is gone, and the window keeps what
+    // was typed and what was shown, never an emptied date nor a date of today's in its place.
+    void aLoanEndedElsewhereDuringAnEditKeepsWhatWasShownAndTyped_data()
+    {
+        QTest::addColumn<bool>("heardBeforeSave");
+        QTest::newRow("heard before Save") << true;
+        QTest::newRow("heard after Save") << false;
+    }
+    void aLoanEndedElsewhereDuringAnEditKeepsWhatWasShownAndTyped()
+    {
+        QFETCH(bool, heardBeforeSave);
+        LoanFixture p(loanCatalog());
+        frmLoans *w = p.openLoans();
+        QVERIFY(w);
+        const QString out = w->txtOutDate->text();
+        const QString back = w->txtBackDate->text();
+        QVERIFY(!out.isEmpty() && !back.isEmpty());
+        Keys::alt('E');
+        QVERIFY(w->isEditing());
+        Keys::typeOver(w->txtBorrower, QStringLiteral("Zed"));
+        const auto hear = [] {
+            Database::noticeOtherWriters();
+            QCoreApplication::processEvents();
+        };
+        QVERIFY(otherConnection(p.db().path(), "DELETE FROM Loans WHERE Album = 1"));
+        if (heardBeforeSave)
+            hear();
+        p.messages.answer(Vb::OK);
+        Keys::alt('S');
+        QCOMPARE(p.messages.texts(),
+                 QStringList{"This Loan Record is no longer recorded in this Catalog.\nThe Loan Record has not been "
+                             "saved."});
+        if (!heardBeforeSave)
+            hear();
+        QVERIFY(w->isEditing());
+        QCOMPARE(w->lblAlbum->text(), QStringLiteral("Kind of Blue"));
+        QCOMPARE(w->txtBorrower->text() + u'|' + w->txtOutDate->text() + u'|' + w->txtBackDate->text(),
+                 QStringLiteral("Zed|") + out + u'|' + back);
+        QCOMPARE(loanRow(p, 1), QString());
+    }
+
     // An album deleted with its loan (by another program) while its loan is edited, or
     // while it is the album chosen to lend, shows as gone, as the track window shows its
     // album gone: nothing of the album stays on show, what was typed stays, and Save writes

@@ -9,10 +9,12 @@
 #include "platform/forms/RecordCommands.h"
 #include "quiz/QuizRules.h"
 #include "quiz/frmQuizMaker.h"
+#include "records/RecordState.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QTimer>
 
 #include <utility>
 
@@ -342,6 +344,63 @@ private slots:
         QCOMPARE(p.messages.texts(), QStringList{QStringLiteral("Do you wish to delete this question?")});
         QCOMPARE(p.questionCount(), 2);
         QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+    }
+
+    // Another program deletes the question shown: the editor shows it gone (no question, no
+    // star, the total of the quiz as it is now) and offers no Delete, so that no other
+    // question takes its place unseen for a Delete to remove. The moves go on from where it
+    // stood.
+    void aQuestionDeletedElsewhereShowsAsGone()
+    {
+        EditorFixture p(questions(3));
+        p.w->cmdNext->click();
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 2?"));
+        QVERIFY(otherConnection(App().QuizPathAndName, "DELETE FROM Quiz WHERE ID = 2"));
+        QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.w->shownState(), RecordState::Gone);
+        QVERIFY2(p.w->windowTitle().endsWith(QStringLiteral("no longer recorded)")), qPrintable(p.w->windowTitle()));
+        QVERIFY(p.w->txtQuestion->toPlainText().isEmpty() && p.w->txtAns1->text().isEmpty());
+        QCOMPARE(p.w->shownStar(), -1);
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(2 Total Questions)"));
+        QVERIFY(!p.w->cmdDelete->isEnabled());
+        QVERIFY(p.dataMenu().at(3) != u'o');
+
+        p.messages.answer(Vb::Yes);
+        Keys::alt('D');
+        RecordCommands::carryOut(p.w, RecordCommands::Delete);
+        QVERIFY2(p.messages.shown.isEmpty(), qPrintable(p.messages.texts().join(u'|')));
+        QCOMPARE(p.questionCount(), 2);
+
+        p.w->cmdNext->click();
+        QCOMPARE(p.w->shownState(), RecordState::Shown);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Question 3?"));
+        QCOMPARE(p.w->shownStar(), 2);
+        QVERIFY(p.w->cmdDelete->isEnabled());
+        QCOMPARE(p.dataMenu(), QStringLiteral("oohoffh"));
+    }
+
+    // The question shown as an add began, deleted elsewhere meanwhile, is not what the
+    // editor shows once the new question is saved: the new one is, to be deleted.
+    void aQuestionDeletedElsewhereDuringAnAddLeavesTheNewOneShown()
+    {
+        EditorFixture p(questions(3));
+        p.w->cmdAdd->click();
+        QVERIFY(p.w->isAdding());
+        QVERIFY(otherConnection(App().QuizPathAndName, "DELETE FROM Quiz WHERE ID = 1"));
+        QVERIFY(fireTimer(p.main()->findChild<QTimer *>(QStringLiteral("otherWriters"))));
+        QCoreApplication::processEvents();
+        p.fill(QStringLiteral("Who sang?"),
+               {QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cy"), QStringLiteral("Di")});
+        p.w->cmdConfirm->click();
+        QVERIFY(!p.w->isAdding());
+        QCOMPARE(p.w->shownState(), RecordState::Shown);
+        QCOMPARE(p.w->txtQuestion->toPlainText(), QStringLiteral("Who sang?"));
+        QCOMPARE(p.w->lblTotal->text(), QStringLiteral("(3 Total Questions)"));
+        p.messages.answer(Vb::Yes);
+        p.w->cmdDelete->click();
+        QCOMPARE(p.quiz().scalar(QStringLiteral("SELECT group_concat(ID) FROM Quiz"))->toString(),
+                 QStringLiteral("2,3"));
     }
 
     // Another program rewrites the question shown, or puts another question under its ID,
