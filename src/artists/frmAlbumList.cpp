@@ -54,14 +54,15 @@ void frmAlbumList::serve(const AlbumListRequest &request)
         (void)m_titles.reread(); // one that cannot be read is told there
 }
 
-Outcome frmAlbumList::refreshTitles()
+Result<QList<AlbumStore::Titled>> frmAlbumList::readTitles() const
 {
     // A catalogue that cannot be read leaves the list as it was, until it can be read.
-    const Result<QList<AlbumStore::Titled>> albums = AlbumStore(database()).albumsBy(m_artistId);
-    if (!albums)
-        return albums.error();
+    return AlbumStore(database()).albumsBy(m_artistId);
+}
+
+void frmAlbumList::showTitles(const QList<AlbumStore::Titled> &albums)
+{
     List1->clear();
-    for (const AlbumStore::Titled &album : *albums)
+    for (const AlbumStore::Titled &album : albums)
         (new QListWidgetItem(album.title, List1))->setData(Qt::UserRole, album.id);
-    return {};
 }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Asked.h"
 #include "platform/grid/FollowedList.h"
+#include "stores/AlbumStore.h"
 
 class QListWidget;
 class QPushButton;
@@ -14,7 +15,7 @@ struct AlbumListRequest
 };
 
 // The titles of the albums that stand in the way of a refused artist delete.
-class frmAlbumList : public Form, public Serves<AlbumListRequest>, public FollowedList::RowsReader
+class frmAlbumList : public Form, public Serves<AlbumListRequest>
 {
     Q_OBJECT
 
@@ -36,11 +37,14 @@ protected:
     void Form_Resize() override;
 
 private:
-    Outcome refreshTitles();
-    Outcome refreshRows() override { return refreshTitles(); }
+    Result<QList<AlbumStore::Titled>> readTitles() const;
+    void showTitles(const QList<AlbumStore::Titled> &albums);
     qint64 m_artistId = 0;
     // Any album may be added to the artist, retitled, moved to another or deleted: the list
     // shows the artist's albums as they are now (none once the artist is gone), the album
     // chosen still chosen, under its title now, while it is the artist's.
-    FollowedList m_titles{*this, {.lists = {&List1}}};
+    FollowedList m_titles{*this,
+                          [this] { return readTitles(); },
+                          [this](const QList<AlbumStore::Titled> &albums) { showTitles(albums); },
+                          {.lists = {&List1}}};
 };

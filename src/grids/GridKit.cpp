@@ -116,13 +116,23 @@ void LayoutPair::show(QWidget *dateShown, QWidget *weekShown, const std::functio
     }
 }
 
-Outcome LayoutPair::readRows(const std::function<Outcome()> &refresh, const std::function<void()> &show) const
+Result<LayoutPair::Rows> LayoutPair::readRows() const
 {
     date->setDatabaseName(App().CatalogPathAndName);
     week->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = refresh();
-    show();
-    return read;
+    Result<std::shared_ptr<QueryRowSource>> dateRows = date->readRows();
+    if (!dateRows)
+        return dateRows.error();
+    Result<std::shared_ptr<QueryRowSource>> weekRows = week->readRows((*dateRows).get());
+    if (!weekRows)
+        return weekRows.error();
+    return Rows{std::move(dateRows).value(), std::move(weekRows).value()};
+}
+
+void LayoutPair::showRows(const Rows &rows) const
+{
+    date->showRows(rows.date);
+    week->showRows(rows.week);
 }
 
 QString countCaption(const QString &plural, int count)

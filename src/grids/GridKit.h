@@ -16,11 +16,13 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 
 class GridBinding;
 class FlexGrid;
 class QAbstractButton;
+class QueryRowSource;
 
 // What the grid windows do alike with the dialogs of searching and selecting, and with
 // their own size, caption and wait.
@@ -82,9 +84,17 @@ struct LayoutPair
     // columns before the other's.
     static void show(QWidget *dateShown, QWidget *weekShown, const std::function<void()> &formatDate,
                      const std::function<void()> &formatWeek);
-    // Both layouts read by `refresh` from the catalogue the windows show now, and laid out
-    // by `show`.
-    Outcome readRows(const std::function<Outcome()> &refresh, const std::function<void()> &show) const;
+    // The rows of both layouts, read and not shown yet.
+    struct Rows
+    {
+        std::shared_ptr<QueryRowSource> date, week;
+    };
+    // Both layouts' rows read afresh from the catalogue the windows show now, over the queries
+    // they hold; the week layout's over the date layout's row ids. The first failure, untold,
+    // and neither layout changed.
+    Result<Rows> readRows() const;
+    // Both layouts show the rows read.
+    void showRows(const Rows &rows) const;
 };
 
 // " Albums (Grid)  - (46 Albums)": the count in plain digits, the plural always.

@@ -138,11 +138,6 @@ void frmAGrid::Form_Load()
 
 GridKit::LayoutPair frmAGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmAGrid::refreshRows()
-{
-    return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
-}
-
 Outcome frmAGrid::refresh() { return layouts().refresh(); }
 
 QString frmAGrid::WhereText() const { return datDate->gridQuery().whereText(); }
@@ -310,21 +305,29 @@ bool frmAGrid::showTracks(Pane &pane, const Rows &tracks)
 // while it shows no album's tracks.
 bool frmAGrid::followsTracks() const { return m_tracksAlbum.isValid() && !m_albums.isUnreadable(); }
 
-Outcome frmAGrid::refreshTracks()
+Result<frmAGrid::PaneTracks> frmAGrid::readPaneTracks() const
 {
     if (!followsTracks())
-        return {};
+        return PaneTracks();
     // A catalogue that cannot be read now is no album gone: the pane stays as it is.
     const Result<bool> stored = AlbumStore(database()).isStored(m_tracksAlbum.toLongLong());
     if (!stored.ok())
         return stored.error();
     if (!*stored)
-        m_tracksAlbum = QVariant();
-    const Result<Rows> tracks = *stored ? tracksOf(m_tracksAlbum) : Result<Rows>(Rows());
+        return PaneTracks{.follows = true, .albumGone = true, .rows = {}};
+    Result<Rows> tracks = tracksOf(m_tracksAlbum);
     if (!tracks)
         return tracks.error(); // and the pane keeps the tracks it lists
-    showTracks(shownPane(), *tracks);
-    return {};
+    return PaneTracks{.follows = true, .albumGone = false, .rows = std::move(tracks).value()};
+}
+
+void frmAGrid::showPaneTracks(const PaneTracks &tracks)
+{
+    if (!tracks.follows)
+        return;
+    if (tracks.albumGone)
+        m_tracksAlbum = QVariant();
+    showTracks(shownPane(), tracks.rows);
 }
 
 std::function<void()> frmAGrid::keepTracksPlace()

@@ -23,7 +23,7 @@ struct AlbumGridRequest
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. Below the albums a second grid can show the
 // tracks of the album clicked. A new window opens on every menu choice.
-class frmAGrid : public RecordGridWindow, public FollowedList::RowsReader
+class frmAGrid : public RecordGridWindow
 {
     Q_OBJECT
 
@@ -113,25 +113,22 @@ private:
     // Lays the pane out and lists the tracks read; false when there are none, and the pane
     // shows its headings alone.
     bool showTracks(Pane &pane, const Rows &tracks);
-    // The tracks of the album the pane shows, read again; an album gone empties the pane.
-    // The engine's error when they cannot be read: the pane keeps the tracks it lists.
-    Outcome refreshTracks();
+    // The tracks of the album the pane shows, as stored now: none while it follows none.
+    struct PaneTracks
+    {
+        bool follows = false;
+        bool albumGone = false; // which empties the pane
+        Rows rows;
+    };
+    // The pane's tracks read again. The engine's error when they cannot be read: the pane
+    // keeps the tracks it lists.
+    Result<PaneTracks> readPaneTracks() const;
+    void showPaneTracks(const PaneTracks &tracks);
     // Whether the pane follows the catalogue: it shows an album's tracks, and the albums
     // could be read.
     bool followsTracks() const;
     // The track the pane stands on, and what puts it back once its tracks are read again.
     std::function<void()> keepTracksPlace();
-    // The albums in both layouts, read again and counted.
-    Outcome refreshRows() override;
-    void rowsCounted() override { showCount(); }
-    // The tracks pane, followed beside the albums.
-    struct TracksPane : FollowedList::RowsReader
-    {
-        explicit TracksPane(frmAGrid &w) : window(w) {}
-        Outcome refreshRows() override { return window.refreshTracks(); }
-        std::function<void()> keepPlace() override { return window.keepTracksPlace(); }
-        frmAGrid &window;
-    };
     void albumsDragDrop(Pane &pane, int y);
     void tracksDragDrop(Pane &pane, int y);
     void MoveSplitter();
@@ -143,7 +140,16 @@ private:
     QVariant m_tracksAlbum; // the album whose tracks the pane shows
     // Both layouts are read again under the selection and order in use, each back on its
     // album where it is still listed.
-    FollowedList m_albums{*this, {.grids = {&grdDate, &grdWeek}}};
-    TracksPane m_tracksRows{*this};
-    FollowedList m_tracksPane{*this, m_tracksRows}; // read after the albums
+    FollowedList m_albums{*this,
+                          [this] { return layouts().readRows(); },
+                          [this](const GridKit::LayoutPair::Rows &rows) {
+                              layouts().showRows(rows);
+                              showLayout();
+                          },
+                          {.grids = {&grdDate, &grdWeek}, .counted = [this] { showCount(); }}};
+    // The tracks pane, followed beside the albums and read after them.
+    FollowedList m_tracksPane{*this,
+                              [this] { return readPaneTracks(); },
+                              [this](const PaneTracks &tracks) { showPaneTracks(tracks); },
+                              {.keepPlace = [this] { return keepTracksPlace(); }}};
 };

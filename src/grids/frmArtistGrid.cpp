@@ -42,10 +42,16 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
     Controls::tabChain({cmdSort, cmdSelect, cmdClose, Grid1, cmdNext, cmdFind});
 }
 
-Outcome frmArtistGrid::refreshRows()
+Result<std::shared_ptr<QueryRowSource>> frmArtistGrid::readRows() const
 {
     Data1->setDatabaseName(App().CatalogPathAndName);
-    return refresh();
+    return Data1->readRows();
+}
+
+void frmArtistGrid::showRows(const std::shared_ptr<QueryRowSource> &rows)
+{
+    Data1->showRows(rows);
+    FormatGrid();
 }
 
 void frmArtistGrid::Form_Load()

@@ -6,6 +6,7 @@
 
 class GridBinding;
 class FlexGrid;
+class QueryRowSource;
 
 // The grid as the Grids menu opens it: a new one for each request, beside those open.
 struct ArtistGridRequest
@@ -16,7 +17,7 @@ struct ArtistGridRequest
 
 // The artist grid: every artist of the catalogue (or of the current selection) in a
 // read-only grid of six columns. A new window opens on every menu choice.
-class frmArtistGrid : public RecordGridWindow, public FollowedList::RowsReader
+class frmArtistGrid : public RecordGridWindow
 {
     Q_OBJECT
 
@@ -50,9 +51,13 @@ private:
     void FormatGrid();
     Outcome refresh();
     void showCount();
-    // The rows read again from the catalogue the windows show now, and counted.
-    Outcome refreshRows() override;
-    void rowsCounted() override { showCount(); }
+    // The rows read again from the catalogue the windows show now.
+    Result<std::shared_ptr<QueryRowSource>> readRows() const;
+    void showRows(const std::shared_ptr<QueryRowSource> &rows);
 
-    FollowedList m_rows{*this, {.grids = {&Grid1}}};
+    // The grid follows the catalogue: its artist kept, its rows counted again.
+    FollowedList m_rows{*this,
+                        [this] { return readRows(); },
+                        [this](const std::shared_ptr<QueryRowSource> &rows) { showRows(rows); },
+                        {.grids = {&Grid1}, .counted = [this] { showCount(); }}};
 };

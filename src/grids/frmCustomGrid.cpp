@@ -88,15 +88,21 @@ Outcome frmCustomGrid::refreshGrid()
     return read;
 }
 
-Outcome frmCustomGrid::refreshRows()
+Result<std::shared_ptr<QueryRowSource>> frmCustomGrid::readRows() const
 {
-    // The rows are read again as the grid shows them now: its columns stay where the user
+    Data1->setDatabaseName(App().CatalogPathAndName);
+    return Data1->readRows();
+}
+
+void frmCustomGrid::showRows(const std::shared_ptr<QueryRowSource> &rows)
+{
+    // The rows are shown as the grid shows them now: its columns stay where the user
     // dragged them (the current track and the scroll are kept by the follower).
     QStringList headings;
     for (int c = 0; c < grd->cols(); ++c)
         headings << grd->textMatrix(0, c);
-    Data1->setDatabaseName(App().CatalogPathAndName);
-    const Outcome read = refreshGrid();
+    Data1->showRows(rows);
+    grd->setRowHeightTwips(0, 450);
     for (int c = 0; c < headings.size() && c < grd->cols(); ++c) {
         for (int from = c + 1; from < grd->cols(); ++from) {
             if (grd->textMatrix(0, from) == headings[c]) {
@@ -105,7 +111,6 @@ Outcome frmCustomGrid::refreshRows()
             }
         }
     }
-    return read;
 }
 
 void frmCustomGrid::SortRecords()

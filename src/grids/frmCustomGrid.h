@@ -8,6 +8,7 @@
 
 class GridBinding;
 class FlexGrid;
+class QueryRowSource;
 class QFrame;
 class QPushButton;
 
@@ -20,7 +21,7 @@ struct CustomGridRequest
 // The custom grid: every track with its album's title, credits, chart fields, durations
 // and media, ordered by up to three keys; a column can be dragged by its heading to
 // another place. One window for the whole program.
-class frmCustomGrid : public Form, public RecordCommands, public FollowedList::RowsReader
+class frmCustomGrid : public Form, public RecordCommands
 {
     Q_OBJECT
 
@@ -66,13 +67,17 @@ private:
     void cmdRefresh_Click();
     // The rows read again under the columns and order chosen; the failure, untold.
     Outcome refreshGrid();
-    // The rows read again on the catalogue the windows show now, the columns where the user
-    // dragged them.
-    Outcome refreshRows() override;
+    // The rows read again on the catalogue the windows show now, and shown with the columns
+    // where the user dragged them.
+    Result<std::shared_ptr<QueryRowSource>> readRows() const;
+    void showRows(const std::shared_ptr<QueryRowSource> &rows);
     void grd_MouseDown();
     void grd_MouseUp();
     void leave();
 
     int m_dragFrom = -1;
-    FollowedList m_rows{*this, {.grids = {&grd}}};
+    FollowedList m_rows{*this,
+                        [this] { return readRows(); },
+                        [this](const std::shared_ptr<QueryRowSource> &rows) { showRows(rows); },
+                        {.grids = {&grd}}};
 };

@@ -66,11 +66,6 @@ void frmTGrid::Form_Load()
 
 GridKit::LayoutPair frmTGrid::layouts() const { return {datDate, datWeek}; }
 
-Outcome frmTGrid::refreshRows()
-{
-    return layouts().readRows([this] { return refresh(); }, [this] { showLayout(); });
-}
-
 Outcome frmTGrid::refresh() { return layouts().refresh(); }
 
 QVariantList frmTGrid::WhereParams() const { return datDate->gridQuery().criteria.params; }

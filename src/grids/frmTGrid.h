@@ -18,7 +18,7 @@ struct TrackGridRequest
 // The track grid: every track of the catalogue (or of the current selection) in a
 // read-only grid, in the chart-date and the chart-week layout at once, the flag
 // GridShowsChartWeek choosing the one shown. A new window opens on every menu choice.
-class frmTGrid : public RecordGridWindow, public FollowedList::RowsReader
+class frmTGrid : public RecordGridWindow
 {
     Q_OBJECT
 
@@ -57,8 +57,14 @@ private:
     GridKit::LayoutPair layouts() const;
     Outcome refresh();
     void showCount();
-    Outcome refreshRows() override;
-    void rowsCounted() override { showCount(); }
 
-    FollowedList m_rows{*this, {.grids = {&grdDate, &grdWeek}}};
+    // Both layouts are read again from the catalogue the windows show now, each back on its
+    // track where it is still listed, and counted.
+    FollowedList m_rows{*this,
+                        [this] { return layouts().readRows(); },
+                        [this](const GridKit::LayoutPair::Rows &rows) {
+                            layouts().showRows(rows);
+                            showLayout();
+                        },
+                        {.grids = {&grdDate, &grdWeek}, .counted = [this] { showCount(); }}};
 };

@@ -115,7 +115,7 @@ void frmTrkInlay::Form_Load()
 {
     CenterForm(this);
     // The load reads the albums itself: a chooser without albums closes.
-    const Outcome albums = m_albums.readOwn([this] { return refreshAlbums(); });
+    const Outcome albums = m_albums.readOwn();
     if (!albums || lstAlbums->count() == 0) {
         // A chooser without albums hands back no choice. One that cannot read them says
         // so, never "none": the catalogue may well hold albums.
@@ -129,17 +129,17 @@ void frmTrkInlay::Form_Load()
     }
 }
 
-Outcome frmTrkInlay::refreshAlbums()
+Result<std::shared_ptr<QueryRowSource>> frmTrkInlay::readAlbums() const
 {
     // The first screen of albums through the title's index; the rest counted once it is drawn.
-    const Result<std::shared_ptr<QueryRowSource>> albums = QueryRowSource::open(database(), AlbumStore::listed(), {},
-                                                                                OrderedIds::Counting::Later);
-    if (!albums)
-        return albums.error();
+    return QueryRowSource::open(database(), AlbumStore::listed(), {}, OrderedIds::Counting::Later);
+}
+
+void frmTrkInlay::showAlbums(const std::shared_ptr<QueryRowSource> &albums)
+{
     // Filled without a word to the list's handler: the choice is put back afterwards.
     const QSignalBlocker quiet(lstAlbums);
-    lstAlbums->setRows(*albums, albumLineOf);
-    return {};
+    lstAlbums->setRows(albums, albumLineOf);
 }
 
 void frmTrkInlay::Form_Activate()
@@ -166,16 +166,10 @@ void frmTrkInlay::lstAlbums_Click()
     (void)m_tracks.reread(); // told there when the tracks cannot be read
 }
 
-Outcome frmTrkInlay::refreshTracks()
+Result<frmTrkInlay::AlbumTracks> frmTrkInlay::readTracks() const
 {
-    // The album's tracks as they were added. A catalogue that cannot be read now lists none
-    // to choose, never the tracks of the album chosen before.
+    // The album's tracks as they were added.
     const QVariant album = chosenAlbum();
-    if (album != m_listedAlbum) {
-        lstTracks->clear();
-        lblTrackNumber->clear();
-        m_listedAlbum.clear();
-    }
     const Database &db = database();
     Result<QList<TrackStore::Titled>> tracks = album.isValid() ? TrackStore(db).titlesOf(album.toLongLong())
                                                                : QList<TrackStore::Titled>();
@@ -185,12 +179,28 @@ Outcome frmTrkInlay::refreshTracks()
     const Result<bool> stored = album.isValid() ? AlbumStore(db).isStored(album.toLongLong()) : false;
     if (!stored.ok())
         return stored.error();
+    return AlbumTracks{album, *stored, *stored ? std::move(tracks).value() : QList<TrackStore::Titled>()};
+}
+
+void frmTrkInlay::showTracks(const AlbumTracks &tracks)
+{
+    if (tracks.chosen != m_listedAlbum)
+        lblTrackNumber->clear();
     // Filled without a word to the list's handler: the choice is put back afterwards.
     const QSignalBlocker quiet(lstTracks);
-    const bool listed = *stored;
-    fillTracks(lstTracks, listed ? *tracks : QList<TrackStore::Titled>());
-    m_listedAlbum = listed ? album : QVariant();
-    return {};
+    fillTracks(lstTracks, tracks.titles);
+    m_listedAlbum = tracks.stored ? tracks.chosen : QVariant();
+}
+
+void frmTrkInlay::dropTracksOfAnother()
+{
+    // A catalogue that cannot be read now lists no tracks to choose, never the tracks of
+    // the album chosen before.
+    if (chosenAlbum() == m_listedAlbum)
+        return;
+    lstTracks->clear();
+    lblTrackNumber->clear();
+    m_listedAlbum.clear();
 }
 
 std::function<void()> frmTrkInlay::keepStart()

@@ -111,14 +111,15 @@ void frmReports::SetupReportGrid()
         Grid1->setTextMatrix(0, c, QString::fromLatin1(headings[c - 1]));
 }
 
-Outcome frmReports::FillReportList()
+Result<QList<ListStore::Report>> frmReports::readReports() const
 {
     const WaitCursor wait;
-    // A list that cannot be read lists no report: its follower says why, once.
-    const Result<QList<ListStore::Report>> stored = ListStore(database()).reports();
-    if (!stored)
-        return stored.error();
-    const QList<ListStore::Report> &reports = *stored;
+    // A list that cannot be read is not one without reports: its follower says why, once.
+    return ListStore(database()).reports();
+}
+
+void frmReports::FillReportList(const QList<ListStore::Report> &reports)
+{
     const qsizetype n = reports.size();
     Grid1->setRows(1);
     Grid1->setColWidthTwips(0, ReportRun::numberColumnWidth(n));
@@ -132,7 +133,6 @@ Outcome frmReports::FillReportList()
         keys.push_back(rowKey(r));
     }
     Grid1->addRows(rows, keys);
-    return {};
 }
 
 std::function<void()> frmReports::keepChosen()

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
+#include "stores/ListStore.h"
 
 class FlexGrid;
 class QFrame;
@@ -16,7 +17,7 @@ struct ReportsRequest
 
 // The reports window: the catalogue's reports as listed in its Reports table, each run
 // from its template into a report window inside the main window.
-class frmReports : public Form, public FollowedList::RowsReader
+class frmReports : public Form
 {
     Q_OBJECT
 
@@ -42,13 +43,12 @@ protected:
 
 private:
     void SetupReportGrid();
-    // The engine's error when the list could not be read (it then lists none).
-    Outcome FillReportList();
-    // Kept before the list is read again: what chooses the report once it has been read.
+    // The reports as stored now; the engine's error when the list could not be read.
+    Result<QList<ListStore::Report>> readReports() const;
+    void FillReportList(const QList<ListStore::Report> &reports);
+    // Kept before the list is shown again: what chooses the report once it has been.
     std::function<void()> keepChosen();
-    Outcome refreshRows() override { return FillReportList(); }
     void showReadState(bool readable) override;
-    std::function<void()> keepPlace() override { return keepChosen(); }
     void placeReportWindow();
     void keepDataRow();
 
@@ -57,5 +57,8 @@ private:
     // The list follows the catalogue: read again on every notice of a change to it, the
     // report chosen still chosen. One that cannot be read offers no Run, and is read again
     // until it can be.
-    FollowedList m_list{*this, {.grids = {&Grid1}, .captionNote = true}};
+    FollowedList m_list{*this,
+                        [this] { return readReports(); },
+                        [this](const QList<ListStore::Report> &reports) { FillReportList(reports); },
+                        {.grids = {&Grid1}, .keepPlace = [this] { return keepChosen(); }, .captionNote = true}};
 };

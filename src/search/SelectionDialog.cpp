@@ -219,7 +219,13 @@ void SelectionDialog::showReadState(bool readable)
         list->setEnabled(readable);
 }
 
-std::function<void()> SelectionDialog::keepPlace()
+void SelectionDialog::showNames(const QList<QStringList> &names)
+{
+    for (qsizetype i = 0; i < m_nameLists.size() && i < names.size(); ++i)
+        fillNames(m_nameLists[i], names[i]);
+}
+
+std::function<void()> SelectionDialog::keepNames() const
 {
     QStringList texts;
     for (const TypeAheadCombo *list : std::as_const(m_nameLists))

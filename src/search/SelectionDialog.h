@@ -146,7 +146,7 @@ template<class Dialog> struct Criterion
 // checks), Cancel clears them and keeps the dialog open, Close (Esc) and the close box
 // cancel, writing "Cancelled" on cmdClose. The dialog builds no SQL text of its own: the
 // grid reads its answer after the dialog has hidden.
-class SelectionDialog : public AnsweringDialog, public FollowedList::RowsReader
+class SelectionDialog : public AnsweringDialog
 {
     Q_OBJECT
 
@@ -247,12 +247,13 @@ protected:
     virtual void cmdCancel_Click() = 0;
 
     // The lists of names read from the catalogue (categories, media), declared as the
-    // dialog loads: refreshNames fills them through fillNames. They follow the tables they are
-    // read from while the dialog is open: read again on every notice of a change to them,
-    // what was chosen or typed staying. Lists that cannot be read hold "(none)" alone and
-    // are off, and are read again until they can be.
+    // dialog loads: readNames reads the names of each, in the same order, and fillNames
+    // fills them. They follow the tables they are read from while the dialog is open: read
+    // again on every notice of a change to them, what was chosen or typed staying. Lists
+    // that cannot be read hold "(none)" alone and are off, and are read again until they
+    // can be.
     void nameLists(const QList<TypeAheadCombo *> &lists);
-    virtual Outcome refreshNames() { return {}; }
+    virtual Result<QList<QStringList>> readNames() const { return QList<QStringList>(); }
     // A category or medium list: "(none)" first, then every name (an empty one left out) in
     // alphabetical order whatever its case; "(none)" chosen.
     static void fillNames(TypeAheadCombo *list, const QStringList &names);
@@ -262,12 +263,16 @@ private:
     static Given given(const CriterionSpec &spec, const Parts &parts);
     void clear(const CriterionSpec &spec, const Parts &parts);
     QLabel *&labelSlot(int index);
-    Outcome refreshRows() override { return refreshNames(); }
+    void showNames(const QList<QStringList> &names);
     void showReadState(bool readable) override;
-    std::function<void()> keepPlace() override;
+    // Kept before the names are shown again: what chooses or types each list's text again.
+    std::function<void()> keepNames() const;
 
     QList<TypeAheadCombo *> m_nameLists;
-    FollowedList m_names{*this, {.captionNote = true}};
+    FollowedList m_names{*this,
+                         [this] { return readNames(); },
+                         [this](const QList<QStringList> &names) { showNames(names); },
+                         {.keepPlace = [this] { return keepNames(); }, .captionNote = true}};
 
     ChartDateGroup *m_chartDate = nullptr;
     int m_labelsEndAt;

@@ -94,16 +94,14 @@ void frmAlbumSelect::Form_Load()
     nameLists({cboCats, cboMedium});
 }
 
-Outcome frmAlbumSelect::refreshNames()
+Result<QList<QStringList>> frmAlbumSelect::readNames() const
 {
     const ListStore lists(database());
     const Result<QStringList> categories = lists.categories();
     const Result<QStringList> media = lists.mediumCodes();
     if (!categories || !media)
         return categories ? media.error() : categories.error();
-    fillNames(cboCats, *categories);
-    fillNames(cboMedium, *media);
-    return {};
+    return QList<QStringList>{*categories, *media}; // as nameLists declares them
 }
 
 void frmAlbumSelect::cmdCancel_Click()

@@ -41,6 +41,6 @@ public:
 
 protected:
     void Form_Load() override;
-    Outcome refreshNames() override;
+    Result<QList<QStringList>> readNames() const override;
     void cmdCancel_Click() override;
 };

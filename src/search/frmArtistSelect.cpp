@@ -56,13 +56,12 @@ void frmArtistSelect::Form_Load()
     nameLists({cboCats});
 }
 
-Outcome frmArtistSelect::refreshNames()
+Result<QList<QStringList>> frmArtistSelect::readNames() const
 {
     const Result<QStringList> categories = ListStore(database()).categories();
     if (!categories)
         return categories.error();
-    fillNames(cboCats, *categories);
-    return {};
+    return QList<QStringList>{*categories};
 }
 
 void frmArtistSelect::cmdCancel_Click() { clear<D>(*this, kCriteria); }

@@ -115,22 +115,23 @@ void frmFind::Form_Load()
 {
     CenterForm(this);
     // A list that cannot be read is told; the window does not come up empty.
-    if (const Outcome read = m_followed.readOwn([this] { return refreshRows(); }); !read) {
+    if (const Outcome read = m_followed.readOwn(); !read) {
         TellUnreadable(read.error());
         Unload();
     }
 }
 
-Outcome frmFind::refreshRows()
+Result<std::shared_ptr<QueryRowSource>> frmFind::readRows() const
 {
-    const Mode mode = modeFor(m_list);
     // The list reads what it shows: the count and the first screen through the name's
     // index, further rows as they come into view.
-    const Result<std::shared_ptr<QueryRowSource>> rows = ResultGrid::openRows(database(),
-                                                                              SearchReads::findList(mode.list));
-    if (!rows)
-        return rows.error();
-    m_rows = *rows;
+    return ResultGrid::openRows(database(), SearchReads::findList(modeFor(m_list).list));
+}
+
+void frmFind::showRows(const std::shared_ptr<QueryRowSource> &rows)
+{
+    const Mode mode = modeFor(m_list);
+    m_rows = rows;
     {
         const WaitCursor wait;
         // What is typed in the search box stays as it was, its completion selected.
@@ -155,7 +156,6 @@ Outcome frmFind::refreshRows()
         if (m_rows.get() == counted)
             showCount();
     });
-    return {};
 }
 
 void frmFind::showCount()

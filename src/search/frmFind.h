@@ -20,7 +20,7 @@ class TypeAheadCombo;
 // close box answer nothing and leave "Cancelled" on cmdCancel. Either hides it, for the
 // opener to read the answer and unload it. The list follows the catalogue while it is open:
 // a record another program adds or deletes comes into it or goes from it.
-class frmFind : public AnsweringDialog, public Answers<FindRequest>, public FollowedList::RowsReader
+class frmFind : public AnsweringDialog, public Answers<FindRequest>
 {
     Q_OBJECT
 
@@ -45,11 +45,12 @@ protected:
     void Form_Load() override;
     void Form_Resize() override;
 
-    // The list read again and shown, what is typed in the search box kept; the engine's
-    // error when it could not be read (what was shown stands).
-    Outcome refreshRows() override;
-
 private:
+    // The list read again; the engine's error when it could not be read (what was shown
+    // stands).
+    Result<std::shared_ptr<QueryRowSource>> readRows() const;
+    // The rows read shown, what is typed in the search box kept.
+    void showRows(const std::shared_ptr<QueryRowSource> &rows);
     // The rows counted, in lblTotal.
     void showCount();
     // The first row of the list whose name begins with the text, case ignored; -1.
@@ -64,5 +65,8 @@ private:
     FindRequest::List m_list = FindRequest::List::Albums;
     std::shared_ptr<QueryRowSource> m_rows; // the rows listed, read as they are shown and counted after
     std::optional<FindRequest::Found> m_found;
-    FollowedList m_followed{*this, {.grids = {&Grid1}}};
+    FollowedList m_followed{*this,
+                            [this] { return readRows(); },
+                            [this](const std::shared_ptr<QueryRowSource> &rows) { showRows(rows); },
+                            {.grids = {&Grid1}}};
 };

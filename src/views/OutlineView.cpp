@@ -261,16 +261,30 @@ void OutlineView::grp_Click(int index)
 
 Result<bool> OutlineView::ShowLetter(int index)
 {
+    const Result<LetterPage> page = readLetter(index);
+    if (!page)
+        return page.error();
+    return showLetter(*page);
+}
+
+Result<OutlineView::LetterPage> OutlineView::readLetter(int index) const
+{
     GroupPages pages(db(), *m_items, index);
-    const QList<OutlineItem> first = pages(Outline::kPageSize);
-    if (first.isEmpty()) {
-        if (pages.error().isError())
-            return pages.error();
+    LetterPage page{pages(Outline::kPageSize)};
+    if (page.first.isEmpty() && pages.error().isError())
+        return pages.error();
+    if (page.first.size() >= Outline::kPageSize)
+        page.more = pages;
+    return page;
+}
+
+bool OutlineView::showLetter(const LetterPage &page)
+{
+    if (page.first.isEmpty())
         return false;
-    }
     cmdExpand->setEnabled(false);
     Outline1->clear();
-    Outline1->addItems(first, first.size() < Outline::kPageSize ? Outline::ItemPages() : Outline::ItemPages(pages));
+    Outline1->addItems(page.first, page.more);
     return true;
 }
 
@@ -365,29 +379,37 @@ Result<int> OutlineView::ShowItem(const QVariant &item)
     return found;
 }
 
-Outcome OutlineView::RereadList()
+Result<OutlineView::ListRead> OutlineView::readList() const
 {
-    if (treeMode()) {
-        // A tree with nothing left to list may close the window: then there is no place
-        // to put back.
-        const Result<bool> built = BuildLetterTree();
-        return built.ok() ? Outcome() : Outcome(built.error());
-    }
-    // The letter buttons follow the change as the list does: a letter that has just gained
-    // its first item can be pressed at once.
     const auto groups = groupsWithItems(db(), *m_items);
     if (!groups)
         return groups.error();
-    enableLetters(*groups);
+    ListRead list{treeMode(), *groups};
     int letter = 0;
     while (letter < 26 && !grp[letter]->value())
         ++letter;
-    const Result<bool> shown = letter < 26 ? ShowLetter(letter) : Result<bool>(false);
-    if (!shown.ok())
-        return shown.error();
-    if (!*shown)
+    if (!list.tree && letter < 26) {
+        Result<LetterPage> page = readLetter(letter);
+        if (!page)
+            return page.error();
+        list.letter = std::move(page).value();
+    }
+    return list;
+}
+
+void OutlineView::showList(const ListRead &list)
+{
+    if (list.tree) {
+        // A tree with nothing left to list may close the window: then there is no place
+        // to put back.
+        showLetterTree(list.groups);
+        return;
+    }
+    // The letter buttons follow the change as the list does: a letter that has just gained
+    // its first item can be pressed at once.
+    enableLetters(list.groups);
+    if (!list.letter || !showLetter(*list.letter))
         Outline1->clear(); // nothing is left under the letter
-    return {};
 }
 
 Result<bool> OutlineView::BuildLetterTree()
@@ -395,7 +417,11 @@ Result<bool> OutlineView::BuildLetterTree()
     const auto read = groupsWithItems(db(), *m_items);
     if (!read)
         return read.error(); // the list stays as it was: an unreadable catalogue is not one without items
-    const auto &groups = *read;
+    return showLetterTree(*read);
+}
+
+bool OutlineView::showLetterTree(const Groups &groups)
+{
     if (closesWhenTreeEmpty() && std::find(groups.begin(), groups.end(), true) == groups.end()) {
         MsgBox(QString::fromLatin1(m_texts.emptyMessage), Vb::Information | Vb::OKOnly);
         Unload();

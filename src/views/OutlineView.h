@@ -5,10 +5,12 @@
 
 #include "platform/forms/Form.h"
 #include "platform/grid/FollowedList.h"
+#include "platform/outline/Outline.h"
 #include "platform/outline/PictureClip.h"
 
 #include <QHash>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -27,7 +29,7 @@ class RibbonButton;
 // The tree lists the 26 letters (and "Others" when any key falls outside "A" to "Z"); the
 // items under a letter are read when it is first expanded, so that a large catalogue
 // opens as fast as a small one.
-class OutlineView : public Form, public FollowedList::RowsReader
+class OutlineView : public Form
 {
     Q_OBJECT
 
@@ -129,22 +131,40 @@ private:
     void Outline1_DragDrop(int x);
     void Grid1_DragDrop(int x);
     void Picture1_Dropped(const QPoint &position);
+    using Groups = std::array<bool, OutlineGroups::kCount>;
     // The letters afresh; false when the window closed itself because nothing is left to
     // list. The engine's error, untold, when they cannot be read: the list stays as it is.
     Result<bool> BuildLetterTree();
+    bool showLetterTree(const Groups &groups);
+    // A letter's first page of items, and what reads the rest as they come into view.
+    struct LetterPage
+    {
+        QList<OutlineItem> first; // none: the letter has no items
+        Outline::ItemPages more = {};
+    };
+    Result<LetterPage> readLetter(int index) const;
+    // False when the letter has no items: the list stays as it is.
+    bool showLetter(const LetterPage &page);
     // The letter's items afresh, a page at a time: false when it has none. The engine's
     // error, untold, when they cannot be read: the list stays as it is.
     Result<bool> ShowLetter(int index);
-    // The list read again as the catalogue is now, in the mode the user left it: the tree,
-    // or the letter pressed (the letter buttons following the change). The engine's error,
-    // untold, when it cannot be read; the window may have closed itself.
-    Outcome RereadList();
-    // Where the list stands before it is read again, and what puts it back after: the
+    // The list as the catalogue is now, in the mode the user left it: the letters that
+    // hold items, and the first page of the letter pressed (none in the tree, or while no
+    // letter is pressed).
+    struct ListRead
+    {
+        bool tree = false;
+        Groups groups = {};
+        std::optional<LetterPage> letter = std::nullopt;
+    };
+    Result<ListRead> readList() const;
+    // The tree, or the letter pressed (the letter buttons following the change); the window
+    // may close itself.
+    void showList(const ListRead &list);
+    // Where the list stands before it is shown again, and what puts it back after: the
     // letters open, the items read, the scroll and the item picked, found where it now
     // stands; an item detailed that is listed no more takes its details with it.
     std::function<void()> keepListPlace();
-    Outcome refreshRows() override { return RereadList(); }
-    std::function<void()> keepPlace() override { return keepListPlace(); }
     // The details of the item detailed, as stored now (none while none is detailed, or while
     // the list cannot be read: what it showed stands, its details included), and shown in
     // place. Unreadable, the grid stands empty under the item (it shows no rows of another,
@@ -177,7 +197,10 @@ private:
     QVariant m_detailShown; // the item whose details were shown last
     // The list, read again on each change to its items, its place kept; then the details
     // of the item picked, read after it, following the tables their read reads.
-    FollowedList m_list{*this};
+    FollowedList m_list{*this,
+                        [this] { return readList(); },
+                        [this](const ListRead &list) { showList(list); },
+                        {.keepPlace = [this] { return keepListPlace(); }}};
     Showing m_detail{*this, [this] { return readItemDetail(); },
                      [this](const std::optional<DetailRows> &rows) { showItemDetail(rows); },
                      Showing::About{.whileUnreadable = [this] { clearDetail(); },

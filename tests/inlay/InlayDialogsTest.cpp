@@ -12,6 +12,7 @@
 #include "inlay/frmSidePicker.h"
 #include "inlay/frmSpine.h"
 #include "inlay/frmTrkInlay.h"
+#include "platform/db/ChangeNotices.h"
 #include "platform/grid/RowListBox.h"
 
 #include <QCheckBox>
@@ -300,6 +301,43 @@ private slots:
             QVERIFY(c->cmdOK->isEnabled());
             QVERIFY2(!f->windowTitle().contains(QStringLiteral("cannot be read")), qPrintable(f->windowTitle()));
             QCOMPARE(p.messages.texts(), told);
+            c->cmdCancel->click();
+        });
+        inlay->cmdTracks->click();
+        QVERIFY(ran);
+        QVERIFY(p.unanswered.isEmpty());
+    }
+
+    // Tracks that cannot be read are never another album's: while the album listed stays
+    // chosen, the tracks it lists and the start stand through a change that cannot be read;
+    // another album clicked meanwhile lists none, and no start.
+    void unreadableTracksStandOnlyForTheAlbumListed()
+    {
+        const ShortLockWaits waits(50);
+        InlayFixture p;
+        frmInlay *inlay = openTapeInlay(p);
+        QVERIFY(inlay);
+        bool ran = false;
+        p.answer(QStringLiteral("frmTrkInlay"), [&](Form *f) {
+            ran = true;
+            auto *c = qobject_cast<frmTrkInlay *>(f);
+            InlayFixture::clickItem(c->lstAlbums, 1); // Abbey Road by The Beatles
+            InlayFixture::clickItem(c->lstTracks, 1); // from Something on
+            const QStringList listed = lines(c->lstTracks);
+            QVERIFY(listed.size() > 1);
+            const QString path = App().CatalogDatabase.path();
+            HeldFile lock(path);
+            QVERIFY(lock.isHeld());
+            ChangeNotices::instance().announceEverything(path);
+            ChangeNotices::instance().deliverPending();
+            QVERIFY(p.messages.toldUnreadable());
+            QCOMPARE(lines(c->lstTracks), listed);
+            QCOMPARE(c->lblTrackNumber->text(), QStringLiteral(" 2"));
+            InlayFixture::clickItem(c->lstAlbums, 3); // the title that holds "- ID:"
+            QCOMPARE(c->lstTracks->count(), 0);
+            QCOMPARE(c->lblTrackNumber->text(), QString());
+            QVERIFY(!c->cmdOK->isEnabled());
+            lock.release();
             c->cmdCancel->click();
         });
         inlay->cmdTracks->click();

@@ -4,14 +4,13 @@
 
 #include "platform/forms/Form.h"
 
-FollowedList::FollowedList(Form &window, RowsReader &rows, Shows shows)
-    : m_rows(rows), m_shows(std::move(shows)), m_showing(window, [this] { return refreshInPlace(); })
+void FollowedList::noteCaption(Form &window) const
 {
     if (m_shows.captionNote)
         window.setCaptionNoteWhileUnreadable(true);
 }
 
-Outcome FollowedList::refreshInPlace()
+void FollowedList::showInPlace(const std::function<void()> &show)
 {
     QList<PlaceKeeper> listPlaces, rowListPlaces;
     for (QListWidget *const *list : std::as_const(m_shows.lists))
@@ -21,17 +20,14 @@ Outcome FollowedList::refreshInPlace()
     QList<FlexGrid *> grids;
     for (FlexGrid *const *grid : std::as_const(m_shows.grids))
         grids << *grid;
-    const std::function<void()> putBack = m_rows.keepPlace();
-    Outcome read;
-    PlaceKeeper::refillInPlace(grids, [this, &read] { read = m_rows.refreshRows(); });
+    const std::function<void()> putBack = m_shows.keepPlace ? m_shows.keepPlace() : std::function<void()>();
+    PlaceKeeper::refillInPlace(grids, show);
     for (qsizetype i = 0; i < m_shows.lists.size(); ++i)
         listPlaces[i].restore(*m_shows.lists[i]);
     for (qsizetype i = 0; i < m_shows.rowLists.size(); ++i)
         rowListPlaces[i].restore(*m_shows.rowLists[i]);
-    if (!read)
-        return read;
     if (putBack)
         putBack();
-    m_rows.rowsCounted();
-    return {};
+    if (m_shows.counted)
+        m_shows.counted();
 }

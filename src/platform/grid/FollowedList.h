@@ -13,61 +13,67 @@ class QListWidget;
 class RowListBox;
 
 // Where a followed list's rows are shown: the window's members that hold the grids and lists
-// they fill (each put back on its record as they are read again; the controls are made
-// after the list is declared), and whether the caption says so while what the window shows
-// cannot be read.
+// they fill (each put back on its record as they are shown again; the controls are made
+// after the list is declared), what else keeps a place, the count, and whether the caption
+// says so while what the window shows cannot be read.
 struct FollowedListShows
 {
     QList<FlexGrid **> grids = {};
     QList<QListWidget **> lists = {};
     QList<RowListBox **> rowLists = {}; // lists of a whole table, read as they come into view
+    // A place that is neither a grid's nor a list's (an outline's, a starting track): kept
+    // before the rows are shown again, it gives back what puts it back once they are (none:
+    // nothing to put back).
+    std::function<std::function<void()>()> keepPlace = {};
+    // Writes the count once the rows are shown, every grid and list back in place.
+    std::function<void()> counted = {};
+    // What shows that the rows could not be read, where what stands must go (the tracks of
+    // an album no longer chosen); none: what was shown stands.
+    std::function<void()> whileUnreadable = {};
     bool captionNote = false;
 };
 
 // The grids and lists a window shows read whole (the reports it runs, a selection dialog's
 // categories, the albums and tracks an inlay is chosen from, a grid's rows): one showing of
-// the window whose refresh runs the store's query again and fills them in one pass, each
-// grid and list back on its record (or place), scrolled and chosen as before, the count
-// written again. The window declares the list once, as a member of its own: how it
-// refreshes the rows (RowsReader), and the grids and lists they fill; the run time does
-// the rest, as for everything a window shows (Showing).
+// the window, declared as a member of its own with a read and a show as every showing is.
+// The read runs the store's query and returns the rows (or the grid's new rows to bind),
+// touching no widget; the show fills the grids and lists (or swaps the rows in), touching no
+// database. Each grid and list is put back on its record (or place), scrolled and chosen as
+// before, and the count written again; the run time does the rest (Showing).
 class FollowedList
 {
 public:
-    // The rows as the window refreshes them.
-    class RowsReader
-    {
-    public:
-        virtual ~RowsReader() = default;
-        // Runs the query again on the catalogue the windows show now and fills the rows; the
-        // engine's error when it could not be read (what was shown then stands).
-        virtual Outcome refreshRows() = 0;
-        // Writes the count once the rows were read.
-        virtual void rowsCounted() {}
-        // A place that is neither a grid's nor a list's (an outline's): kept before the
-        // rows are read again, it gives back what puts it back once they could be read
-        // (none: nothing to put back).
-        virtual std::function<void()> keepPlace() { return {}; }
-    };
-
     using Shows = FollowedListShows;
 
-    FollowedList(Form &window, RowsReader &rows, Shows shows = {});
-    // The list of a window that refreshes its rows itself.
-    template<class Window>
-    explicit FollowedList(Window &window, Shows shows = {})
-        : FollowedList(static_cast<Form &>(window), static_cast<RowsReader &>(window), std::move(shows))
-    {}
+    template<class Read, class Show>
+    FollowedList(Form &window, Read read, Show show, Shows shows = {})
+        : m_shows(std::move(shows)), m_readAndShow([read, show]() mutable -> Outcome {
+              auto rows = read();
+              if (!rows.ok())
+                  return rows.error();
+              show(*rows);
+              return {};
+          }),
+          m_showing(
+              window, std::move(read),
+              [this, show = std::move(show)](const auto &rows) mutable { showInPlace([&] { show(rows); }); },
+              Showing::About{.whileUnreadable = m_shows.whileUnreadable})
+    {
+        noteCaption(window);
+    }
     FollowedList(const FollowedList &) = delete;
     FollowedList &operator=(const FollowedList &) = delete;
 
-    // Reads the rows again now, in place; told once when they cannot be read.
+    // Reads the rows again now and shows them in place; told once when they cannot be read.
     Outcome reread() { return m_showing.reread(); }
-    // Rows the window reads for the list itself rather than through refreshRows: as it
-    // loads, where it decides from them whether it opens at all (a grid or view on a
-    // catalogue without rows closes), or as the user chooses whose rows it shows. The list
-    // follows the tables they were read from as well, and is not read a second time as the
-    // window loads. What `read` answers.
+    // The rows read and shown now, as the window loads, where it decides from them whether
+    // it opens at all (a grid on a catalogue without rows closes): nothing stands yet to be
+    // kept in place, and a read that fails is the window's to tell. They are not read a
+    // second time as the window loads.
+    Outcome readOwn() { return m_showing.readOwn(m_readAndShow); }
+    // Rows the window reads for the list itself, outside its read (as the user chooses
+    // whose rows it shows): the list follows the tables they were read from as well. What
+    // `read` answers.
     template<class Read> auto readOwn(Read read) -> std::invoke_result_t<Read &>
     {
         return m_showing.readOwn(std::move(read));
@@ -75,10 +81,11 @@ public:
     bool isUnreadable() const { return m_showing.isUnreadable(); }
 
 private:
-    // The rows refreshed, every grid and list put back where it stood.
-    Outcome refreshInPlace();
+    void noteCaption(Form &window) const;
+    // The rows shown, every grid and list put back where it stood.
+    void showInPlace(const std::function<void()> &show);
 
-    RowsReader &m_rows;
     Shows m_shows;
+    std::function<Outcome()> m_readAndShow;
     Showing m_showing;
 };

@@ -36,23 +36,26 @@ Outcome GridBinding::refreshAlong(const GridBinding &other) { return refreshGrid
 
 Outcome GridBinding::refreshGrid(const QueryRowSource *sameRows)
 {
+    const Result<std::shared_ptr<QueryRowSource>> rows = readRows(sameRows);
+    if (!rows) {
+        m_gridRows = nullptr; // a refresh that fails counts no rows
+        return rows.error();
+    }
+    showRows(*rows);
+    return {};
+}
+
+Result<std::shared_ptr<QueryRowSource>> GridBinding::readRows(const QueryRowSource *sameRows) const
+{
     if (!m_grid)
         return DbError::make(DbError::ObjectNotSet);
+    const Result<Database> db = Database::open(m_databaseName);
+    if (!db)
+        return db.error();
     // The rows read before, whose count holds for the new rows where none was added or
     // deleted since (another order, a change of some rows' values).
-    const std::shared_ptr<QueryRowSource> earlier = std::exchange(m_gridRows, nullptr);
-    Result<Database> db = Database::open(m_databaseName);
-    if (!db) {
-        m_db = Database();
-        return db.error();
-    }
-    m_db = std::move(db).value();
-    const auto rows = QueryRowSource::open(m_db, m_gridQuery, sameRows, countingToKeepPlace(*m_grid, m_gridQuery),
-                                           earlier.get(), m_grid->rowsInView());
-    if (!rows)
-        return rows.error();
-    showGridRows(*rows);
-    return {};
+    return QueryRowSource::open(*db, m_gridQuery, sameRows, countingToKeepPlace(*m_grid, m_gridQuery), m_gridRows.get(),
+                                m_grid->rowsInView());
 }
 
 Result<bool> GridBinding::refreshUnlessEmpty(const GridQuery &query)
@@ -69,13 +72,12 @@ Result<bool> GridBinding::refreshUnlessEmpty(const GridQuery &query)
         return rows.error();
     if ((*rows)->rowsAtHand() == 0)
         return false;
-    m_db = *db;
     setGridQuery(query);
-    showGridRows(*rows);
+    showRows(*rows);
     return true;
 }
 
-void GridBinding::showGridRows(const std::shared_ptr<QueryRowSource> &rows)
+void GridBinding::showRows(const std::shared_ptr<QueryRowSource> &rows)
 {
     m_gridRows = rows;
     const QStringList names = rows->columnNames();

@@ -43,6 +43,12 @@ public:
     // Reads the grid query afresh into the grid; the engine's error when the file or the
     // query cannot be read (and when no grid is bound: there is nothing to show it in).
     Outcome refresh();
+    // The grid query's rows read afresh, not shown yet: the grid and its count stay as they
+    // were until showRows. `sameRows`: another binding's rows just read, which select the
+    // same rows in the same order (see refreshAlong). The engine's error as refresh gives it.
+    Result<std::shared_ptr<QueryRowSource>> readRows(const QueryRowSource *sameRows = nullptr) const;
+    // The rows read put in the grid, their column names in its heading row.
+    void showRows(const std::shared_ptr<QueryRowSource> &rows);
     // Refreshes the grid whose query selects the same rows in the same order as the other
     // binding's, just refreshed (other columns of one table, the same WHERE, ORDER BY and
     // values): the row ids are taken from it rather than read a second time.
@@ -60,10 +66,8 @@ signals:
 
 private:
     Outcome refreshGrid(const QueryRowSource *sameRows);
-    void showGridRows(const std::shared_ptr<QueryRowSource> &rows);
 
     QString m_databaseName;
-    Database m_db;
     QPointer<FlexGrid> m_grid;
     GridQuery m_gridQuery;
     std::shared_ptr<QueryRowSource> m_gridRows;
