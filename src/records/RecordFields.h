@@ -282,10 +282,10 @@ private:
         step(f);
         return f;
     }
-    template<class Member, class Value> constexpr Field with(Member member, Value value) const
+    template<class Member, class Value> constexpr Field with(Member member, Value set) const
     {
         Field f = *this;
-        f.*member = value;
+        f.*member = set;
         return f;
     }
 };
