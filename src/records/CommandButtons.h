@@ -12,8 +12,7 @@
 // one table into the window's members, in the table's order.
 namespace CommandButtons {
 
-// One button, made by `of` into the window's member, which gives it its name too
-// (B::of<&frmArtists::cmdAdd>(...) makes cmdAdd).
+// One button, made into the window's member, which names it too.
 template<class Window> struct Button
 {
     template<auto Member>
@@ -39,7 +38,6 @@ struct Moves
     int size = 0;
 };
 
-// The table's buttons on a panel of the window, into the window's members.
 template<class Window, std::size_t N> void make(Window *window, QWidget *panel, const Button<Window> (&buttons)[N])
 {
     for (const Button<Window> &b : buttons)

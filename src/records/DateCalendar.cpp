@@ -9,18 +9,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-namespace {
-
-// A window of the main window's area comes to its front.
-void bringForward(const Form *window)
-{
-    QMdiArea *area = Forms::runtime().mdiArea();
-    if (auto *frame = qobject_cast<QMdiSubWindow *>(window->host()); frame && area)
-        area->setActiveSubWindow(frame);
-}
-
-} // namespace
-
 Form *openCalendarOn(Form *window, QLineEdit *field, QWidget *next, std::function<bool()> entering,
                      std::function<QString(const QDate &)> refusal)
 {
@@ -37,7 +25,9 @@ Form *openCalendarOn(Form *window, QLineEdit *field, QWidget *next, std::functio
         box->setText(DateText::toShort(picked));
         if (!next || !shown)
             return;
-        bringForward(shown);
+        QMdiArea *area = Forms::runtime().mdiArea();
+        if (auto *frame = qobject_cast<QMdiSubWindow *>(shown->host()); frame && area)
+            area->setActiveSubWindow(frame);
         if (next->isEnabled())
             next->setFocus();
     };

@@ -14,11 +14,9 @@ class Form;
 class TypeAheadCombo;
 class QWidget;
 
-// The type-ahead lists an entry chooses from: one of the window's showings, read afresh
-// from their tables of the catalogue as an entry starts, and read again while it lasts when
-// another window or program changes those tables (what was chosen or typed stays). Between
-// entries they are hidden, and follow nothing. A list that cannot be read is told as every
-// read is, and starts no entry: nothing could be chosen from it.
+// The type-ahead lists an entry chooses from: a showing read afresh as an entry starts, and
+// again while it lasts when their tables change (what was chosen or typed stays). Between
+// entries they follow nothing.
 class EntryLists
 {
 public:
@@ -27,25 +25,21 @@ public:
         MediumCodes, // the media's codes
         Artists,     // the artists' names, each with its ID: a chosen name follows a rename
     };
-    // How an edit opens the list on the value its box shows: on the entry equal to it
-    // whatever the case; or as stored, a value in another case or no longer listed kept as
-    // it is (a blank one empty), since an edit never changes a field the user did not touch.
+    // How an edit opens the list on its box's value: on the entry equal to it whatever the
+    // case; or as stored, kept as it is, since an edit never changes a field the user did not
+    // touch.
     enum class Opens { Matching, AsStored };
 
     explicit EntryLists(Form &window);
 
     void add(TypeAheadCombo *list, QWidget *box, Choices choices, Opens opens);
-    // Reads every list for an entry about to start; the engine's error when one could not
-    // be read.
+    // For an entry about to start.
     Outcome read();
-    // Fills the lists read: empty for an add, on the value shown for an edit. From then on
-    // the lists follow their tables.
+    // Empty for an add, on the value shown for an edit; from then on they follow their tables.
     void fill(bool editing);
-    // The entry is over: the lists follow nothing until the next one.
     void stop();
 
 private:
-    // What a list offers: names, or (the artists) names with their IDs.
     struct Offered
     {
         std::optional<QStringList> names = {};
@@ -58,12 +52,9 @@ private:
         Choices choices;
         Opens opens;
     };
-    // Every list as stored now, in the order they were added.
     Result<QList<Offered>> readAll() const;
     Result<Offered> read(Choices choices) const;
-    // Shows what was read again, what was chosen or typed kept.
     void refill(const QList<Offered> &offered);
-    // Shows what was read as an entry starts.
     static void fill(const List &list, const Offered &offered, bool editing);
     QList<Offered> m_read; // read for the entry about to start
 

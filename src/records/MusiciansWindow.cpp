@@ -26,14 +26,10 @@
 namespace {
 
 bool ofAlbum(MusicianStore::Owner owner) { return owner == MusicianStore::Owner::Album; }
-const QString &musiciansTable(MusicianStore::Owner owner)
-{
-    return ofAlbum(owner) ? Table::AlbumMusicians : Table::TrackMusicians;
-}
-// The most characters a box of the musician's row takes.
 int typedLength(MusicianStore::Owner owner, const QString &column)
 {
-    const Schema::Column *described = Schema::column(musiciansTable(owner), column);
+    const Schema::Column *described = Schema::column(ofAlbum(owner) ? Table::AlbumMusicians : Table::TrackMusicians,
+                                                     column);
     Q_ASSERT(described);
     return described->length;
 }
@@ -62,9 +58,7 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                                      600, face.headingWidth);
     lblID = Controls::valueLabel(this, "lblID", QString(), 5250, 450, face.idWidth);
     lblID->hide();
-    // The boxes stand on the field table's lines, made here before the list so that the
-    // window's first focus looks at them; the list and the count stand under them
-    // (placeUnderFields).
+    // Made before the list so that the window's first focus looks at them.
     txtMusician = Controls::textBox(this, "txtMusician", typedLength(face.owner, Column::Musicians::Name), 1650, 0,
                                     3690, 315, QStringLiteral(" Currently Displayed Musician "));
     txtInstrument = Controls::textBox(this, "txtInstrument", typedLength(face.owner, Column::Musicians::Instrument),
@@ -91,16 +85,11 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
 
 void MusiciansWindow::declareRecord()
 {
-    // The record's own row, with its heading; and its musicians, listed beside it. Any
-    // change to what either read, browsing or entering, reads it again (an entry being
-    // typed stays).
     m_heading = new DataControl(this, QStringLiteral("Data1"));
     declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .data = m_heading});
-    // Delete deletes the entry chosen beside the record, which stays on show: exactly the
-    // entry chosen, by its row id, only of this record and while it reads as listed (of two
-    // identical entries one goes, and no pattern can reach another). The entry asked about
-    // is the one deleted: a list read again while the question is open chooses no other in
-    // its place.
+    // Delete deletes exactly the entry chosen, by its row id, only of this record and while
+    // it reads as listed: of two identical entries one goes, and no pattern can reach
+    // another.
     declareDelete(this, Deletion<MusiciansWindow, MusicianStore::Musician>{.asked = &MusiciansWindow::chosenEntry,
                                                                            .question = &MusiciansWindow::deleteQuestion,
                                                                            .remove = &MusiciansWindow::removeChosen,
@@ -128,8 +117,6 @@ void MusiciansWindow::deleteAnswered(Answer answer)
 
 void MusiciansWindow::placeUnderFields()
 {
-    // Each box's caption beside it; the list, its count and Close under the last line, and
-    // the window's foot under the list.
     for (qsizetype i = 0; i < m_face.boxCaptions.size() && i < 2; ++i) {
         const Caption &c = m_face.boxCaptions.at(i);
         const int boxTop = Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y());
@@ -148,9 +135,7 @@ void MusiciansWindow::placeUnderFields()
 
 RecordWindow::ControlGroups MusiciansWindow::entryControls() const
 {
-    // Delete acts on the entry chosen in the list, not on the record (deletable()). The
-    // record it hangs on stays on show after every entry. Only its own buttons call its
-    // record commands: the main window offers none for it.
+    // The record stays on show after every entry. The main window offers no commands for it.
     return {.entry = {.shownAfter = {.added = Back::Began}}};
 }
 
@@ -166,7 +151,6 @@ void MusiciansWindow::wireFields()
 
 void MusiciansWindow::bindHeading()
 {
-    // Each label its line of the heading, top first; the record's ID beside them.
     const QList<QLabel *> labels = headingLabels();
     for (qsizetype i = 0; i < labels.size(); ++i)
         m_heading->bind(labels.at(i), QString::number(i));
@@ -175,9 +159,7 @@ void MusiciansWindow::bindHeading()
 
 void MusiciansWindow::Form_Load()
 {
-    // The record is the one served as the window opened; it stays this window's record
-    // while it is stored, wherever its window moves. Its heading and its list are read
-    // once the window has loaded, as every later read is.
+    // The record served stays this window's while it is stored, wherever its window moves.
     lblID->setText(m_record.isValid() ? QString::number(m_record.toLongLong()) : QString());
     ResetGrid();
 }
@@ -212,8 +194,7 @@ Result<RecordRead> MusiciansWindow::readRecord(const QVariant &)
 
 void MusiciansWindow::stateApplied()
 {
-    // Nothing of the record stays, until its window asks for this one again. An entry
-    // being typed stays; its Save is refused.
+    // An entry being typed stays; its Save is refused.
     if (shownState() != RecordState::Gone)
         return;
     ResetGrid();
@@ -225,8 +206,7 @@ Result<std::optional<QList<MusicianStore::Musician>>> MusiciansWindow::readMusic
     using Listed = std::optional<QList<MusicianStore::Musician>>;
     if (!m_record.isValid() || shownState() == RecordState::Gone)
         return Listed(QList<MusicianStore::Musician>());
-    // During an entry the record shown stays as it was shown: whether it has gone meanwhile
-    // is read here.
+    // During an entry the record stays as it was shown: whether it has gone is read here.
     if (isEntering()) {
         const Lookup<QStringList> heading = readHeading(m_record.toLongLong());
         if (!heading)
@@ -256,9 +236,7 @@ void MusiciansWindow::showMusicians(const std::optional<QList<MusicianStore::Mus
         return;
     }
     const QList<MusicianStore::Musician> &musicians = *listed;
-    // The entries as stored now, the one chosen still chosen while it is stored, and shown
-    // in the boxes as stored now; one deleted meanwhile leaves the boxes, or a Delete would
-    // find nothing to delete.
+    // One deleted meanwhile leaves the boxes, or a Delete would find nothing to delete.
     const PlaceKeeper place(Grid1);
     ResetGrid();
     const MusicianEntries::Rows rows = MusicianEntries::rows(musicians);
@@ -296,7 +274,7 @@ void MusiciansWindow::forgetChosen(bool typed)
 void MusiciansWindow::showChosen(int row)
 {
     m_chosen = {Grid1->rowData(row).toLongLong(), Grid1->textMatrix(row, 0), Grid1->textMatrix(row, 1)};
-    // Written quietly, as forgetChosen empties them.
+    // Quietly, as forgetChosen empties them.
     const QSignalBlocker musician(txtMusician);
     const QSignalBlocker instrument(txtInstrument);
     txtMusician->setText(m_chosen.name);
@@ -308,7 +286,6 @@ void MusiciansWindow::showDeletable() { cmdDelete->setEnabled(!isEntering() && d
 
 bool MusiciansWindow::deletable() const
 {
-    // Delete deletes the entry shown in the boxes, which a click on the list puts there.
     return showsRecord() && !Mandatory::isBlank(txtMusician) && !Mandatory::isBlank(txtInstrument);
 }
 
@@ -331,8 +308,7 @@ Result<bool> MusiciansWindow::startEntry(Mode mode)
 
 Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
 {
-    // An entry is only added to a record that is still in the catalogue: without one it
-    // would belong to nothing. A catalogue that cannot be read is a failed save.
+    // An entry added to a record no longer stored would belong to nothing.
     const Outcome added = m_record.isValid()
                               ? MusicianStore(database(), m_owner)
                                     .addToStored(m_record.toLongLong(),
@@ -342,8 +318,7 @@ Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
         return ownerGone();
     if (!added)
         return added.error();
-    // The list as the notice brings it, the new entry at its place in name order, none
-    // chosen: the boxes are empty.
+    // The list comes with the notice, none chosen.
     forgetChosen(true);
     Grid1->chooseRow(0);
     return Stored{m_record};
@@ -368,7 +343,6 @@ void MusiciansWindow::Grid1_Click()
     }
     if (Grid1->row() < Grid1->fixedRows())
         return; // the headings name no musician
-    // The entries read again with the row clicked current: it is shown as stored now.
     loadChosen(
         [this]() -> Result<bool> {
             const int clicked = Grid1->row();
@@ -385,7 +359,6 @@ void MusiciansWindow::Grid1_Click()
             return true;
         },
         [this] {
-            // Back on the entry the boxes show, or on none.
             const int row = Grid1->rowOfData(m_chosen.rowId);
             Grid1->chooseRow(row >= Grid1->fixedRows() ? row : 0);
         });

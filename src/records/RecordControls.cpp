@@ -7,30 +7,8 @@
 
 #include <QAbstractButton>
 
-RecordControls::Offers RecordControls::offersFor(const Situation &now)
-{
-    using State = RecordState;
-    const bool browsing = !now.entering;
-    // A window that cannot read offers nothing that would act on what it cannot read: it
-    // reads again by itself, on the next notice or as it comes to the front. One that
-    // holds no record has none to move to or look for: only an add.
-    const bool readable = now.shown != State::Unreadable;
-    const bool records = readable && now.shown != State::Empty;
-    Offers offers;
-    offers.add = browsing && readable && now.canAdd;
-    offers.record = browsing && now.shown == State::Shown;
-    offers.remove = (browsing || now.deleteWhileEntering) && readable && now.deletable;
-    offers.entry = now.entering;
-    offers.close = browsing || now.closeWhileEntering;
-    offers.moves = browsing && records;
-    offers.browse = browsing;
-    offers.search = browsing && records;
-    return offers;
-}
-
 void RecordControls::guard(QWidget *field) const
 {
-    // The mandatory fields before it in the fields' order guard it.
     const QList<QWidget *> &fields = m_groups.fields;
     const qsizetype at = m_groups.beside.contains(field) ? fields.size() : fields.indexOf(field);
     QList<Mandatory::Field> before;
@@ -49,8 +27,7 @@ void RecordControls::installFieldRules(const std::function<bool()> &entering,
     QList<QWidget *> boxes;
     for (const auto &[box, list] : std::as_const(m_groups.swaps))
         boxes << box;
-    // Browsing, no field keeps the focus, so a record shown cannot be typed over; the
-    // field's rules added after this one run only once it has let the focus in.
+    // The field's rules added after this one run only once it has let the focus in.
     for (QWidget *field : boxes + m_groups.fields + m_groups.beside) {
         ControlEvents::of(field)->GotFocus += [this, field, entering, browseFocus] {
             if (!entering()) {
@@ -60,14 +37,12 @@ void RecordControls::installFieldRules(const std::function<bool()> &entering,
             guard(field);
         };
     }
-    // Enter goes on along the fields, and from the last to Save.
     const QList<QWidget *> &fields = m_groups.fields;
     for (int i = 0; i < fields.size(); ++i) {
         QWidget *field = fields.at(i);
         const auto own = std::find_if(m_groups.enterSteps.cbegin(), m_groups.enterSteps.cend(),
                                       [field](const auto &step) { return step.first == field; });
         const bool stepped = own != m_groups.enterSteps.cend();
-        // A field that handles Enter itself is left to it.
         if (stepped && !own->second)
             continue;
         QWidget *next = stepped ? own->second : i + 1 < fields.size() ? fields.at(i + 1) : m_groups.confirm;
@@ -139,8 +114,7 @@ QWidget *RecordControls::firstCommandOn() const
     }
     if (m_groups.add && m_groups.add->isEnabled())
         return m_groups.add;
-    // What acts on the record, then what browses: the searches on while browsing whatever
-    // is shown among the latter.
+    // What acts on the record, then what browses (the searches on whatever is shown too).
     QList<QWidget *> after = m_groups.record + m_groups.browse;
     const auto browsesToo = [&after](const auto &search) {
         if (search.whateverShown && search.button)

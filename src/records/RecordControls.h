@@ -17,16 +17,12 @@
 
 class QAbstractButton;
 
-// The controls of a record window by what they do, and what they offer at each moment:
-// one value computed from the window's state sets its own buttons, and the main window's
-// Data menu and toolbar read the same value.
+// The controls of a record window by what they do, and what they offer at each moment.
 class RecordControls
 {
 public:
-    // Find or Like: its button, on while browsing a table that holds records (a gone
-    // one's too), or with `whateverShown` while browsing whatever is shown; and the list
-    // it searches, whose record found the window shows (none: the window looks itself).
-    // Declared with either, the window offers it.
+    // Find or Like, on while browsing a table that holds records (or, with `whateverShown`,
+    // whatever is shown); the list it searches (none: the window looks itself).
     template<class List> struct Search
     {
         QAbstractButton *button = nullptr;
@@ -36,9 +32,7 @@ public:
         bool declared() const { return button || in; }
     };
 
-    // The window's controls by what they do; each control in at most one group. The
-    // window declares them; the record window wires the commands' buttons and sets every
-    // control for the state: a window connects only its own commands.
+    // Each control in at most one group; a window connects only its own commands.
     struct Groups
     {
         QAbstractButton *add = nullptr;     // on while browsing, when an add may start
@@ -54,48 +48,33 @@ public:
         QList<QWidget *> browse = {};
         // Act on the record shown: on only while one is, and never during an entry.
         QList<QWidget *> record = {};
-        // Look for another record, by a list (Find) and by sound (Like). Each declared is
-        // offered on the main window's Data menu and toolbar as well.
+        // Each declared is offered on the main window's Data menu and toolbar as well.
         Search<FindRequest::List> find = {};
         Search<SoundexRequest::Of> like = {};
-        // What else the main window's Data menu and toolbar offer for the window (none: it
-        // shows no Data menu for it).
+        // What else the main window's Data menu and toolbar offer (none: no Data menu).
         RecordCommands::Commands offered = {};
-        // The entry fields in the order the focus takes them: the first one shown takes
-        // the focus as an entry starts. Their look tells entry from browsing. Browsing, a
-        // field hands the focus on (it cannot be typed into); Enter in a field goes to the
-        // next one, and from the last to Save. A window with a field table declares its
-        // fields there instead, and the four groups below with them.
+        // Browsing, a field hands the focus on, so that a record shown cannot be typed over.
+        // A window with a field table declares these four groups there.
         QList<QWidget *> fields = {};
-        // Boxes beside the fields, shown by one of them (the chart boxes by the chart
-        // position): browsing they pass the focus on, and while entering they wait for
-        // every mandatory field; Enter in them is the window's.
+        // Boxes shown by a field (the chart boxes); Enter in them is the window's.
         QList<QWidget *> beside = {};
-        // The fields a record cannot be saved without, in their order among the fields,
-        // named as the warning names them: while entering, a later field cannot take the
-        // focus while one of them before it is blank.
+        // While entering, a later field cannot take the focus while one of these is blank.
         QList<Mandatory::Field> mandatory = {};
-        // Where Enter in a field does not simply go to the next: the control it goes to
-        // instead (none: the field handles Enter itself).
+        // Where Enter does not go to the next field (none: the field handles it itself).
         QList<std::pair<QWidget *, QWidget *>> enterSteps = {};
         // A box that shows a value, and the list that stands in its place during an entry.
         QList<std::pair<QWidget *, QWidget *>> swaps = {};
-        // The main window's menu item that opens the window: off while it is open.
+        // Off while the window is open.
         MenuItem menuItem = MenuItem::None;
-        // Once an add is saved the focus goes here, when it is on (a new album goes on to
-        // its tracks); once any entry is saved, where afterAdd does not say otherwise,
-        // afterSave; none: where it goes after any entry.
+        // Where the focus goes once an add, or any entry, is saved (an album to its tracks).
         QWidget *afterAdd = nullptr;
         QWidget *afterSave = nullptr;
         // Browsing, a field hands the focus to the first of these that is on, and an entry
-        // that ends unsaved ends there; none: Add (which passes it on when it is off), and
-        // the first command on.
+        // ends there; none: Add, and the first command on.
         QList<QWidget *> browseFocus = {};
-        // How entries end, what they add, and whether Close and Delete stay on during one.
         EntryPolicy entry = {};
     };
 
-    // What a window offers at a moment.
     struct Offers
     {
         bool add = false;    // an add may start
@@ -107,20 +86,7 @@ public:
         bool browse = false;
         bool search = false; // Find and Like
     };
-    // What the offers follow.
-    struct Situation
-    {
-        bool entering = false;
-        RecordState shown = RecordState::Empty;
-        bool canAdd = true;
-        bool deletable = false;
-        bool closeWhileEntering = false;
-        bool deleteWhileEntering = false;
-    };
-    static Offers offersFor(const Situation &now);
-
-    // The command buttons every record window names alike are taken from the window's own
-    // members where it has them, so a window declares only the controls that are its own.
+    // The buttons every record window names alike are taken from its members.
     template<class Window> static void takeCommandButtons(Window *w, Groups &groups)
     {
         auto take = [](QAbstractButton *&group, QAbstractButton *button) {
@@ -151,29 +117,19 @@ public:
 
     void declare(const Groups &groups) { m_groups = groups; }
     const Groups &groups() const { return m_groups; }
-    // A field that hands the focus back to the first mandatory field without a word while
-    // that one is blank.
+    // A field that hands the focus back to the first mandatory field silently while it is blank.
     void addQuietGuard(QWidget *field) { m_quiet << field; }
-    // A mandatory field checked at Save alone, which guards no field after it.
+    // A mandatory field checked at Save alone.
     void addSaveOnly(QWidget *field) { m_saveOnly << field; }
 
-    // The rules of the fields: browsing, a field hands the focus to `browseFocus`; entering,
-    // the mandatory fields before it guard it; Enter walks the fields.
     void installFieldRules(const std::function<bool()> &entering, const std::function<QWidget *()> &browseFocus);
-    // Every control set for the offers; the control `focus` names takes the focus on the
-    // way, once what comes on is on and before what goes off goes.
+    // The control `focus` names takes the focus on the way.
     void apply(const Offers &offers, bool entering, const std::function<QWidget *()> &focus) const;
-    // The first field shown, and the first command on (the first of the browsing focus's
-    // that is on, where the window declares them; else Add, else what acts on the record or
-    // browses).
     QWidget *firstField() const;
     QWidget *firstCommandOn() const;
-    // The Tab order: the commands (Add, Edit, Delete, Save, Cancel, Find, Like, the record's,
-    // Close, the moves, the browsing controls), then `table`; a command in `table` takes
-    // its place there.
+    // The commands first, then `table`; a command in `table` takes its place there.
     void setTabOrder(const QList<QWidget *> &table) const;
-    // Save's check of the mandatory fields: the first blank one warned of and given the
-    // focus; true when none is blank.
+    // The first blank one warned of and given the focus.
     bool mandatoryFilled() const { return Mandatory::filled(m_groups.mandatory); }
 
 private:

@@ -10,10 +10,8 @@ class Form;
 class QLineEdit;
 class QWidget;
 
-// What the date fields of a record window ask of it: a date is completed and checked only
-// while a record is added or edited; a double-click opens the calendar then, which refuses
-// a date after today, and passes the focus on while browsing. A window whose calendar asks
-// more, or whose click does something else, says so here.
+// What the date fields of a record window ask of it: a date is completed and checked, and a
+// double-click opens the calendar, only while a record is added or edited.
 class RecordDates : public EntryFields::DateOwner
 {
 public:
@@ -21,19 +19,16 @@ public:
         : m_window(window), m_entering(std::move(entering)), m_browseFocus(std::move(browseFocus))
     {}
 
-    // A date field without a calendar of its own: its leave rule waits while the calendar is
-    // up for any field, not only for it.
+    // A date field without a calendar of its own waits while the calendar is up for any field.
     void shareCalendar(const QLineEdit *field) { m_sharedCalendar.append(field); }
     // The window's own calendar and its own click while browsing, in place of these.
     std::function<void(QLineEdit *field, QWidget *next)> opensCalendar;
     std::function<void(QLineEdit *field)> clickedWhileBrowsing;
 
-    // An entry begins in the window: a calendar opened during an earlier one answers nothing
-    // from now on.
+    // A calendar opened during an earlier entry answers nothing from now on.
     void entryBegins() { ++m_entry; }
-    // Whether the entry going on now is still the one that goes on as this is asked: true
-    // while the window adds or edits and no later entry has begun. A calendar holds it as it
-    // opens, so that its OK writes into that entry or nowhere.
+    // True while this entry goes on: a calendar holds it as it opens, so that its OK writes
+    // into that entry or nowhere.
     std::function<bool()> thisEntry() const;
 
     bool entersDate(const QLineEdit *field) const override;

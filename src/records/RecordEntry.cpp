@@ -42,9 +42,8 @@ void RecordEntry::save()
     if (!isEntering())
         return;
     const bool adding = m_mode == Mode::Adding;
-    // The record edited was said to have left the catalogue: its ID may since name another
-    // record, one the user never saw, and nothing typed for the record that left is written
-    // over that one.
+    // The record edited was said to have left the catalogue: its ID may since name a record
+    // the user never saw.
     if (m_editedGone) {
         m_window.tell({Telling::GoneAtSave, adding, DbError::make(DbError::RecordDeleted)});
         return;
@@ -52,16 +51,13 @@ void RecordEntry::save()
     const Result<bool> checked = m_window.checkSave();
     if (checked.ok() && !*checked)
         return;
-    // A check that could not read what it checks against fails the save as a store would.
     const Result<Stored> stored = checked.ok() ? m_window.storeEntry() : Result<Stored>(checked.error());
-    // Nothing was stored unless it says so: what was typed stays in entry, to be saved
-    // again, copied or cancelled.
+    // Nothing stored: what was typed stays, to be saved again, copied or cancelled.
     if (!stored) {
         const int number = stored.error().number;
         m_editedGone = number == DbError::RecordDeleted && !adding;
         // A refusal is a way on: the record another program changed is shown as it is now,
-        // what was typed kept, and the next Save is checked against what is shown then.
-        // One that cannot be read now is shown as it was, and Save finds out again.
+        // what was typed kept; one that cannot be read now stays as it was.
         QList<FieldClash> alsoChanged;
         if (number == DbError::RecordChanged)
             alsoChanged = m_window.showRefused().value_or({});
@@ -77,7 +73,6 @@ void RecordEntry::save()
     switch (stored->fate) {
     case Stored::Fate::Stored: end(adding ? End::Added : End::Edited, stored->id); return;
     case Stored::Fate::Dropped:
-        // The window refused the entry for good and said why: nothing of it is kept.
         m_window.dropEntry();
         end(adding ? End::AddDropped : End::EditDropped, {});
         return;
@@ -139,8 +134,7 @@ bool RecordEntry::remove()
 
 Result<RecordEntry::Deleted> RecordEntry::removeAsked()
 {
-    // A record another program has deleted is not asked about; one that cannot be read now
-    // is not deleted (the window said so).
+    // A record another program has deleted is not asked about.
     if (m_deletion.asksRecordOnShow)
         switch (m_window.shownStateNow()) {
         case RecordState::Shown: break;

@@ -16,22 +16,17 @@
 
 class RecordWindow;
 
-// The entry of a record window: browsing, or adding or editing one record, begun, saved,
-// cancelled or dropped as the window closes, and Delete run as the window declared it, the
-// same way whichever window it is. What each step does to the window's fields, its records
-// and its file is the window's (its hooks); what the user is told, the window says in its
-// own words.
+// The entry of a record window (browsing, adding or editing), begun, saved, cancelled or
+// dropped as the window closes, and Delete as the window declared it, the same way in every
+// window. What each step does is the window's (its hooks), and so are the words.
 class RecordEntry
 {
 public:
     enum class Mode { Browsing, Adding, Editing };
-    // How an entry ended: an add or an edit, stored or not (Cancel, or a refusal for good).
     enum class End { Added, AddDropped, Edited, EditDropped };
     static bool stored(End end) { return end == End::Added || end == End::Edited; }
     static bool added(End end) { return end == End::Added || end == End::AddDropped; }
 
-    // What became of an entry Save handed to the store, or did not hand for a reason of
-    // the window's own.
     struct Stored
     {
         enum class Fate {
@@ -45,9 +40,7 @@ public:
         QString owner = {}; // OwnerGone: the record that left, where the window names it
     };
 
-    // The record shown once an entry ends: the one stored, the one shown as it began, or
-    // the first; or the one shown as it began where there was one, else the one stored.
-    // Each way of ending chooses.
+    // The record shown once an entry ends, chosen for each way of ending.
     enum class Back { Stored, Began, First, BeganOrStored };
     struct ShownAfter
     {
@@ -58,7 +51,6 @@ public:
         QVariant choose(End end, const QVariant &stored, const QVariant &began) const;
     };
 
-    // What the user is to be told.
     struct Telling
     {
         enum What {
@@ -77,49 +69,40 @@ public:
         bool adding = false;
         DbError error = {};
         QString owner = {};
-        // ChangedAtSave: the fields the other program changed as the user did, with what it
-        // stored there; what was typed in them kept.
+        // ChangedAtSave: the fields the other program changed as the user did.
         QList<FieldClash> alsoChanged = {};
     };
 
-    // What a window declares of its entries, as data.
     struct Policy
     {
-        ShownAfter shownAfter = {}; // the record shown once an entry ends
-        // An entry adds a row that hangs on the record shown (a track to the album shown),
-        // not a record of the data control's own: the fields are that row's, shown by the
-        // window itself, and the data control collects what is typed in them but neither
-        // shows them nor starts a row. The window's store writes the row.
+        ShownAfter shownAfter = {};
+        // An entry adds a row that hangs on the record shown (a track to the album), not one
+        // of the data control's: the fields are that row's, shown by the window, and the
+        // data control collects what is typed in them but neither shows them nor starts a row.
         bool addsToShown = false;
         bool closeWhileEntering = false; // Close on during an entry too, which it drops
-        // Delete acts on an entry chosen beside the record (a row of the list shown) and
-        // is on during an entry too, which goes on after it.
+        // Delete acts on an entry chosen beside the record and is on during an entry too.
         bool deleteWhileEntering = false;
     };
 
-    // How Delete deletes, declared by the window as data that the entry runs: what the user
-    // is asked about, captured from what is shown as Delete begins; the question asked of
-    // it; and the store's remove of exactly that, which deletes only while it is still what
-    // the question named (the record or entry read again while the question is open puts no
-    // other in its place). Delete is on only where one is declared: by default while a
-    // record is shown.
+    // How Delete deletes, declared by the window: what the user is asked about, captured as
+    // Delete begins; the question; and the store's remove of exactly that, which deletes
+    // only while it is still what the question named (a read while the question is open
+    // puts no other in its place).
     enum class Deleted {
         Deleted,
         Declined,
-        // The store deletes it only once asked again (an artist who has albums): the window
-        // names the next question, and the remove it answers Yes to.
+        // The store deletes it only once asked again (an artist who has albums).
         AsksMore,
     };
-    // The record on show as Delete asks about it: its ID, and what says which record it is
-    // as the window shows it (its declared identity; none: the row of its ID).
+    // The record on show as Delete asks about it: its ID and its declared identity as shown.
     struct AskedRecord
     {
         qint64 id = 0;
         ColumnValues shown = {};
     };
-    // What a remove gave: done, declined for a reason of the window's own (it said why), or
-    // the engine's error (RecordDeleted when it has gone, RecordChanged when it is no longer
-    // what was shown, or any other): a store's Outcome reads as done or its error.
+    // Done, declined (the window said why), or the engine's error (RecordDeleted,
+    // RecordChanged, any other); a store's Outcome reads as done or its error.
     struct Removed : Result<Deleted>
     {
         Removed(Deleted deleted) : Result<Deleted>(deleted) {}
@@ -128,31 +111,25 @@ public:
             : Result<Deleted>(removed ? Result<Deleted>(Deleted::Deleted) : Result<Deleted>(removed.error()))
         {}
     };
-    // How the user answered, once the remove (if any) ran: No, deleted, or not deleted (the
-    // catalogue refused, or the remove declined).
+    // How the user answered, once the remove (if any) ran.
     enum class Answer { No, Deleted, Refused };
-    // The window's members that do each part, W being the window; what the question names
-    // is `Asked`.
+    // The window's members that do each part; what the question names is `Asked`.
     template<class W, class Asked = AskedRecord> struct Deletion
     {
-        // What the question names, as shown now; none: nothing to delete (the window said
-        // why, where it says anything). Not given for the record on show (AskedRecord): it
-        // is read again first, and one gone meanwhile is said to be gone, never asked about.
+        // None: nothing to delete. Not given for the record on show, which is read again
+        // first: one gone meanwhile is said to be gone, never asked about.
         std::optional<Asked> (W::*asked)() const = nullptr;
         // The question; none: deleted without one. Answered Yes where `yesByDefault`.
         QString (W::*question)(const Asked &) const = nullptr;
         Removed (W::*remove)(const Asked &) = nullptr;
-        // Where the remove asks more: the next question (none: declined, the window having
-        // said why), a warning answered No by default, and the remove once it is answered Yes.
+        // Where the remove asks more: the next question (a warning answered No by default;
+        // none: declined), and the remove once it is answered Yes.
         std::optional<QString> (W::*further)(const Asked &) = nullptr;
         Removed (W::*removeFurther)(const Asked &) = nullptr;
-        // What the window does once answered (its boxes emptied, its list read again).
         void (W::*answered)(Answer) = nullptr;
-        // On while this holds; none: while a record is shown.
         bool (W::*when)() const = nullptr;
         bool yesByDefault = false;
-        // Whether Delete removes the record on show (the first one left shows then), or an
-        // entry that hangs on it (the window stays on its record).
+        // The record on show (the first one left shows then), not an entry that hangs on it.
         bool removesShown = true;
     };
 
@@ -161,41 +138,33 @@ public:
     void declare(const Policy &policy) { m_policy = policy; }
     const Policy &policy() const { return m_policy; }
     template<class W, class Asked> void declareDelete(W &window, Deletion<W, Asked> declared);
-    // Whether a Delete is declared, and on now (`recordShown`: a record is on show).
     bool deletes() const { return bool(m_deletion.askAndRemove); }
     bool deleteOn(bool recordShown) const { return deletes() && m_deletion.on(recordShown); }
 
     Mode mode() const { return m_mode; }
     bool isEntering() const { return m_mode != Mode::Browsing; }
-    // Starts an add or an edit while browsing; false when it did not start.
+    // False when it did not start.
     bool begin(Mode mode);
     void save();
     void cancel();
-    // The window closes during an entry: it is dropped, never stored, and said so.
     void dropOnClose();
-    // Deletes as declared, the record shown or (where the window offers it during an entry)
-    // an entry beside it: true when something was deleted; a failure is told.
+    // True when something was deleted; a failure is told.
     bool remove();
 
 private:
-    // A Delete as the entry runs it, whatever it asks about.
     struct Deleting
     {
         std::function<bool(bool recordShown)> on;
         bool asksRecordOnShow = true;
         bool removesShown = true;
-        // What is asked about captured, asked, and removed as declared.
         std::function<Result<Deleted>()> askAndRemove;
     };
 
     void end(End end, const QVariant &stored);
     Result<Deleted> removeAsked();
-    // The record on show, as Delete asks about it.
     AskedRecord recordOnShow() const;
-    // The question asked of the user (a warning, where it asks more): true for yes.
     enum class Asking { Question, Warning };
     static bool confirm(const QString &question, Asking asking, bool yesByDefault);
-    // Asks a question of the user and removes what it names, as a Delete declared it.
     template<class W, class Asked>
     static Result<Deleted> run(W &window, const Deletion<W, Asked> &declared, const Asked &now);
 

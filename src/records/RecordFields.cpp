@@ -40,16 +40,17 @@ QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList
     QList<Stands> stands;
     for (qsizetype i = 0; i < spots.size(); ++i) {
         const Spot &spot = spots.at(i);
+        const FieldRow &asks = *spot.row;
         const int row = int(i) + 1;
-        const std::size_t column = spot.second ? 1 : 0;
+        const std::size_t column = asks.second ? 1 : 0;
         Stands at;
-        if (spot.chart != Chart::None && spot.chart != Chart::Position) {
+        if (asks.chartPart != Chart::None && asks.chartPart != Chart::Position) {
             if (chartLine < 0)
                 refuseRow(window, row, "a part of the chart boxes before the chart position");
             at.top = chartLine;
-        } else if (spot.onLine == Line::Off) {
-            at.top = spot.top;
-        } else if (spot.lined && spot.onLine == Line::Same) {
+        } else if (asks.onLine == Line::Off) {
+            at.top = asks.top;
+        } else if (spot.lined && asks.onLine == Line::Same) {
             if (last[column] < 0)
                 refuseRow(window, row, "on the line before it, where there is none");
             at.top = last[column];
@@ -57,12 +58,12 @@ QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList
             at.top = last[column] = next[column];
             next[column] += height[column];
         }
-        if (spot.chart == Chart::Position)
+        if (asks.chartPart == Chart::Position)
             chartLine = at.top;
-        if (spot.captioned && spot.captionTop < 0 && at.top < 0)
+        if (asks.caption.text && asks.captionTop < 0 && at.top < 0)
             refuseRow(window, row, "a caption that stands nowhere");
-        const int drop = spot.captionDrop >= 0 ? spot.captionDrop : spot.box ? layout.captionDrop : 0;
-        at.captionTop = spot.captionTop >= 0 ? spot.captionTop : at.top + drop;
+        const int drop = asks.captionDrop >= 0 ? asks.captionDrop : spot.box ? layout.captionDrop : 0;
+        at.captionTop = asks.captionTop >= 0 ? asks.captionTop : at.top + drop;
         stands << at;
     }
     end = qMax(next[0], next[1]);
@@ -118,44 +119,39 @@ Described described(const QWidget *window, int row, const QString *column, bool 
     refuseRow(window, row, "a box on a column that is not typed on one line");
 }
 
-void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows)
+void checkRows(const QWidget *window, const QList<Placed> &placed)
 {
     QSet<const QWidget *> controls;
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        const Placed &p = placed.at(i);
+    // The chart boxes come whole or not at all, each part once.
+    QList<Chart> chart;
+    for (const Placed &p : placed) {
         if (!p.control)
-            refuseRow(window, rows.at(i), "its control is not made");
+            refuseRow(window, p.number, "its control is not made");
         if (controls.contains(p.control))
-            refuseRow(window, rows.at(i), "its control has a Tab place already");
+            refuseRow(window, p.number, "its control has a Tab place already");
         controls.insert(p.control);
         if (p.row->ownCalendar && p.kind != Kind::Date)
-            refuseRow(window, rows.at(i), "a calendar on a field that is not a Date");
+            refuseRow(window, p.number, "a calendar on a field that is not a Date");
         const bool ranges = p.kind == Kind::Number || p.kind == Kind::Money || p.kind == Kind::Year;
         if (p.row->ranged
             && (!ranges || p.row->ownKeys || p.row->role != Role::Field || !qobject_cast<QLineEdit *>(p.control)))
-            refuseRow(window, rows.at(i), "a range on a field that holds no number of its kind's");
-    }
-    // The chart boxes come whole or not at all, each part once.
-    QList<Chart> chart;
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        const Chart part = placed.at(i).row->chartPart;
+            refuseRow(window, p.number, "a range on a field that holds no number of its kind's");
+        const Chart part = p.row->chartPart;
         if (part == Chart::None)
             continue;
         if (chart.contains(part))
-            refuseRow(window, rows.at(i), "a second part of the chart boxes alike");
-        if (part == Chart::Toggle ? !qobject_cast<QAbstractButton *>(placed.at(i).control)
-                                  : !qobject_cast<QLineEdit *>(placed.at(i).control))
-            refuseRow(window, rows.at(i), "a part of the chart boxes of another kind");
+            refuseRow(window, p.number, "a second part of the chart boxes alike");
+        if (part == Chart::Toggle ? !qobject_cast<QAbstractButton *>(p.control) : !qobject_cast<QLineEdit *>(p.control))
+            refuseRow(window, p.number, "a part of the chart boxes of another kind");
         chart << part;
     }
     if (!chart.isEmpty() && chart.size() != 5)
-        refuseRow(window, rows.value(0), "the chart boxes without all their parts");
-    for (qsizetype i = 0; i < placed.size(); ++i) {
-        const Placed &p = placed.at(i);
+        refuseRow(window, placed.isEmpty() ? 0 : placed.constFirst().number, "the chart boxes without all their parts");
+    for (const Placed &p : placed) {
         if (p.enterTo && !controls.contains(p.enterTo))
-            refuseRow(window, rows.at(i), "Enter goes to a control outside the table");
+            refuseRow(window, p.number, "Enter goes to a control outside the table");
         if (p.movesOnTo && !controls.contains(p.movesOnTo))
-            refuseRow(window, rows.at(i), "a whole value moves on to a control outside the table");
+            refuseRow(window, p.number, "a whole value moves on to a control outside the table");
     }
 }
 
@@ -224,7 +220,7 @@ void installKindRules(const Placed &field, QWidget *next, const BindingTo &to, B
             EntryFields::attachYear(box, movesOn, to.entering, row.ranged);
         } else {
             EntryFields::trimOnLeave(box);
-            EntryFields::attachNumberField(box, field.said, money);
+            EntryFields::attachNumberField(box, field.said(), money);
         }
         // An amount the program stored (adjusted to the cent) may have more figures than
         // the user types: it is shown, and kept, whole.
@@ -232,7 +228,7 @@ void installKindRules(const Placed &field, QWidget *next, const BindingTo &to, B
             EntryFields::holdWhole(box, FieldRules::kMoneyLength);
         // The range is checked once the kind's own rules have passed the value.
         if (row.ranged)
-            EntryFields::holdWithin(box, field.said, *row.ranged, year, money, to.entering);
+            EntryFields::holdWithin(box, field.said(), *row.ranged, year, money, to.entering);
         return;
     }
     case Kind::Date:
@@ -240,7 +236,7 @@ void installKindRules(const Placed &field, QWidget *next, const BindingTo &to, B
         // boxes check) has its leave rule wait unless the calendar is up for a field.
         if (!row.ownCalendar)
             to.dates.shareCalendar(box);
-        bound.dates << new EntryFields::DateField(box, to.dates, {field.said, movesOn, false, row.f2FillsToday});
+        bound.dates << new EntryFields::DateField(box, to.dates, {field.said(), movesOn, false, row.f2FillsToday});
         return;
     case Kind::List: return;
     }
@@ -263,7 +259,7 @@ Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo
         if (DataControl *source = field.source ? field.source : to.data; row.column && source) {
             source->bind(field.control, *row.column, boundAs(field.kind),
                          {field.list, row.stored, !groups.entry.addsToShown});
-            bound.names.insert(field.control, field.said);
+            bound.names.insert(field.control, field.said());
             if (!bound.sources.contains(source))
                 bound.sources << source;
         }
@@ -275,12 +271,12 @@ Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo
             bound.typedBoxes << box;
         if (field.list) {
             if (row.describedBy)
-                bound.chosenIn.insert(*row.describedBy, {field.list, field.said});
+                bound.chosenIn.insert(*row.describedBy, {field.list, field.said()});
             groups.swaps << std::pair{field.control, static_cast<QWidget *>(field.list)};
             to.lists.add(field.list, field.control, row.choices, row.opens);
         }
         if (field.mandatory)
-            groups.mandatory << Mandatory::Field{entry, field.said};
+            groups.mandatory << Mandatory::Field{entry, field.said()};
         if (field.mandatory && !row.guards)
             to.controls.addSaveOnly(entry);
         if (row.quiet)

@@ -22,11 +22,10 @@
 
 class DataControl;
 
-// A record window's fields, one row each, in the order Tab takes them: from the table the
-// record window lays the fields out with their captions, binds each to its column, walks
-// Enter along them (each row to the next one, the last to Save), guards the mandatory
-// ones, installs each kind's keys and its rules on leaving and at Save, and sets the Tab
-// order. A field added is one row; nothing else in the window names it.
+// A record window's fields, one row each, in Tab order: from the table the record window
+// lays them out, binds them, walks Enter along them, guards the mandatory ones, installs
+// each kind's keys and rules and sets the Tab order. A field added is one row; nothing else
+// in the window names it.
 namespace RecordFields {
 
 enum class Kind {
@@ -40,22 +39,17 @@ enum class Kind {
 
 enum class Role {
     Field,    // an entry field of the row's kind
-    Beside,   // a box beside a field, shown by it (the chart boxes): bound and laid out, its
-              // keys and rules its group's, and while entering it waits for every mandatory
-              // field
+    Beside,   // a box shown by a field (the chart boxes): its keys and rules its group's;
+              // while entering it waits for every mandatory field
     Value,    // a label that shows a value of the record (its ID), never typed in
     TabPlace, // a control the window made (a button among the fields): its Tab place only
 };
 
-// The chart boxes (ChartGroup): the chart position, a field, and the boxes beside it that
-// show the date of the highest position, or its week and year, one display at a time, with
-// the button that turns the display over. Enter goes from the position through the display
-// shown to the field after the position's row, or to Save from the last field.
+// The chart boxes (ChartGroup): the position, the boxes beside it that show the date of the
+// highest position or its week and year, and the button that turns the display over.
 enum class Chart { None, Position, Date, Week, Year, Toggle };
 
-// Where a row stands: on the next line of its column, on the line of the row before it, or
-// at a top of its own, taking no line.
-enum class Line { Next, Same, Off };
+enum class Line { Next, Same, Off }; // Off: at a top of its own, taking no line
 
 enum class Enter {
     Next, // to the next field, the last one to Save
@@ -63,11 +57,10 @@ enum class Enter {
     Own, // the window's own step
 };
 
-// Where the rows stand, in twips. The rows stand on lines, in their order: each row that
-// makes a control, or captions one the window made (or puts it onItsLine), goes on the next line of its column, a
-// line's height below the one before, so that a row put between others moves those below
-// it. A column is a run of lines; a second one stands beside the first or below it. A box's
-// caption stands `captionDrop` below the box's top, any other control's level with it.
+// Where the rows stand, in twips: each row that makes a control, or captions one the window
+// made (or puts it onItsLine), takes the next line of its column, so that a row put between
+// others moves those below it. A box's caption stands `captionDrop` below the box's top, any
+// other control's level with it.
 struct Lines
 {
     int top = 0;    // the first line's
@@ -81,8 +74,7 @@ struct Layout
     Controls::CaptionStyle captions = {};
 };
 
-// A row's caption (none: no caption; a left of 0: no further left than its text needs) and
-// its control's left and width, in twips.
+// A caption's left of 0: no further left than its text needs.
 struct Caption
 {
     const char *text = nullptr;
@@ -132,24 +124,18 @@ struct FieldRow
     bool lined = false;   // a control the window made, on its line
 };
 
-// One row, made by one of the makers below for its kind and given what else it needs by
-// the steps after it ("Row::text(...).required()"). Places are in twips; a box is 315 high,
-// a value label 195. A row stands on its line (Layout); the steps sameLine(), at() and
-// captionAt() place it otherwise where the form does.
+// One row, made by a maker for its kind and given the rest by the steps after it. Places
+// are in twips; a box is 315 high, a value label 195.
 template<class Window> struct Field : FieldRow
 {
     using Box = QLineEdit *Window::*;
-    using Caption = RecordFields::Caption;
-    using Place = RecordFields::Place;
 
     // ---- the makers ------------------------------------------------------------------
-    // Each names the control it makes by the window's member, which gives the control its
-    // name too (Row::entry<&frmArtists::txtName>(...) makes txtName): a member the window
-    // does not have does not compile.
+    // Each names its control by the window's member, which names the control too: a member
+    // the window does not have does not compile.
     //
-    // An entry field: a text box with its caption, bound to the column (none: shown by the
-    // window), of the column's kind and taking as many characters as the column is
-    // described to take.
+    // A text box bound to the column (none: shown by the window), of the column's kind and
+    // length.
     template<auto Member>
     static constexpr Field entry(Caption caption, Place place, const QString *column, const char *tip)
     {
@@ -158,9 +144,8 @@ template<class Window> struct Field : FieldRow
         f.tip = tip, f.describedBy = column, f.kindOfColumn = true;
         return f;
     }
-    // A List: the box shows the value; the list (the second member, made at the box's
-    // place, `listWidth` wide) stands in for it during an entry, filled with the choices,
-    // and what is chosen there is stored. It takes as many characters as the column.
+    // A box that shows the value; the list (the second member, made at the box's place)
+    // stands in for it during an entry, and what is chosen there is stored.
     template<auto Member, auto List>
     static constexpr Field list(Caption caption, Place place, const QString *column, const char *tip, int listWidth,
                                 EntryLists::Choices choices)
@@ -170,7 +155,6 @@ template<class Window> struct Field : FieldRow
         f.chooser = List, f.listName = MemberName::of<List>(), f.listWidth = listWidth, f.choices = choices;
         return f;
     }
-    // A label that shows a value of the record, never typed in.
     template<auto Member>
     static constexpr Field value(Caption caption, Place place, const QString *column, Kind kind, const char *tip)
     {
@@ -179,36 +163,32 @@ template<class Window> struct Field : FieldRow
         f.kind = kind, f.tip = tip, f.role = Role::Value;
         return f;
     }
-    // The rows below name a control the window made itself (Row::tabPlace<&frmArtists::
-    // cmdConfirm>()).
+    // The rows below name a control the window made itself.
     //
-    // An entry field the window made itself (a text of several lines), entered, guarded
-    // and walked as the others are, bound to the column (none: shown by the window).
+    // An entry field (a text of several lines) bound to the column (none: shown by the
+    // window).
     template<auto Member> static constexpr Field made(const QString *column)
     {
         Field f;
         f.control = &controlOf<Member>, f.column = column, f.describedBy = column;
         return f;
     }
-    // A control the window made (on it, or in a frame of it), in its Tab place among the
-    // fields; with a caption, it stands on its line as the rows do (its left and size the
-    // window's).
+    // A control in its Tab place among the fields; with a caption, it stands on its line as
+    // the rows do (its left and size the window's).
     template<auto Member> static constexpr Field tabPlace(Caption caption = {})
     {
         Field f;
         f.role = Role::TabPlace, f.control = &controlOf<Member>, f.caption = caption;
         return f;
     }
-    // An entry field the window made itself (a box of many lines): walked, guarded and in
-    // its Tab place as any field; its keys and rules, and what it shows, are the window's.
+    // An entry field whose keys and rules, and what it shows, are the window's.
     template<auto Member> static constexpr Field made()
     {
         Field f;
         f.control = &controlOf<Member>, f.ownKeys = true;
         return f;
     }
-    // A label the window made itself (in a panel of its own) that shows a value of the
-    // record, bound to the column.
+    // A label that shows a value of the record, bound to the column.
     template<auto Member> static constexpr Field madeValue(const QString *column, Kind kind)
     {
         Field f;
@@ -224,58 +204,23 @@ template<class Window> struct Field : FieldRow
     }
 
     // ---- the steps after -------------------------------------------------------------
-    // Where the row stands: on the line of the row before it in its column (further right),
-    // on the lines of the layout's second column, at a top of its own (taking no line), and
-    // its caption at a top of its own.
-    constexpr Field sameLine() const
-    {
-        return with([](Field &f) { f.onLine = Line::Same; });
-    }
-    constexpr Field inSecondColumn() const
-    {
-        return with([](Field &f) { f.second = true; });
-    }
-    constexpr Field at(int ownTop) const
-    {
-        return with([ownTop](Field &f) { f.onLine = Line::Off, f.top = ownTop; });
-    }
-    // A control the window made, without a caption of the table's, that stands on its line
-    // as the rows do (its left and size the window's).
-    constexpr Field onItsLine() const
-    {
-        return with([](Field &f) { f.lined = true; });
-    }
-    constexpr Field captionAt(int ownTop) const
-    {
-        return with([ownTop](Field &f) { f.captionTop = ownTop; });
-    }
-    // Its caption that far below the top of its line, where the layout's drop is not its own
-    // (a list's caption beside its first entry).
-    constexpr Field captionDropped(int drop) const
-    {
-        return with([drop](Field &f) { f.captionDrop = drop; });
-    }
-    // A field the window fills and stores itself, bound to none: the layout's description
-    // of that column, where the window stores it, says what the field takes and whether a
-    // record is saved without it.
-    constexpr Field storedIn(const QString *itsColumn) const
-    {
-        return with([itsColumn](Field &f) { f.describedBy = itsColumn; });
-    }
-    // Where its column is one a record needs: the fields after it take the focus while it
-    // is blank (the window fills it in as they do), and Save alone asks for it.
-    constexpr Field neededAtSaveOnly() const
-    {
-        return with([](Field &f) { f.guards = false; });
-    }
+    constexpr Field sameLine() const { return with(&Field::onLine, Line::Same); }
+    constexpr Field inSecondColumn() const { return with(&Field::second, true); }
+    constexpr Field at(int ownTop) const { return with(&Field::onLine, Line::Off).with(&Field::top, ownTop); }
+    // A control the window made and captions itself, on its line as the rows are.
+    constexpr Field onItsLine() const { return with(&Field::lined, true); }
+    constexpr Field captionAt(int ownTop) const { return with(&Field::captionTop, ownTop); }
+    // Where the layout's caption drop is not its own (a list's caption beside its first entry).
+    constexpr Field captionDropped(int drop) const { return with(&Field::captionDrop, drop); }
+    // A field the window stores itself, bound to none: that column's description says
+    // what it takes and whether a record needs it.
+    constexpr Field storedIn(const QString *itsColumn) const { return with(&Field::describedBy, itsColumn); }
+    // A needed field the window fills in from the fields after it: Save alone asks for it.
+    constexpr Field neededAtSaveOnly() const { return with(&Field::guards, false); }
     // The messages name it so, not as its caption does.
-    constexpr Field named(const char *words) const
-    {
-        return with([words](Field &f) { f.said = words; });
-    }
-    // A part of the chart boxes: the position (its Enter is the chart boxes'), a box beside
-    // it (its keys and rules are the chart boxes'), or the toggle's Tab place. The boxes and
-    // the toggle stand on the position's line.
+    constexpr Field named(const char *words) const { return with(&Field::said, words); }
+    // A part of the chart boxes, whose Enter, keys and rules are theirs; the boxes and the
+    // toggle stand on the position's line.
     constexpr Field chart(Chart part) const
     {
         return with([part](Field &f) {
@@ -286,90 +231,39 @@ template<class Window> struct Field : FieldRow
                 f.role = Role::Beside;
         });
     }
-    constexpr Field rightAligned() const
-    {
-        return with([](Field &f) { f.figures = true; });
-    }
-    // Text: the blanks around it stay when it is left, and at Save (it is stored as typed).
-    constexpr Field keepsBlanks() const
-    {
-        return with([](Field &f) { f.trimmed = false; });
-    }
-    // Enter goes there, or to Save, or the way the window says, instead of to the next field.
-    constexpr Field enterTo(Box to) const
-    {
-        return with([to](Field &f) { f.enterBox = to; });
-    }
-    constexpr Field enterSaves() const
-    {
-        return with([](Field &f) { f.enter = Enter::Save; });
-    }
-    constexpr Field enterOwn() const
-    {
-        return with([](Field &f) { f.enter = Enter::Own; });
-    }
-    // Number, Money and Year: the values from lowest to highest, both included, either of
-    // them a number or FieldRules::ThisYear. A value outside is refused as the field is
-    // left and at Save, in the words every ranged field says; a Year's keys type no year
-    // outside it.
+    constexpr Field rightAligned() const { return with(&Field::figures, true); }
+    // Text stored as typed, blanks around it too.
+    constexpr Field keepsBlanks() const { return with(&Field::trimmed, false); }
+    // Enter goes there, to Save, or the window's way, not to the next field.
+    constexpr Field enterTo(Box to) const { return with(&Field::enterBox, to); }
+    constexpr Field enterSaves() const { return with(&Field::enter, Enter::Save); }
+    constexpr Field enterOwn() const { return with(&Field::enter, Enter::Own); }
+    // Number, Money and Year: the values allowed, both ends included (a number or
+    // FieldRules::ThisYear); a value outside is refused on leaving and at Save, and a Year's
+    // keys type none.
     constexpr Field range(FieldRules::Bound lowest, FieldRules::Bound highest) const
     {
-        return with([lowest, highest](Field &f) { f.ranged = FieldRules::Range{lowest, highest}; });
+        return with(&Field::ranged, FieldRules::Range{lowest, highest});
     }
-    // Date and Year: the focus moves there once the whole value is typed, not to the next
-    // field.
-    constexpr Field wholeMovesTo(Box to) const
-    {
-        return with([to](Field &f) { f.movesOnTo = to; });
-    }
-    // Date: the calendar of the field's own, whose date its leave rule waits for (a date
-    // field without one is checked by its window); F2 fills in today and moves on.
-    constexpr Field calendar() const
-    {
-        return with([](Field &f) { f.ownCalendar = true; });
-    }
-    constexpr Field f2Today() const
-    {
-        return with([](Field &f) { f.f2FillsToday = true; });
-    }
-    // The field's keys and its rules on leaving are the window's own, not its kind's (it is
-    // still bound, walked and guarded as its kind's).
-    constexpr Field ownKeysAndRules() const
-    {
-        return with([](Field &f) { f.ownKeys = true; });
-    }
-    // Bound to another data control of the window than the one of the record shown (a
-    // row read beside it).
-    constexpr Field boundIn(DataControl *Window::*data) const
-    {
-        return with([data](Field &f) { f.source = data; });
-    }
-    // How a typed text is stored, where not as it stands.
-    constexpr Field storedAs(QString (*rule)(const QString &)) const
-    {
-        return with([rule](Field &f) { f.stored = rule; });
-    }
-    // List: an edit opens the list on the value as stored (EntryLists::Opens::AsStored).
-    constexpr Field opensAsStored() const
-    {
-        return with([](Field &f) { f.opens = EntryLists::Opens::AsStored; });
-    }
-    // While the first mandatory field is blank, this one hands the focus back to it
-    // without a word (the warning waits for a later field).
-    constexpr Field quietGuard() const
-    {
-        return with([](Field &f) { f.quiet = true; });
-    }
-    // The caption kept in that member, under the member's name; or the window's
-    // Label_<index>.
+    // Date and Year: where the focus goes once the whole value is typed.
+    constexpr Field wholeMovesTo(Box to) const { return with(&Field::movesOnTo, to); }
+    // Date: a calendar of its own, whose date its leave rule waits for; F2 fills in today.
+    constexpr Field calendar() const { return with(&Field::ownCalendar, true); }
+    constexpr Field f2Today() const { return with(&Field::f2FillsToday, true); }
+    // Its keys and leave rules are the window's (still bound, walked and guarded).
+    constexpr Field ownKeysAndRules() const { return with(&Field::ownKeys, true); }
+    // Bound to a data control of a row read beside the record.
+    constexpr Field boundIn(DataControl *Window::*data) const { return with(&Field::source, data); }
+    constexpr Field storedAs(QString (*rule)(const QString &)) const { return with(&Field::stored, rule); }
+    constexpr Field opensAsStored() const { return with(&Field::opens, EntryLists::Opens::AsStored); }
+    // While the first mandatory field is blank, it hands the focus back there silently.
+    constexpr Field quietGuard() const { return with(&Field::quiet, true); }
+    // The caption kept in that member; or the window's Label_<index>.
     template<auto Member> constexpr Field captionKept() const
     {
-        return with([](Field &f) { f.captionBox = Member, f.captionName = MemberName::of<Member>(); });
+        return with(&Field::captionBox, Member).with(&Field::captionName, MemberName::of<Member>());
     }
-    constexpr Field captionIndexed(int index) const
-    {
-        return with([index](Field &f) { f.captionIndex = index; });
-    }
+    constexpr Field captionIndexed(int index) const { return with(&Field::captionIndex, index); }
 
     Box box = nullptr;
     QLabel *Window::*label = nullptr;
@@ -388,12 +282,19 @@ private:
         step(f);
         return f;
     }
+    template<class Member, class Value> constexpr Field with(Member member, Value set) const
+    {
+        Field f = *this;
+        f.*member = set;
+        return f;
+    }
 };
 
-// A row as the record window uses it, its controls made: what the row says it refers to.
+// A row as the record window uses it, its controls made.
 struct Placed
 {
     const FieldRow *row = nullptr;
+    int number = 0;                 // in the table, counted from 1
     QWidget *control = nullptr;     // the box, the label or the control in its Tab place
     TypeAheadCombo *list = nullptr; // List: stands in for the box during an entry
     QWidget *enterTo = nullptr;
@@ -402,10 +303,11 @@ struct Placed
     QLabel *caption = nullptr;     // the caption the table made for it
     Kind kind = Kind::Text;        // its own, or its column's
     bool mandatory = false;
-    QString said; // the name the messages give it
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
+    // The name the messages give it.
+    QString said() const { return QString::fromUtf8(row->said ? row->said : row->caption.text); }
 };
 
 // A control the window made, moved to the top of its line.
@@ -414,16 +316,13 @@ void standAt(QWidget *control, int top);
 // The row's list, made hidden at the box's place.
 TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width);
 
-// Stops the program, naming the window and the row (counted from 1), when the table asks
-// what cannot be: a row is laid out in every build, and every record window is built by
-// the tests, so a wrong row never ships.
+// Stops the program, naming the window and the row: a row is laid out in every build, and
+// every record window is built by the tests, so a wrong row never ships.
 [[noreturn]] void refuseRow(const QWidget *window, int row, const char *why);
 
-// What the layout describes of the column a field stores in (Column::Albums::Title is the
-// albums' title; Column::Notes::Title is every notes table's): the most characters typed,
-// its kind and whether a record needs it. Stops the program, naming the window and the
-// row, when the column is not described, is described unlike in two tables, or, for a
-// box, is no value typed on one line.
+// What the layout describes of the column a field stores in. Stops the program when the
+// column is not described, is described unlike in two tables, or, for a box, is no value
+// typed on one line.
 struct Described
 {
     int length = 0; // 0: no limit of its own
@@ -431,47 +330,37 @@ struct Described
     bool mandatory = false; // a record is not saved without it
 };
 Described described(const QWidget *window, int row, const QString *column, bool box);
-// Stops the program when a row binds a column the layout does not describe.
 void checkDescribed(const QWidget *window, int row, const QString *column);
 
-// What every row of a laid-out table must hold: a control made, a calendar only on a
-// Date, a range only on a Number, Money or Year whose rules are its kind's, Enter and a whole value sent only to a
-// control of the table, and no control in two Tab places. `rows` holds each placed row's number in the table.
-void checkRows(const QWidget *window, const QList<Placed> &placed, const QList<int> &rows);
+// What every laid-out row must hold: a control made, a calendar only on a Date, a range
+// only on a Number, Money or Year whose rules are its kind's, Enter and a whole value sent
+// only to a control of the table, and no control in two Tab places.
+void checkRows(const QWidget *window, const QList<Placed> &placed);
 
-// Where a row asks to stand, and where it stands.
+// A row as it asks to stand.
 struct Spot
 {
+    const FieldRow *row = nullptr;
     bool lined = false; // it makes a control, or captions one the window made
-    Line onLine = Line::Next;
-    bool second = false;
-    int top = 0;
-    Chart chart = Chart::None;
     bool box = false;
-    bool captioned = false;
-    int captionTop = -1;
-    int captionDrop = -1; // -1: the layout's for a box, none for any other control
 };
 struct Stands
 {
     int top = -1; // -1: not placed by the table
     int captionTop = 0;
 };
-// The rows' places on the layout's lines, and where the lines end: the top of the line
-// after the last of either column. Stops the program when a row stands on a chart line
-// before the chart position.
+// The rows' places, and `end`: the top of the line after the last of either column.
 QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList<Spot> &spots, int &end);
 
-// The rows as laid out: their controls made and placed.
 struct Laid
 {
     QList<Placed> placed;
     int end = 0; // the top of the line after the last
 };
 
-// The rows as bound: the rows as placed, each bound field by the name the messages give it,
-// the data controls that show them, the boxes typed in, the date fields, and each list with
-// the name of its field by the column what is chosen there is stored in.
+// The rows as bound: each bound field by the name the messages give it, the data controls
+// that show them, the boxes typed in, the date fields, and each list with its field's name
+// by the column what is chosen there is stored in.
 struct Bound
 {
     QList<Placed> placed;
@@ -482,29 +371,24 @@ struct Bound
     QHash<QString, std::pair<QWidget *, QString>> chosenIn;
     bool declared = false; // the fields are declared in a field table
 };
-// What the rows are bound for: the data control of the record shown (a row may name its
-// own), the lists an entry chooses from, the window's dates, its controls and whether it is
-// entering.
 struct BindingTo
 {
-    DataControl *data = nullptr;
+    DataControl *data = nullptr; // of the record shown
     EntryLists &lists;
     RecordDates &dates;
     RecordControls &controls;
     std::function<bool()> entering;
 };
-// Binds the rows: each to its column in its data control; the entry fields, the boxes beside
-// them, the mandatory ones, the lists and the Enter steps into `groups`; each kind's keys and
-// rules installed, the Enter chain walking the rows in their order. What was bound, and the
-// Tab order of the table's controls.
+// Binds each row to its column, puts the fields, the boxes beside them, the mandatory ones,
+// the lists and the Enter steps into `groups`, installs each kind's keys and rules, and
+// gives the Tab order of the table's controls.
 Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo &to, QList<QWidget *> &tabOrder);
 
-// The chart boxes of the placed rows (none: no chart position), Enter going on from them to
-// the field after the position's row, or to Save.
+// Enter goes on from the chart boxes to the field after the position's row, or to Save.
 ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *save);
 
-// Makes the controls of the rows, in their order, each caption before its control, into
-// the window's members and its Label array, on the layout's lines; then the rows as placed.
+// Makes the rows' controls in their order, each caption before its control, into the
+// window's members and its Label array.
 template<class Window, std::size_t N>
 Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, QList<QLabel *> &labels)
 {
@@ -520,13 +404,9 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
             typed[i] = described(window, int(i) + 1, row.describedBy, row.box != nullptr);
         if (!row.kindOfColumn)
             typed[i].kind = row.kind;
-        Spot spot;
-        spot.lined = row.box || row.label || (row.caption.text && row.control) || row.chartPart == Chart::Toggle
-                     || (row.lined && row.control);
-        spot.onLine = row.onLine, spot.second = row.second, spot.top = row.top, spot.chart = row.chartPart;
-        spot.box = row.box != nullptr, spot.captioned = row.caption.text != nullptr, spot.captionTop = row.captionTop;
-        spot.captionDrop = row.captionDrop;
-        spots << spot;
+        const bool lined = row.box || row.label || (row.caption.text && row.control) || row.chartPart == Chart::Toggle
+                           || (row.lined && row.control);
+        spots << Spot{&row, lined, row.box != nullptr};
     }
     std::array<QLabel *, N> captions{};
     Laid laid;
@@ -556,30 +436,26 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         return member ? window->*member : nullptr;
     };
     QList<Placed> &placed = laid.placed;
-    QList<int> numbers;
     for (const Field<Window> &row : rows) {
         if (!row.name && !row.control)
             continue;
-        numbers << int(&row - rows) + 1;
+        const int number = int(&row - rows) + 1;
         const Kind kind = typed[&row - rows].kind;
         if (kind == Kind::List && row.role == Role::Field && (!row.chooser || row.listWidth <= 0))
-            refuseRow(window, numbers.last(), "a List without its list or the list's width");
-        Placed p;
-        p.row = &row;
-        p.control = row.box     ? control(row.box)
-                    : row.label ? static_cast<QWidget *>(window->*row.label)
-                                : row.control(window);
-        p.list = row.chooser ? window->*row.chooser : nullptr;
-        p.kind = kind;
-        p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;
-        p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
-        p.enterTo = control(row.enterBox);
-        p.movesOnTo = control(row.movesOnTo);
-        p.source = row.source ? window->*row.source : nullptr;
-        p.caption = captions[std::size_t(&row - rows)];
-        placed << p;
+            refuseRow(window, number, "a List without its list or the list's width");
+        QWidget *made = row.box ? control(row.box) : row.label ? window->*row.label : row.control(window);
+        placed << Placed{.row = &row,
+                         .number = number,
+                         .control = made,
+                         .list = row.chooser ? window->*row.chooser : nullptr,
+                         .enterTo = control(row.enterBox),
+                         .movesOnTo = control(row.movesOnTo),
+                         .source = row.source ? window->*row.source : nullptr,
+                         .caption = captions[std::size_t(&row - rows)],
+                         .kind = kind,
+                         .mandatory = row.role == Role::Field && typed[&row - rows].mandatory};
     }
-    checkRows(window, placed, numbers);
+    checkRows(window, placed);
     return laid;
 }
 

@@ -12,18 +12,14 @@ QString notStored(const RecordNoun &noun, bool adding)
 
 QString saveFailed(const RecordNoun &noun, const DbError &error, const QString &lacked)
 {
-    // No number and no engine's words for a file that has gone: what became of the file, and
-    // that the entry is still there to be kept some other way.
-    if (error.number == DbError::FileGone)
-        return QStringLiteral("%1 %2 could not be saved.\n%3\nWhat you typed is still in the window.")
-            .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
-                 UnreadableWhy(error, noun.file));
-    // A field the file lacks is named, with the way to add it, in place of the engine's words.
-    const QString why = lacked.isEmpty() ? error.text : lacked;
-    if (noun.numberedErrors)
+    // A file that has gone: what became of it, and that the entry is still there to keep.
+    const bool fileGone = error.number == DbError::FileGone;
+    const QString why = fileGone ? UnreadableWhy(error, noun.file) : lacked.isEmpty() ? error.text : lacked;
+    if (noun.numberedErrors && !fileGone)
         return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(why);
-    return QStringLiteral("%1 %2 could not be saved.\n%3")
-        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, why);
+    return QStringLiteral("%1 %2 could not be saved.\n%3%4")
+        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, why,
+             fileGone ? QStringLiteral("\nWhat you typed is still in the window.") : QString());
 }
 
 QString gone(const RecordNoun &noun, const QString &record)
@@ -37,7 +33,6 @@ QString gone(const RecordNoun &noun, const QString &record)
 }
 
 namespace {
-// What became of what the user asked for: "\nThe Album has not been saved."
 QString notDoneLine(const RecordNoun &noun, const QString &done)
 {
     return QStringLiteral("\nThe %1 %2 not been %3.")
@@ -49,8 +44,7 @@ QString notSavedLine(const RecordNoun &noun, bool adding)
     return notDoneLine(noun, adding ? QStringLiteral("added") : QStringLiteral("saved"));
 }
 
-// What changed a field, as a sentence starts with it: "The other program", "The Value
-// Adjuster".
+// As a sentence starts with it: "The Value Adjuster".
 QString whoChanged(const FieldClash &clash)
 {
     if (clash.by.isEmpty())
@@ -58,8 +52,6 @@ QString whoChanged(const FieldClash &clash)
     return clash.by.left(1).toUpper() + clash.by.mid(1);
 }
 
-// "This Note has been changed by another program since it was shown." (or by what of this
-// program changed it: "by the Value Adjuster").
 QString changedElsewhere(const RecordNoun &noun, const QStringList &by = {})
 {
     QStringList who;
@@ -101,7 +93,6 @@ QString changedAtSave(const RecordNoun &noun, const QString &changed, bool addin
     for (const FieldClash &clash : alsoChanged)
         by << clash.by;
     QString told = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
-    // The fields each one changed, then what is stored in each.
     QStringList whoFirst;
     for (const FieldClash &clash : alsoChanged)
         if (!whoFirst.contains(whoChanged(clash)))
@@ -125,8 +116,6 @@ constexpr qsizetype kWholeValue = 80;
 constexpr qsizetype kFirstLines = 6;
 constexpr qsizetype kFirstCharacters = 320;
 
-// The first lines of a long text; where it goes on, the sign that it was cut there and how
-// much more it holds.
 QString firstLines(const QString &text)
 {
     const QString whole = QString(text).remove(u'\r').trimmed();
@@ -139,8 +128,7 @@ QString firstLines(const QString &text)
         lines << line.left(kFirstCharacters);
         taken += lines.constLast().size() + 1;
     }
-    // What is shown is the start of the text: the rest is what it lacks, counted in lines
-    // where it was cut at a line's end, else in characters.
+    // The rest is counted in lines where it was cut at a line's end, else in characters.
     const QString shown = lines.join(u'\n');
     const QString rest = whole.mid(shown.size());
     if (rest.isEmpty())

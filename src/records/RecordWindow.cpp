@@ -61,11 +61,6 @@ void RecordWindow::dataMoved()
     // Browsing, the cursor never stays in a field that would type over the record.
     if (QAbstractButton *add = m_controls.groups().add)
         EntryFields::handFocusFromFields(this, add);
-    afterMove();
-}
-
-void RecordWindow::afterMove()
-{
     if (!isEntering())
         m_shown->moved();
 }
@@ -87,9 +82,7 @@ void RecordWindow::tellUnreadable(const DbError &error) const
 
 void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const std::function<void()> &back)
 {
-    // A window that could not read reads again as the user turns to it, and says so when it
-    // still cannot: a row of what it showed then names nothing to load. A window that shows
-    // no record has no row of it to load either.
+    // A row of what a window that could not read showed names nothing to load.
     const bool retried = rereadUnreadable(Showing::Telling::Always);
     if (retried || shownState() != RecordState::Shown) {
         back();
@@ -111,11 +104,23 @@ bool RecordWindow::showRecord(qint64 id) { return !isEntering() && seek(id); }
 
 RecordWindow::Offers RecordWindow::offers() const
 {
-    const ControlGroups &groups = m_controls.groups();
-    // Delete is on only where it deletes something.
-    const bool deletable = m_entry.deleteOn(showsRecord());
-    return RecordControls::offersFor({isEntering(), shownState(), canAdd(), deletable, groups.entry.closeWhileEntering,
-                                      groups.entry.deleteWhileEntering});
+    const EntryPolicy &policy = m_controls.groups().entry;
+    const bool browsing = !isEntering();
+    const RecordState shown = shownState();
+    // A window that cannot read offers nothing that acts on what it shows: it reads again
+    // by itself, on the next notice or as it comes to the front.
+    const bool readable = shown != RecordState::Unreadable;
+    const bool records = readable && shown != RecordState::Empty;
+    Offers offers;
+    offers.add = browsing && readable && canAdd();
+    offers.record = browsing && shown == RecordState::Shown;
+    offers.remove = (browsing || policy.deleteWhileEntering) && readable && m_entry.deleteOn(showsRecord());
+    offers.entry = !browsing;
+    offers.close = browsing || policy.closeWhileEntering;
+    offers.moves = browsing && records;
+    offers.browse = browsing;
+    offers.search = browsing && records;
+    return offers;
 }
 
 RecordCommands::State RecordWindow::recordState() const
@@ -127,7 +132,6 @@ RecordCommands::State RecordWindow::recordState() const
 
 void RecordWindow::offerAsButtons(State &state) const
 {
-    // The main window offers what the window's own buttons do: one value sets both.
     const Offers now = offers();
     state.moving = now.moves;
     state.searching = now.search;
@@ -187,15 +191,14 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
 {
     const bool entering = isEntering();
     const RecordState shown = shownState();
-    // A record gone, and a catalogue that cannot be read, never look like an empty one.
+    // A record gone, or a catalogue that cannot be read, never looks like an empty one.
     setCaptionNote(entering                           ? QString()
                    : shown == RecordState::Gone       ? RecordTexts::goneNote(goneNoun())
                    : shown == RecordState::Unreadable ? RecordTexts::unreadableNote(m_noun)
                                                       : QString());
     m_controls.apply(offers(), entering, focus);
-    // Nothing hangs on a record that is not shown; what could not be read stays whole.
-    if (showsNoRecord())
-        m_shown->clearNotes();
+    if (NotesList *notes = m_shown->notes(); notes && showsNoRecord())
+        notes->clear();
     stateApplied();
     Forms::runtime().reportState(this);
 }
@@ -234,8 +237,7 @@ void RecordWindow::move(Outcome (RecordRows::*step)())
     // A window that could not read tries again, and says so if it still cannot.
     if (rereadUnreadable(Showing::Telling::Always) || !data())
         return;
-    // A move that could not read is told once: by what hangs on the record shown on the
-    // way, if that could not be read, else by the record read again here.
+    // Told once: by what hangs on the record, if that could not be read, else here.
     const Outcome moved = m_shown->move(step);
     dataMoved();
     if (!moved && !showsUnreadable())
@@ -292,6 +294,12 @@ void RecordWindow::Soundex()
             showRecord(*id);
 }
 
+void RecordWindow::ShowNotes()
+{
+    if (NotesList *notes = m_shown->notes())
+        notes->open();
+}
+
 void RecordWindow::AddNewRecord()
 {
     if (canAdd())
@@ -310,9 +318,9 @@ void RecordWindow::entryShown(Mode mode)
     for (EntryFields::DateField *date : std::as_const(m_bound.dates))
         if (date)
             date->holdAsShown();
-    // What hangs on the record follows the entry: a new record has no notes of its own yet.
-    if (mode == Mode::Adding)
-        m_shown->rereadNotes();
+    // A new record has no notes of its own yet.
+    if (NotesList *notes = m_shown->notes(); notes && mode == Mode::Adding)
+        reread(notes->showing());
     setControls([this] { return m_controls.firstField(); });
     if (mode != Mode::Adding)
         return;
@@ -326,13 +334,10 @@ Result<bool> RecordWindow::startEntry(Mode mode)
 {
     // A calendar left open from an earlier entry answers none from now on.
     m_dates.entryBegins();
-    // The lists are read afresh from the catalogue for every entry; lists that cannot be
-    // read start no entry: nothing could be chosen from them.
+    // Lists that cannot be read start no entry: nothing could be chosen from them.
     if (const Outcome read = m_lists.read(); !read)
         return read.error();
     m_shown->forgetChangesHere();
-    // What says which record the entry is written over (the record edited, or the one a
-    // new row hangs on) is held as the window shows it now.
     if (mode == Mode::Editing || m_controls.groups().entry.addsToShown)
         m_shown->holdIdentity();
     else
@@ -344,7 +349,6 @@ Result<bool> RecordWindow::startEntry(Mode mode)
         else if (const Outcome started = data()->edit(); !started)
             return started.error();
     }
-    // A new record starts with the lists empty; an edit opens them on its values.
     m_lists.fill(mode == Mode::Editing);
     return true;
 }
@@ -355,20 +359,19 @@ Result<bool> RecordWindow::checkSave()
     // it can be stored nowhere, so no check of it (an artist chosen from a list) asks for more.
     if (editedGone())
         return DbError::make(DbError::RecordDeleted);
-    // Every field as leaving it leaves it (trimmed, a date completed, a number or a year
-    // checked), whatever the focus did: Save from the menu or the toolbar leaves the focus
-    // where it is, and after a message box it may never have come back to the window. A
-    // window that declares its fields otherwise checks them itself.
+    // Every field as leaving it leaves it, whatever the focus did: Save from the menu or
+    // the toolbar leaves the focus where it is, and after a message box it may never have
+    // come back to the window.
     if (m_bound.declared)
-        if (!mandatoryFilled() || !EntryFields::applySaveRules(this))
+        if (!m_controls.mandatoryFilled() || !EntryFields::applySaveRules(this))
             return false;
     return checkEntry();
 }
 
 bool RecordWindow::editedGone() const
 {
-    // Where the data control's row is the record edited; what cannot be read now is no record
-    // gone (Save finds out), nor is a record the window keys itself (its store finds out).
+    // What cannot be read now is no record gone (Save finds out), nor is a record the window
+    // keys itself (its store finds out).
     if (!isEditing() || !data() || shownKey() || !shownId().isValid())
         return false;
     const Shown &shown = m_shown->declaration();
@@ -428,14 +431,10 @@ Result<RecordWindow::Stored> RecordWindow::store(const ColumnValues &) { return 
 
 Result<RecordWindow::Stored> RecordWindow::storeEntry()
 {
-    // A window without a data control reads its record itself: its store takes what was
-    // typed from the window.
     const Result<ColumnValues> typed = data() ? data()->collect() : ColumnValues();
     if (!typed)
         return typed.error();
     const Result<Stored> stored = store(*typed);
-    // Stored by the store: nothing is pending any more. Anything else keeps what was typed
-    // in entry.
     if (stored && stored->fate == Stored::Fate::Stored && data() && data()->isEntering())
         data()->endEntry();
     return stored;
@@ -449,15 +448,13 @@ void RecordWindow::dropEntry()
 
 void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
 {
-    // The window follows its write as every other window does, through its notice, sent
-    // now to all of them: it reads the record as stored then (a record saved is shown, a
-    // new one too; one deleted meanwhile shows as gone) and never once more. Only a window
-    // no notice reached (its save wrote nothing) reads it again itself.
-    // The lists the entry chose from follow nothing until the next one.
+    // The window follows its write through its notice, sent now to every window, and never
+    // reads it once more; only a window no notice reached (its save wrote nothing) reads it
+    // again itself.
     m_lists.stop();
     m_shown->forgetChangesHere();
     if (RecordEntry::stored(end)) {
-        m_shown->forgetGone(); // a window whose record had gone shows one again
+        m_shown->forgetGone();
         const int told = noticesFollowed();
         ChangeNotices::instance().deliverPending();
         const bool followed = noticesFollowed() != told;
@@ -492,12 +489,9 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         say(RecordTexts::goneAtSave(m_noun, telling.owner.isEmpty() ? m_noun.owner : telling.owner, telling.adding));
         return;
     case Told::Cancelled:
-        if (m_noun.saysCancelled)
-            sayNotStored(telling.adding);
-        return;
     case Told::Closed:
-        if (m_noun.saysDroppedOnClose)
-            sayNotStored(telling.adding);
+        if (telling.what == Told::Cancelled ? m_noun.saysCancelled : m_noun.saysDroppedOnClose)
+            MsgBox(RecordTexts::notStored(m_noun, telling.adding), m_noun.notStoredIcon | Vb::OKOnly);
         return;
     case Told::DeleteFailed:
     case Told::GoneAtDelete:
@@ -507,7 +501,6 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
 
 void RecordWindow::deleted(bool removedShown)
 {
-    // A record that stands has what hangs on it follow the delete as any other write does.
     // One gone by this window's own hand leaves the first record left on show, not a gone
     // one; the notice of the delete then finds the window past it.
     if (removedShown)
@@ -516,16 +509,10 @@ void RecordWindow::deleted(bool removedShown)
 
 void RecordWindow::DeleteRecord()
 {
-    // Only the record on show is ever deleted, never one half entered; an entry chosen
-    // beside it during an entry only where the window offers that.
+    // Never a record half entered.
     if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     m_entry.remove();
-}
-
-void RecordWindow::sayNotStored(bool adding) const
-{
-    MsgBox(RecordTexts::notStored(m_noun, adding), m_noun.notStoredIcon | Vb::OKOnly);
 }
 
 void RecordWindow::sayDeleteFailed(const DbError &error)
@@ -539,7 +526,6 @@ void RecordWindow::sayDeleteFailed(const DbError &error)
                : changed ? RecordTexts::changedAtDelete(m_noun)
                          : RecordTexts::deleteFailed(m_noun, error),
                Vb::Exclamation | Vb::OKOnly);
-    // What was to be deleted is not what is stored now: the window shows what is.
     if ((gone || changed) && showsRecord())
         reread(shownId());
 }
@@ -559,7 +545,6 @@ void RecordWindow::afterLoad()
         resizeTwips(shown.sizeOnceShown.width(), shown.sizeOnceShown.height());
     }
     CenterForm(this);
-    // One that cannot be read is told as it is read, and the window shows that it cannot.
     m_shown->open();
     Show();
 }
@@ -585,8 +570,6 @@ void RecordWindow::Form_Deactivate()
 
 void RecordWindow::Form_Unload(bool &)
 {
-    // An entry open when the window closes is dropped, never stored, and the user is told
-    // so, as after Cancel.
     m_entry.dropOnClose();
     if (const MenuItem item = m_controls.groups().menuItem; item != MenuItem::None)
         MainWindowPort::current().enableMenuItem(item, true);

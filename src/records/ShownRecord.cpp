@@ -10,9 +10,8 @@
 
 ShownRecord::ShownRecord(RecordWindow &window)
     : m_window(window),
-      // The record's own row: a notice of another row of its table leaves it, but where none
-      // is shown, when any row may be the one to show. One gone stays followed by its ID.
-      // Opened as the window opens its records (once it has loaded, or as it is served one).
+      // A notice of another row of its table leaves it, but where none is shown, when any
+      // row may be the one to show. One gone stays followed by its ID.
       m_record(
           window, [this](const CatalogChanges &after) { return read(after); },
           [this](const RecordRead &read) { show(read); },
@@ -74,11 +73,10 @@ RecordState ShownRecord::state() const
 
 Result<RecordRead> ShownRecord::read(const CatalogChanges &after)
 {
-    // What says which record an entry is written over follows this program's writes.
     followIdentity(after);
-    // The read decides what is shown: a record that comes back after it had gone is the
-    // record on show while it is read, so that what hangs on it is read for it, whole. A
-    // record being added has none of its own yet: the one shown as the add began is read.
+    // A record that comes back after it had gone is on show while it is read, so that what
+    // hangs on it is read for it, whole. A record being added has no row yet: the one shown
+    // as the add began is read.
     const QVariant now = id();
     const QVariant wanted = m_reading ? *std::exchange(m_reading, std::nullopt)
                             : m_window.showsUnreadable() && m_retryId.isValid() ? m_retryId
@@ -98,8 +96,7 @@ Result<RecordRead> ShownRecord::read(const CatalogChanges &after)
 void ShownRecord::show(const RecordRead &read)
 {
     if (m_window.isEntering()) {
-        // What the user typed stays; the rest of the record shows what is stored now. A
-        // record deleted meanwhile stays as it is shown: Save tells it, keeping what was
+        // A record deleted meanwhile stays as it is shown: Save tells it, keeping what was
         // typed.
         if (read.found == RecordState::Shown) {
             QList<FieldClash> clashes = showInEntry(read);
@@ -122,8 +119,6 @@ void ShownRecord::show(const RecordRead &read)
 
 void ShownRecord::open()
 {
-    // Opened on its file, then read as every later read is, so that one that cannot be read
-    // now is told once and read again until it can.
     m_reading = m_declared.data ? QVariant() : id();
     m_record.turn(true);
 }
@@ -169,21 +164,17 @@ void ShownRecord::reread(const QVariant &shownId, Showing::Telling telling)
 
 Result<QList<FieldClash>> ShownRecord::showRefused()
 {
-    // The record as stored now, with what hangs on it (the record an add hangs on, its
-    // heading): the user is told, and the next Save is written over what is shown then.
     m_refused.emplace();
     const Outcome read = m_record.reread(Showing::Telling::OnChange);
     QList<FieldClash> clashes = std::move(*m_refused);
     m_refused.reset();
     if (!read)
         return read.error();
-    // What the window shows of the record itself, outside the fields bound to its row.
     const Result<QList<FieldClash>> beside = m_window.showRefusedBeside();
     if (!beside)
         return beside.error();
     clashes << *beside;
-    // Each field both changed, with who changed it: this program's own work where the entry
-    // saw it store that value, else another program.
+    // This program's own work where the entry saw it store that value, else another program.
     for (FieldClash &clash : clashes) {
         const auto seen = m_changedHere.constFind(clash.field);
         if (seen != m_changedHere.constEnd() && seen->theirs == clash.theirs)
@@ -194,8 +185,7 @@ Result<QList<FieldClash>> ShownRecord::showRefused()
 
 Result<RecordRead> ShownRecord::readRow(const QVariant &id)
 {
-    // On the file the records are kept in now: another catalogue may have been opened in
-    // the place of the one read before.
+    // On the file kept in now: another catalogue may have been opened in its place.
     const QString &idField = m_declared.idField;
     const Result<RecordRows::Found> found = m_rows.rereadAt(m_window.database(), idField, id);
     if (!found)
@@ -212,7 +202,6 @@ Result<RecordRead> ShownRecord::readRow(const QVariant &id)
 
 QList<FieldClash> ShownRecord::showInEntry(const RecordRead &read)
 {
-    // A new record has nothing stored to show: what it hangs on is the window's to show.
     QList<FieldClash> clashes;
     if (!m_window.isEditing() || !m_declared.data)
         return clashes;
@@ -220,8 +209,7 @@ QList<FieldClash> ShownRecord::showInEntry(const RecordRead &read)
     const auto against = refused ? DataControl::TypedAgainst::StoredNow : DataControl::TypedAgainst::Seen;
     for (const DataControl::StoredOver &field : m_declared.data->showRow(read.row, against))
         clashes << FieldClash{m_window.m_bound.names.value(field.control), field.stored};
-    // A field the user typed over that this program's own work changed meanwhile: a refusal
-    // at Save names what did it. Another program's write is told as everything changed.
+    // Another program's write is told as everything changed, and named by nobody.
     if (!refused && read.ownWrite)
         for (const FieldClash &clash : std::as_const(clashes))
             m_changedHere.insert(
@@ -236,9 +224,7 @@ void ShownRecord::moved()
     const bool wasGone = std::exchange(m_gone, false);
     if (m_notes)
         m_notes->clearForOtherOwner();
-    // The record the user moved to has what hangs on it read for it; a window whose record
-    // was gone shows one again. The move is one action: what cannot be read on the way is
-    // told once.
+    // The move is one action: what cannot be read on the way is told once.
     Showing::Telling telling = Showing::Telling::Always;
     for (Showing *showing : m_window.showings())
         if (showing->hangsOn() == &m_record && !showing->reread(telling).ok())
@@ -276,8 +262,8 @@ void ShownRecord::followIdentity(const CatalogChanges &changes)
     const QVariant shown = id();
     if (changes.isEmpty() || m_identity.isEmpty() || !shown.isValid())
         return;
-    // Everything changed is another program's write, or another catalogue this program
-    // opened in the held one's place; anything else told is this program's own write.
+    // Everything changed is another program's write, or another catalogue opened in the
+    // held one's place; anything else told is this program's own write.
     if (!changes.everything && !changes.touches(m_declared.table, shown.toLongLong()))
         return;
     readIdentity(!changes.everything);
@@ -328,7 +314,6 @@ QString ShownRecord::saveLacks(const DbError &error) const
 
 NoteOwner ShownRecord::notesOwner() const
 {
-    // A list kept while adding shows the notes of the record shown as the add began, greyed.
     const DataControl *rows = m_declared.data;
     const bool kept = m_window.isAdding() && m_declared.notes->keptWhileAdding;
     return {m_declared.notes->kind, kept ? m_onShow : id(),
@@ -336,21 +321,3 @@ NoteOwner ShownRecord::notesOwner() const
 }
 
 bool ShownRecord::notesMayOpen() const { return !m_window.isEntering() && state() == RecordState::Shown; }
-
-void ShownRecord::clearNotes()
-{
-    if (m_notes)
-        m_notes->clear();
-}
-
-void ShownRecord::rereadNotes()
-{
-    if (m_notes)
-        m_window.reread(m_notes->showing());
-}
-
-void ShownRecord::openNotes()
-{
-    if (m_notes)
-        m_notes->open();
-}
