@@ -81,9 +81,9 @@ private:
     Showing m_showing;
 };
 
-// The notes list of an album or artist window, at its place (in twips): 2415 by 1230, on
-// the button face, as nothing is typed in it.
-ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top);
+// The look of the notes list of an album or artist window (2415 by 1230 twips): on the
+// button face, as nothing is typed in it.
+ListBox *NotesListLook(ListBox *list, const QString &tip);
 
 // A notes list (of an album, artist or loan window, or of the notes window itself): the
 // owner's notes in record order, one line each, every line carrying its note's row id. An
