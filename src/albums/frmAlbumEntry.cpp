@@ -129,7 +129,8 @@ frmAlbumEntry::frmAlbumEntry() : RecordWindow(QString::fromLatin1(kName), {.name
     setCaption(QStringLiteral(" Albums (Data Entry)"));
     Data1 = new DataControl(this);
     makeButtons();
-    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Album "), 4875, 3825);
+    NotesListLook(Controls::make<&frmAlbumEntry::lstNotes>(this, {4875, 3825, 2415, 1230}),
+                  QStringLiteral(" Notes associated with  Currently Displayed Album "));
     // The album shown is its row, the album its title and artist say; its artist's name and
     // its notes hang on it, and an entry chooses from the artists, categories and media.
     declareShown({.table = Table::Albums,
@@ -196,7 +197,7 @@ void frmAlbumEntry::makeButtons()
     };
     CommandButtons::make(this, kCommands, {3600, 150, 375});
     CommandButtons::make(this, kOwn);
-    cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("\u262F"), QString(), 4080, 3225, 315, 315); // yin-yang
+    Controls::make<&frmAlbumEntry::cmdWeek>(this, {4080, 3225, 315, 315}, QStringLiteral("\u262F")); // yin-yang
 
     connect(cmdTracks, &QPushButton::clicked, this, &frmAlbumEntry::cmdTracks_Click);
     const auto media = [this](MediaRequest::Kind kind) {

@@ -14,13 +14,13 @@ frmAlbumList::frmAlbumList() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Albums"));
     setClientSizeTwips(4515, 4320);
-    List1 = new ListBox(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    Controls::make<&frmAlbumList::List1, ListBox>(this, {});
     QPalette face = List1->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     List1->setPalette(face);
     place(List1, 150, 150, 4215, 3570);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2925, 3900, 1455, 360);
+    Controls::make<&frmAlbumList::cmdClose>(this, {2925, 3900, 1455, 360}, "&Close")
+        ->setToolTip(" Use to Close this Screen ");
     setCancelButton(cmdClose);
     Controls::tabChain({List1, cmdClose});
     setCloseButton(cmdClose);

@@ -70,7 +70,8 @@ frmArtists::frmArtists()
     Data1 = new DataControl(this);
     makeButtons();
     // On its line, which the field table gives it.
-    lstNotes = MakeNotesList(this, QStringLiteral(" Notes associated with  Currently Displayed Artist "), 1575, 0);
+    NotesListLook(Controls::make<&frmArtists::lstNotes>(this, {1575, 0, 2415, 1230}),
+                  QStringLiteral(" Notes associated with  Currently Displayed Artist "));
     // The artist shown is its row, the artist its name says; its notes hang on it, and an
     // entry chooses a category.
     declareShown({.table = Table::Artists,

@@ -1,6 +1,7 @@
 #include "frmCategory.h"
 
 #include "ListRules.h"
+#include "platform/forms/Controls.h"
 #include "stores/ListStore.h"
 #include "stores/Tables.h"
 
@@ -36,8 +37,7 @@ frmCategory::frmCategory()
 {
     setCaption(QStringLiteral(" Categories"));
     setHelpContextID(10);
-    List1 = new ListBox(this);
-    List1->setObjectName(QStringLiteral("List1"));
+    Controls::make<&frmCategory::List1>(this, {});
     List1->setToolTip(QStringLiteral(" Existing Categories "));
     QPalette face = List1->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));

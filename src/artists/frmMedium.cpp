@@ -42,16 +42,15 @@ frmMedium::frmMedium()
 {
     setCaption(QStringLiteral(" Mediums"));
     setHelpContextID(20);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 150, 150, 3615, 3090);
+    Controls::make<&frmMedium::Grid1>(this, {150, 150, 3615, 3090});
     declareRows(this, Table::Medium, kFields, kLayout, nullptr, Grid1);
     // The captions are the window's own, left-aligned, each beside its box; the window's
     // foot stands under the boxes' lines.
-    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Description"), 225, Twips::fromPx(txtMedium->y()) + 75,
-                                      795, 195, false));
-    Label.append(
-        Controls::arrayLabel(this, 1, QStringLiteral("Code"), 750, Twips::fromPx(txtCode->y()), 375, 195, false));
+    Controls::make<&frmMedium::Label>(this, 0, {225, Twips::fromPx(txtMedium->y()) + 75, 795, 195},
+                                      QStringLiteral("Description"))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Controls::make<&frmMedium::Label>(this, 1, {750, Twips::fromPx(txtCode->y()), 375, 195}, QStringLiteral("Code"))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
     setFixedClientSizeTwips(5505, fieldsEnd() - 60);

@@ -8,6 +8,7 @@
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -125,29 +126,28 @@ void frmNotes::buildControls()
     };
     CommandButtons::make(this, kCommands, {3450, 150, 360});
 
-    Label.append(Controls::arrayLabel(this, 0, QStringLiteral("Title"), 1065, 0, 600, 195, true)); // beside its box
-    txtNote = new QPlainTextEdit(this);
-    txtNote->setObjectName(QStringLiteral("txtNote"));
+    Controls::make<&frmNotes::Label>(this, 0, {1065, 0, 600, 195}, QStringLiteral("Title"))
+        ->setAlignment(Qt::AlignRight | Qt::AlignTop); // beside its box
+    Controls::make<&frmNotes::txtNote>(this, {150, 0, 5265, kOpenNote});
     txtNote->setToolTip(QStringLiteral(" Text of Currenlty Displayed Note "));
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNote->setTabChangesFocus(true);
-    place(txtNote, 150, 0, 5265, kOpenNote); // under the fields, once they are laid out
 
-    fraData = new QFrame(this);
-    fraData->setObjectName(QStringLiteral("fraData"));
+    Controls::make<&frmNotes::fraData>(this, {0, 0, 7140, 1590});
     fraData->setFrameShape(QFrame::Panel);
     fraData->setFrameShadow(QFrame::Raised);
-    place(fraData, 0, 0, 7140, 1590);
-    Label.append(Controls::arrayLabel(fraData, 1, QStringLiteral("Date Added"), 225, 75, 855, 195, false));
-    lblDate = Controls::valueLabel(fraData, "lblDate", " Date Note Created ", 225, 375, 1500);
-    Label.append(Controls::arrayLabel(fraData, 2, QStringLiteral("Date Updated"), 225, 900, 1005, 195, false));
-    lblUpdated = Controls::valueLabel(fraData, "lblUpdated", " Date of Last Update ", 225, 1200, 1500);
+    Controls::make<&frmNotes::Label>(this, 1, {225, 75, 855, 195, fraData}, QStringLiteral("Date Added"))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Controls::showsValue(Controls::make<&frmNotes::lblDate, ElidedLabel>(this, {225, 375, 1500, 195, fraData}),
+                         " Date Note Created ");
+    Controls::make<&frmNotes::Label>(this, 2, {225, 900, 1005, 195, fraData}, QStringLiteral("Date Updated"))
+        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Controls::showsValue(Controls::make<&frmNotes::lblUpdated, ElidedLabel>(this, {225, 1200, 1500, 195, fraData}),
+                         " Date of Last Update ");
     for (QLabel *caption : std::as_const(Label))
         FitCaption(caption);
-    lstNotes = new ListBox(fraData);
-    lstNotes->setObjectName(QStringLiteral("lstNotes"));
+    Controls::make<&frmNotes::lstNotes>(this, {3020, 75, 2415, 1425, fraData});
     lstNotes->setToolTip(QStringLiteral(" Click to Select Note "));
-    place(lstNotes, 3020, 75, 2415, 1425);
     static constexpr B kClose[] = {B::of<&frmNotes::cmdClose>("&Close", " Use to Close this Screen ", 5625, 1160)};
     CommandButtons::make(this, fraData, kClose);
     QPalette face = lstNotes->palette();

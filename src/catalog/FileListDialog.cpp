@@ -5,6 +5,7 @@
 #include "platform/filelists/DriveListBox.h"
 #include "platform/filelists/FileListBox.h"
 #include "platform/filelists/FileLists.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "shell/FileKinds.h"
@@ -16,25 +17,18 @@
 
 FileListDialog::FileListDialog(const QString &name, const QString &cancelCaption) : Form(name, Kind::Dialog)
 {
-    File1 = new FileListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    Controls::make<&FileListDialog::File1>(this, {});
     File1->setPattern(QStringLiteral("*.mdb"));
-    Drive1 = new DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    lblPath = new QLabel(QStringLiteral("Catalog:"), this);
-    lblPath->setObjectName(QStringLiteral("lblPath"));
+    Controls::make<&FileListDialog::Drive1>(this, {});
+    Controls::make<&FileListDialog::Dir1>(this, {});
+    Controls::make<&FileListDialog::lblPath>(this, {}, QStringLiteral("Catalog:"));
     // The label starts in the grey of disabled text, as the system shows it.
     setPathColour(QApplication::palette().color(QPalette::Disabled, QPalette::WindowText));
-    txtPath = new QLineEdit(this);
-    txtPath->setObjectName(QStringLiteral("txtPath"));
+    Controls::make<&FileListDialog::txtPath>(this, {});
     txtPath->setReadOnly(true);
     ControlEvents::of(txtPath)->GotFocus += [this] { txtPath_GotFocus(); };
-    cmdCancel = new QPushButton(cancelCaption, this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    Controls::make<&FileListDialog::cmdCancel>(this, {}, cancelCaption);
+    Controls::make<&FileListDialog::cmdClose>(this, {}, QStringLiteral("&Close"));
     setCancelButton(cmdClose);
 
     connect(Drive1, &DriveListBox::Change, this, &FileListDialog::Drive1_Change);

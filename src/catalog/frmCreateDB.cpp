@@ -20,14 +20,10 @@
 
 namespace {
 
-QCheckBox *checkBox(QWidget *parent, const char *name, const char *caption, int top)
+void checkBox(QCheckBox *box)
 {
-    auto *box = new QCheckBox(QString::fromLatin1(caption), parent);
-    box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(QStringLiteral(" Check to Include "));
     box->setEnabled(false);
-    Form::place(box, 300, top, 2790, 240);
-    return box;
 }
 
 } // namespace
@@ -36,28 +32,20 @@ frmCreateDB::frmCreateDB() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" New Catalog"));
     setFixedClientSizeTwips(3480, 2340);
-    Label1 = new QLabel(QStringLiteral("Enter New Catalog Name..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 225, 150, 1935, 195);
+    Controls::make<&frmCreateDB::Label1>(this, {225, 150, 1935, 195}, QStringLiteral("Enter New Catalog Name..."));
     FitCaption(Label1);
-    txtDBName = new QLineEdit(this);
-    txtDBName->setObjectName(QStringLiteral("txtDBName"));
+    Controls::make<&frmCreateDB::txtDBName>(this, {150, 480, 3165, 315});
     txtDBName->setMaxLength(8);
     txtDBName->setToolTip(QStringLiteral(" New Catalog's Name "));
     txtDBName->installEventFilter(this);
-    place(txtDBName, 150, 480, 3165, 315);
-    chkCategories = checkBox(this, "chkCategories", "Include Default Categories", 975);
-    chkMediums = checkBox(this, "chkMediums", "Include Default Mediums", 1350);
-    cmdCreate = new QPushButton(QStringLiteral("C&reate"), this);
-    cmdCreate->setObjectName(QStringLiteral("cmdCreate"));
+    checkBox(Controls::make<&frmCreateDB::chkCategories>(this, {300, 975, 2790, 240}, "Include Default Categories"));
+    checkBox(Controls::make<&frmCreateDB::chkMediums>(this, {300, 1350, 2790, 240}, "Include Default Mediums"));
+    Controls::make<&frmCreateDB::cmdCreate>(this, {150, 1875, 1455, 360}, QStringLiteral("C&reate"));
     cmdCreate->setToolTip(QStringLiteral(" Use to Create New Catalog  "));
     cmdCreate->setEnabled(false);
     cmdCreate->installEventFilter(this);
-    place(cmdCreate, 150, 1875, 1455, 360);
-    cmdClose = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    Controls::make<&frmCreateDB::cmdClose>(this, {1800, 1875, 1455, 360}, QStringLiteral("&Cancel"));
     cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen  "));
-    place(cmdClose, 1800, 1875, 1455, 360);
     setCancelButton(cmdClose);
     Controls::tabChain({txtDBName, cmdClose, cmdCreate, chkCategories, chkMediums});
     connect(txtDBName, &QLineEdit::textChanged, this, &frmCreateDB::txtDBName_Change);

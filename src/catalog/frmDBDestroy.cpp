@@ -21,10 +21,8 @@ frmDBDestroy::frmDBDestroy() : FileListDialog(QString::fromLatin1(kName), QStrin
     setCaption(QStringLiteral(" Destroy Catalog"));
     setWindowMenus(WindowMenus::WhileOpen);
     setFixedClientSizeTwips(6330, 3915);
-    cmdDestroy = new QPushButton(QStringLiteral("&Destroy"), this);
-    cmdDestroy->setObjectName(QStringLiteral("cmdDestroy"));
+    Controls::make<&frmDBDestroy::cmdDestroy>(this, {1350, 3480, 1455, 360}, QStringLiteral("&Destroy"));
     cmdDestroy->setToolTip(QStringLiteral(" Use to Erase the Selected Catalog  "));
-    place(cmdDestroy, 1350, 3480, 1455, 360);
     place(cmdClose, 4680, 3480, 1455, 360);
     cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen  "));
     placeLists(120, 120, 3240);

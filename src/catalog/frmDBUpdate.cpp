@@ -19,9 +19,7 @@ frmDBUpdate::frmDBUpdate() : FileListDialog(QString::fromLatin1(kName), QStringL
     setCaption(QStringLiteral(" Update Database"));
     setFixedClientSizeTwips(6390, 3930);
     place(cmdCancel, 3150, 3450, 1455, 360);
-    cmdUpdate = new QPushButton(QStringLiteral("&Update"), this);
-    cmdUpdate->setObjectName(QStringLiteral("cmdUpdate"));
-    place(cmdUpdate, 1500, 3450, 1455, 360);
+    Controls::make<&frmDBUpdate::cmdUpdate>(this, {1500, 3450, 1455, 360}, QStringLiteral("&Update"));
     placeLists(150, 150, 3300);
     placePath(300, 2700, 150, 3000);
     place(cmdClose, 4800, 3450, 1455, 360);

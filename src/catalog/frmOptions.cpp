@@ -1,5 +1,6 @@
 #include "frmOptions.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MainWindowPort.h"
 #include "platform/forms/WindowPlacement.h"
@@ -15,15 +16,6 @@ namespace {
 
 const char *const kPositions[4] = {"Top", "Left", "Right", "Bottom"};
 
-template<typename T>
-T *control(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height)
-{
-    auto *c = new T(QString::fromLatin1(caption), parent);
-    c->setObjectName(QString::fromLatin1(name));
-    Form::place(c, left, top, width, height);
-    return c;
-}
-
 bool itemChecked(MenuItem item) { return MainWindowPort::current().isMenuItemChecked(item); }
 
 void checkItem(MenuItem item, bool checked) { MainWindowPort::current().checkMenuItem(item, checked); }
@@ -34,18 +26,16 @@ frmOptions::frmOptions() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" Options"));
     setFixedClientSizeTwips(7230, 5400);
-    tabOptions = new QTabWidget(this);
-    tabOptions->setObjectName(QStringLiteral("tabOptions"));
-    place(tabOptions, 120, 120, 6990, 4440);
+    Controls::make<&frmOptions::tabOptions>(this, {120, 120, 6990, 4440});
     buildGeneralTab();
     buildToolbarTab();
     buildDataTab();
     tabOptions->setCurrentIndex(0);
 
-    chkImmediateEffect = control<QCheckBox>(this, "chkImmediateEffect", "Immediate Effect", 240, 4800, 1935, 255);
-    cmdApply = control<QPushButton>(this, "cmdApply", "&Apply", 2520, 4740, 1455, 360);
-    cmdOK = control<QPushButton>(this, "cmdOK", "&OK", 4080, 4740, 1455, 360);
-    cmdClose = control<QPushButton>(this, "cmdClose", "&Close", 5640, 4740, 1455, 360);
+    Controls::make<&frmOptions::chkImmediateEffect>(this, {240, 4800, 1935, 255}, "Immediate Effect");
+    Controls::make<&frmOptions::cmdApply>(this, {2520, 4740, 1455, 360}, "&Apply");
+    Controls::make<&frmOptions::cmdOK>(this, {4080, 4740, 1455, 360}, "&OK");
+    Controls::make<&frmOptions::cmdClose>(this, {5640, 4740, 1455, 360}, "&Close");
     setCancelButton(cmdClose);
 
     // Clicks only: the settings shown at activation set no pending change.
@@ -76,54 +66,46 @@ QWidget *frmOptions::addPage(const char *caption)
 void frmOptions::buildGeneralTab()
 {
     QWidget *page = addPage("General");
-    chkQuiz = control<QCheckBox>(page, "chkQuiz", "Official Quiz", 240, 240, 2535, 255);
-    chkCatalogs = control<QCheckBox>(page, "chkCatalogs", "Category Defaults", 240, 600, 2535, 255);
-    chkMediums = control<QCheckBox>(page, "chkMediums", "Medium Defaults", 240, 960, 2535, 255);
-    Frame4 = control<QGroupBox>(page, "Frame4", " Chart Date Displays ", 3000, 120, 3615, 2535);
-    optGridWeeks = control<QRadioButton>(Frame4, "optGridWeeks", "Grid Chart Weeks", 240, 360, 3135, 255);
-    optGridDates = control<QRadioButton>(Frame4, "optGridDates", "Grid Chart Dates", 240, 720, 3135, 255);
+    Controls::make<&frmOptions::chkQuiz>(this, {240, 240, 2535, 255, page}, "Official Quiz");
+    Controls::make<&frmOptions::chkCatalogs>(this, {240, 600, 2535, 255, page}, "Category Defaults");
+    Controls::make<&frmOptions::chkMediums>(this, {240, 960, 2535, 255, page}, "Medium Defaults");
+    Controls::make<&frmOptions::Frame4>(this, {3000, 120, 3615, 2535, page}, " Chart Date Displays ");
+    Controls::make<&frmOptions::optGridWeeks>(this, {240, 360, 3135, 255, Frame4}, "Grid Chart Weeks");
+    Controls::make<&frmOptions::optGridDates>(this, {240, 720, 3135, 255, Frame4}, "Grid Chart Dates");
     optGridWeeks->setChecked(true);
-    Line1 = new QFrame(Frame4);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Controls::make<&frmOptions::Line1>(this, {120, 1155, 3375, 30, Frame4});
     Line1->setFrameShape(QFrame::HLine);
-    place(Line1, 120, 1155, 3375, 30);
     // A group of its own, so that the entry pair does not clear the grid pair.
-    Frame5 = new QFrame(Frame4);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    place(Frame5, 0, 1260, 3615, 975);
-    optDataEntryWeeks = control<QRadioButton>(Frame5, "optDataEntryWeeks", "Data Entry Chart Weeks", 240, 120, 3135,
-                                              255);
-    optDataEntryDates = control<QRadioButton>(Frame5, "optDataEntryDates", "Data Entry Chart Dates", 240, 480, 3135,
-                                              255);
+    Controls::make<&frmOptions::Frame5>(this, {0, 1260, 3615, 975, Frame4});
+    Controls::make<&frmOptions::optDataEntryWeeks>(this, {240, 120, 3135, 255, Frame5}, "Data Entry Chart Weeks");
+    Controls::make<&frmOptions::optDataEntryDates>(this, {240, 480, 3135, 255, Frame5}, "Data Entry Chart Dates");
     optDataEntryWeeks->setChecked(true);
 }
 
 void frmOptions::buildToolbarTab()
 {
     QWidget *page = addPage("Toolbar");
-    Frame1 = control<QGroupBox>(page, "Frame1", " General ", 240, 120, 3015, 1575);
-    chkToolbarLargeButtons = control<QCheckBox>(Frame1, "chkToolbarLargeButtons", "Large Buttons", 240, 360, 2535, 255);
-    chkToolbarColor = control<QCheckBox>(Frame1, "chkToolbarColor", "Color", 240, 720, 2535, 255);
-    chkToolbarVisible = control<QCheckBox>(Frame1, "chkToolbarVisible", "Visible", 240, 1080, 2535, 255);
+    Controls::make<&frmOptions::Frame1>(this, {240, 120, 3015, 1575, page}, " General ");
+    Controls::make<&frmOptions::chkToolbarLargeButtons>(this, {240, 360, 2535, 255, Frame1}, "Large Buttons");
+    Controls::make<&frmOptions::chkToolbarColor>(this, {240, 720, 2535, 255, Frame1}, "Color");
+    Controls::make<&frmOptions::chkToolbarVisible>(this, {240, 1080, 2535, 255, Frame1}, "Visible");
     chkToolbarColor->setChecked(true);
     chkToolbarVisible->setChecked(true);
-    Frame2 = control<QGroupBox>(page, "Frame2", " Position ", 3480, 120, 3015, 1935);
+    Controls::make<&frmOptions::Frame2>(this, {3480, 120, 3015, 1935, page}, " Position ");
     for (int i = 0; i < 4; ++i) {
-        auto *option = new QRadioButton(QString::fromLatin1(kPositions[i]), Frame2);
-        option->setObjectName(QStringLiteral("optToolbarPosition_%1").arg(i));
-        place(option, 240, 360 + 360 * i, 2535, 255);
-        optToolbarPosition[size_t(i)] = option;
+        Controls::make<&frmOptions::optToolbarPosition>(this, i, {240, 360 + 360 * i, 2535, 255, Frame2},
+                                                        QString::fromLatin1(kPositions[i]));
     }
     optToolbarPosition[0]->setChecked(true);
-    cmdCustomize = control<QPushButton>(page, "cmdCustomize", "Customi&ze...", 240, 1920, 1695, 360);
+    Controls::make<&frmOptions::cmdCustomize>(this, {240, 1920, 1695, 360, page}, "Customi&ze...");
 }
 
 void frmOptions::buildDataTab()
 {
     QWidget *page = addPage("Data");
-    Frame3 = control<QGroupBox>(page, "Frame3", " Delete Method ", 240, 120, 3015, 1215);
-    optRestrictedDeletes = control<QRadioButton>(Frame3, "optRestrictedDeletes", "Restricted", 240, 360, 2535, 255);
-    optCascadingDeletes = control<QRadioButton>(Frame3, "optCascadingDeletes", "Cascading", 240, 720, 2535, 255);
+    Controls::make<&frmOptions::Frame3>(this, {240, 120, 3015, 1215, page}, " Delete Method ");
+    Controls::make<&frmOptions::optRestrictedDeletes>(this, {240, 360, 2535, 255, Frame3}, "Restricted");
+    Controls::make<&frmOptions::optCascadingDeletes>(this, {240, 720, 2535, 255, Frame3}, "Cascading");
     optRestrictedDeletes->setChecked(true);
 }
 

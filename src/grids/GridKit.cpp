@@ -163,9 +163,8 @@ int textWidthTwips(const QWidget *window, const QString &text)
     return Twips::textFromPx(window->fontMetrics().horizontalAdvance(text), window->font());
 }
 
-SplitterBar::SplitterBar(QWidget *parent, const QString &name) : QFrame(parent)
+SplitterBar::SplitterBar(QWidget *parent) : QFrame(parent)
 {
-    setObjectName(name);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setCursor(Qt::SizeVerCursor);

@@ -117,7 +117,7 @@ int textWidthTwips(const QWidget *window, const QString &text);
 class SplitterBar : public QFrame
 {
 public:
-    explicit SplitterBar(QWidget *parent, const QString &name);
+    explicit SplitterBar(QWidget *parent);
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;

@@ -12,21 +12,20 @@
 
 RecordGridWindow::RecordGridWindow(const char *name, const GridButtonPanel &panel) : Form(QString::fromLatin1(name))
 {
-    pnlButtons = new QFrame(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    place(pnlButtons, 75, panel.top, 8265, panel.height);
+    Controls::make<&RecordGridWindow::pnlButtons>(this, {75, panel.top, 8265, panel.height});
     const int top = panel.buttonsTop;
-    cmdNext = Controls::button(pnlButtons, "cmdNext", QStringLiteral("&Next"),
-                               QStringLiteral(" Use to Find Next Matching Record "), 0, top);
+    Controls::make<&RecordGridWindow::cmdNext>(this, {0, top, 1455, 360, pnlButtons}, QStringLiteral("&Next"))
+        ->setToolTip(QStringLiteral(" Use to Find Next Matching Record "));
     cmdNext->setEnabled(false);
-    cmdFind = Controls::button(pnlButtons, "cmdFind", QStringLiteral("&Find..."),
-                               panel.findTip ? QString::fromLatin1(panel.findTip) : QString(), 1650, top);
-    cmdSelect = Controls::button(pnlButtons, "cmdSelect", QStringLiteral("&Select..."),
-                                 QString::fromLatin1(panel.selectTip), 3390, top);
-    cmdSort = Controls::button(pnlButtons, "cmdSort", QString::fromLatin1(panel.sortCaption),
-                               QString::fromLatin1(panel.sortTip), 5025, top);
-    cmdClose = Controls::button(pnlButtons, "cmdClose", QStringLiteral("&Close"),
-                                QStringLiteral(" Use to Close this Screen "), 6750, top);
+    Controls::make<&RecordGridWindow::cmdFind>(this, {1650, top, 1455, 360, pnlButtons}, QStringLiteral("&Find..."))
+        ->setToolTip(panel.findTip ? QString::fromLatin1(panel.findTip) : QString());
+    Controls::make<&RecordGridWindow::cmdSelect>(this, {3390, top, 1455, 360, pnlButtons}, QStringLiteral("&Select..."))
+        ->setToolTip(QString::fromLatin1(panel.selectTip));
+    Controls::make<&RecordGridWindow::cmdSort>(this, {5025, top, 1455, 360, pnlButtons},
+                                               QString::fromLatin1(panel.sortCaption))
+        ->setToolTip(QString::fromLatin1(panel.sortTip));
+    Controls::make<&RecordGridWindow::cmdClose>(this, {6750, top, 1455, 360, pnlButtons}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
     setCloseButton(cmdClose);
     setWindowMenus(WindowMenus::WhileInFront);

@@ -73,19 +73,16 @@ frmAGrid::frmAGrid() : RecordGridWindow(kName, kPanel)
 
 void frmAGrid::buildPane(Pane &pane, const char *frame, const char *grid, const char *bar, const char *tracks)
 {
-    auto *f = new QFrame(this);
-    f->setObjectName(QString::fromLatin1(frame));
+    auto *f = Controls::make<QFrame>(this, QString::fromLatin1(frame), {});
     pane.frame = {f};
     pane.frame.move(75, 75, 8205, 4770);
-    pane.albumGrid = new FlexGrid(f);
-    pane.albumGrid->setObjectName(QString::fromLatin1(grid));
+    pane.albumGrid = Controls::make<FlexGrid>(f, QString::fromLatin1(grid), {});
     pane.albumGrid->setFollowsKeyboard(true);
     pane.albums = {pane.albumGrid};
     pane.albums.move(0, 0, 8205, 2265);
-    pane.bar = {new GridKit::SplitterBar(f, QString::fromLatin1(bar))};
+    pane.bar = {Controls::make<GridKit::SplitterBar>(f, QString::fromLatin1(bar), {})};
     pane.bar.move(0, 2325, 8205, 60);
-    pane.trackGrid = new FlexGrid(f);
-    pane.trackGrid->setObjectName(QString::fromLatin1(tracks));
+    pane.trackGrid = Controls::make<FlexGrid>(f, QString::fromLatin1(tracks), {});
     pane.trackGrid->hide();
     pane.tracks = {pane.trackGrid};
     pane.tracks.move(0, 2400, 8205, 2340);
@@ -98,21 +95,13 @@ void frmAGrid::buildPane(Pane &pane, const char *frame, const char *grid, const 
 
 void frmAGrid::buildButtonPanel()
 {
-    lblTotal = new QLabel(pnlButtons);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    Controls::make<&frmAGrid::lblTotal>(this, {75, 0, 510, 195, pnlButtons});
     lblTotal->setToolTip(QStringLiteral(" Total Number of Tracks "));
-    place(lblTotal, 75, 0, 510, 195);
-    const auto checkBox = [this](const char *name, const QString &caption, const QString &tip, int left, int width) {
-        auto *box = new QCheckBox(caption, pnlButtons);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setToolTip(tip);
-        place(box, left, 0, width, 195);
-        return box;
-    };
-    chkTracks = checkBox("chkTracks", QStringLiteral("Show Tracks"), QStringLiteral(" Use to Display Tracks Grid "),
-                         3375, 1560);
-    chkAlphaTracks = checkBox("chkAlphaTracks", QStringLiteral("Tracks Alpha Sort"),
-                              QStringLiteral(" Use to Sort Tracks Alphabetically  "), 5325, 2085);
+    Controls::make<&frmAGrid::chkTracks>(this, {3375, 0, 1560, 195, pnlButtons}, QStringLiteral("Show Tracks"))
+        ->setToolTip(QStringLiteral(" Use to Display Tracks Grid "));
+    Controls::make<&frmAGrid::chkAlphaTracks>(this, {5325, 0, 2085, 195, pnlButtons},
+                                              QStringLiteral("Tracks Alpha Sort"))
+        ->setToolTip(QStringLiteral(" Use to Sort Tracks Alphabetically  "));
     chkAlphaTracks->setChecked(true);
     // A change of value by code shows or hides the pane as a click does.
     connect(chkTracks, &QCheckBox::toggled, this, &frmAGrid::chkTracks_Click);

@@ -32,10 +32,8 @@ frmArtistGrid::frmArtistGrid() : RecordGridWindow(kName, kPanel)
 {
     setCaption(QStringLiteral(" Artists (Grid)"));
     setClientSizeTwips(8385, 5775);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Controls::make<&frmArtistGrid::Grid1>(this, {75, 75, 8205, 5115});
     Grid1->setFollowsKeyboard(true);
-    place(Grid1, 75, 75, 8205, 5115);
     Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(Grid1);
     connect(Data1, &GridBinding::RowsCounted, this, &frmArtistGrid::showCount);

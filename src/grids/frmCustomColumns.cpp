@@ -12,27 +12,24 @@ frmCustomColumns::frmCustomColumns() : AnsweringDialog(QString::fromLatin1(kName
 {
     setCaption(QStringLiteral(" Column Selection"));
     setFixedClientSizeTwips(6690, 4410);
-    Frame1 = new QGroupBox(QStringLiteral(" Select Grid Columns "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 150, 150, 6390, 3615);
+    Controls::make<&frmCustomColumns::Frame1>(this, {150, 150, 6390, 3615}, QStringLiteral(" Select Grid Columns "));
     for (const CustomGrid::ColumnBox &box : CustomGrid::columnBoxes()) {
-        auto *c = new QCheckBox(box.caption, Frame1);
-        c->setObjectName(QStringLiteral("chk_%1").arg(chk.size()));
-        place(c, box.left, box.top, box.width, 240);
-        chk << c;
+        Controls::make<&frmCustomColumns::chk>(this, int(chk.size()), {box.left, box.top, box.width, 240, Frame1},
+                                               box.caption);
     }
     struct Button
     {
-        const char *name, *caption, *tip;
+        const char *caption, *tip;
         int left;
     };
-    const Button buttons[] = {{"cmd_0", "&Cancel", " Use to Close this Screen ", 5100},
-                              {"cmd_1", "&OK", " Use to Accept Selected Columns ", 3450},
-                              {"cmd_2", "C&lear", " Use to Clear Selection Above  ", 1800},
-                              {"cmd_3", "&All", " Use to Select All Columns  ", 150}};
+    const Button buttons[] = {{"&Cancel", " Use to Close this Screen ", 5100},
+                              {"&OK", " Use to Accept Selected Columns ", 3450},
+                              {"C&lear", " Use to Clear Selection Above  ", 1800},
+                              {"&All", " Use to Select All Columns  ", 150}};
     for (int i = 0; i < 4; ++i) {
         const Button &b = buttons[i];
-        cmd << Controls::button(this, b.name, QString::fromLatin1(b.caption), QString::fromLatin1(b.tip), b.left, 3900);
+        Controls::make<&frmCustomColumns::cmd>(this, i, {b.left, 3900, 1455, 360}, QString::fromLatin1(b.caption))
+            ->setToolTip(QString::fromLatin1(b.tip));
         if (i > 0)
             connect(cmd[i], &QPushButton::clicked, this, [this, i] { cmd_Click(i); });
     }

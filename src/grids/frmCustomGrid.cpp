@@ -30,24 +30,20 @@ frmCustomGrid::frmCustomGrid() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Custom Viewing Grid  ( Albums & Tracks )"));
     setClientSizeTwips(8385, 5775);
-    grd = new FlexGrid(this);
-    grd->setObjectName(QStringLiteral("grd"));
-    place(grd, 75, 150, 8205, 5115);
+    Controls::make<&frmCustomGrid::grd>(this, {75, 150, 8205, 5115});
     Data1 = new GridBinding(this, QStringLiteral("Data1"));
     Data1->bindGrid(grd);
-    pnlButtons = new QFrame(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-    place(pnlButtons, 75, 5325, 8265, 375);
-    cmdRefresh = Controls::button(pnlButtons, "cmdRefresh", QStringLiteral("&Refresh"),
-                                  QStringLiteral(" Use to Refresh the Grid Display "), 0, 0);
-    cmdColumns = Controls::button(pnlButtons, "cmdColumns", QStringLiteral("Co&lumns..."),
-                                  QStringLiteral(" Use to Select which Columns appear in the Grid "), 1760, 0);
-    cmdSelect = Controls::button(pnlButtons, "cmdSelect", QStringLiteral("&Select..."),
-                                 QStringLiteral(" Use to Select Data for the Grid "), 3390, 0);
-    cmdSort = Controls::button(pnlButtons, "cmdSort", QStringLiteral("&Sort..."),
-                               QStringLiteral(" Use to Order the Data in the Grid "), 5025, 0);
-    cmdClose = Controls::button(pnlButtons, "cmdClose", QStringLiteral("&Close"),
-                                QStringLiteral(" Use to Close this Screen "), 6750, 0);
+    Controls::make<&frmCustomGrid::pnlButtons>(this, {75, 5325, 8265, 375});
+    Controls::make<&frmCustomGrid::cmdRefresh>(this, {0, 0, 1455, 360, pnlButtons}, QStringLiteral("&Refresh"))
+        ->setToolTip(QStringLiteral(" Use to Refresh the Grid Display "));
+    Controls::make<&frmCustomGrid::cmdColumns>(this, {1760, 0, 1455, 360, pnlButtons}, QStringLiteral("Co&lumns..."))
+        ->setToolTip(QStringLiteral(" Use to Select which Columns appear in the Grid "));
+    Controls::make<&frmCustomGrid::cmdSelect>(this, {3390, 0, 1455, 360, pnlButtons}, QStringLiteral("&Select..."))
+        ->setToolTip(QStringLiteral(" Use to Select Data for the Grid "));
+    Controls::make<&frmCustomGrid::cmdSort>(this, {5025, 0, 1455, 360, pnlButtons}, QStringLiteral("&Sort..."))
+        ->setToolTip(QStringLiteral(" Use to Order the Data in the Grid "));
+    Controls::make<&frmCustomGrid::cmdClose>(this, {6750, 0, 1455, 360, pnlButtons}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     // Nothing ever shows these three; their actions stand ready all the same.
     for (QPushButton *hidden : {cmdRefresh, cmdColumns, cmdSelect})
         hidden->hide();

@@ -18,30 +18,20 @@ frmCustomSort::frmCustomSort() : AnsweringDialog(QString::fromLatin1(kName))
                            QStringLiteral(" Use to Select the Third Sort Order ")};
     QList<QWidget *> chain;
     for (int k = 0; k < 3; ++k) {
-        auto *frame = new QGroupBox(captions[k], this);
-        frame->setObjectName(QStringLiteral("fra_%1").arg(k));
-        place(frame, 150, 150 + 1050 * k, 5190, 990);
-        fra << frame;
-        auto *list = new TypeAheadCombo(frame);
-        list->setObjectName(QStringLiteral("cboSort_%1").arg(k));
+        auto *frame = Controls::make<&frmCustomSort::fra>(this, k, {150, 150 + 1050 * k, 5190, 990}, captions[k]);
+        auto *list = Controls::make<&frmCustomSort::cboSort>(this, k, {375, 375, 2940, 315, frame});
         list->setToolTip(tips[k]);
-        place(list, 375, 375, 2940, 315);
-        cboSort << list;
-        auto *asc = new QRadioButton(QStringLiteral("Ascending"), frame);
-        asc->setObjectName(QStringLiteral("optAsc_%1").arg(k));
-        place(asc, 3525, 300, 1440, 240);
+        auto *asc = Controls::make<&frmCustomSort::optAsc>(this, k, {3525, 300, 1440, 240, frame},
+                                                           QStringLiteral("Ascending"));
         asc->setChecked(true);
-        optAsc << asc;
-        auto *desc = new QRadioButton(QStringLiteral("Descending"), frame);
-        desc->setObjectName(QStringLiteral("optDesc_%1").arg(k));
-        place(desc, 3525, 600, 1440, 240);
-        optDesc << desc;
+        auto *desc = Controls::make<&frmCustomSort::optDesc>(this, k, {3525, 600, 1440, 240, frame},
+                                                             QStringLiteral("Descending"));
         chain << list << asc << desc;
     }
-    cmdOK = Controls::button(this, "cmdOK", QStringLiteral("&OK"),
-                             QStringLiteral(" Use to Apply the Selected Sort Criteria "), 2250, 3375);
-    cmdCancel = Controls::button(this, "cmdCancel", QStringLiteral("&Cancel"),
-                                 QStringLiteral(" Use to Close this Screen "), 3900, 3375);
+    Controls::make<&frmCustomSort::cmdOK>(this, {2250, 3375, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Apply the Selected Sort Criteria "));
+    Controls::make<&frmCustomSort::cmdCancel>(this, {3900, 3375, 1455, 360}, QStringLiteral("&Cancel"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     // Enter moves from list to list and then to OK, which it never presses.
     cboSort[0]->setNextControl(cboSort[1]);
     cboSort[1]->setNextControl(cboSort[2]);

@@ -21,12 +21,9 @@ namespace {
 const GridButtonPanel kPanel{
     5550, 375, 0, "&Sort...", "Use to Select Data for the Grid", "Use to Order the Data in the Grid", nullptr};
 
-FlexGrid *makeGrid(QWidget *parent, const char *name)
+FlexGrid *makeGrid(FlexGrid *grid)
 {
-    auto *grid = new FlexGrid(parent);
-    grid->setObjectName(QString::fromLatin1(name));
     grid->setFollowsKeyboard(true);
-    Form::place(grid, 75, 75, 8205, 5340);
     return grid;
 }
 
@@ -36,8 +33,8 @@ frmTGrid::frmTGrid() : RecordGridWindow(kName, kPanel)
 {
     setCaption(QStringLiteral(" Tracks (Grid)"));
     setClientSizeTwips(8385, 6000);
-    grdDate = makeGrid(this, "grdDate");
-    grdWeek = makeGrid(this, "grdWeek");
+    makeGrid(Controls::make<&frmTGrid::grdDate>(this, {75, 75, 8205, 5340}));
+    makeGrid(Controls::make<&frmTGrid::grdWeek>(this, {75, 75, 8205, 5340}));
     grdWeek->hide();
     datDate = new GridBinding(this, QStringLiteral("datDate"));
     datDate->bindGrid(grdDate);

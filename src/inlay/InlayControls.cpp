@@ -3,6 +3,7 @@
 #include "InlayRules.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ModalReturn.h"
@@ -138,7 +139,7 @@ void Panel3D::paintEvent(QPaintEvent *event)
 
 // ---- CommonDialog --------------------------------------------------------------------
 
-CommonDialog::CommonDialog(QObject *parent) : QObject(parent) { setObjectName(QStringLiteral("CMDialog1")); }
+CommonDialog::CommonDialog(QObject *parent) : QObject(parent) {}
 
 void CommonDialog::setScript(Script script) { colourScript() = std::move(script); }
 
@@ -504,37 +505,40 @@ void fillFonts(QComboBox *list, const QString &selected)
 
 // ---- the designers' shared controls ----------------------------------------------------
 
-StyleControls buildStyleControls(QWidget *box, const StylePlaces &at)
+void buildStyleControls(StyleControls &c, QWidget *box, const StylePlaces &at)
 {
-    StyleControls c;
-    c.cboFont = inlayControl<QComboBox>(box, "cboFont", at.font.x(), at.font.y(), 3015, 315, " Use to Select Font ");
-    c.lblFontSize = inlayControl<QLabel>(box, "lblFontSize", "Size", at.sizeLabel.x(), at.sizeLabel.y(), 300, 195);
+    Controls::make<&StyleControls::cboFont>(&c, {at.font.x(), at.font.y(), 3015, 315, box});
+    c.cboFont->setToolTip(QStringLiteral(" Use to Select Font "));
+    Controls::make<&StyleControls::lblFontSize>(&c, {at.sizeLabel.x(), at.sizeLabel.y(), 300, 195, box},
+                                                QStringLiteral("Size"));
     FitCaption(c.lblFontSize);
-    c.cboFontSize = inlayControl<QComboBox>(box, "cboFontSize", at.size.x(), at.size.y(), 840, 315,
-                                            " Use to Select Font Size ");
-    c.chkBold = inlayControl<QCheckBox>(box, "chkBold", "B", at.bold.x(), at.bold.y(), 465, 192,
-                                        " Check for Bold Text ");
+    Controls::make<&StyleControls::cboFontSize>(&c, {at.size.x(), at.size.y(), 840, 315, box});
+    c.cboFontSize->setToolTip(QStringLiteral(" Use to Select Font Size "));
+    Controls::make<&StyleControls::chkBold>(&c, {at.bold.x(), at.bold.y(), 465, 192, box}, QStringLiteral("B"));
+    c.chkBold->setToolTip(QStringLiteral(" Check for Bold Text "));
     c.chkBold->setChecked(true);
     InlayStyle::setBold(c.chkBold, true);
-    c.chkUnderline = inlayControl<QCheckBox>(box, "chkUnderline", "&U", at.underline.x(), at.underline.y(), 465, 192,
-                                             " Check for Underlined Text ");
-    c.chkItalic = inlayControl<QCheckBox>(box, "chkItalic", "I", at.italic.x(), at.italic.y(), 465, 192,
-                                          " Check for Italicised Text ");
+    Controls::make<&StyleControls::chkUnderline>(&c, {at.underline.x(), at.underline.y(), 465, 192, box},
+                                                 QStringLiteral("&U"));
+    c.chkUnderline->setToolTip(QStringLiteral(" Check for Underlined Text "));
+    Controls::make<&StyleControls::chkItalic>(&c, {at.italic.x(), at.italic.y(), 465, 192, box}, QStringLiteral("I"));
+    c.chkItalic->setToolTip(QStringLiteral(" Check for Italicised Text "));
     InlayStyle::setItalic(c.chkItalic, true);
-    c.chkTransparent = inlayControl<QCheckBox>(box, "chkTransparent", "Transparent", at.transparent.x(),
-                                               at.transparent.y(), 1290, 192,
-                                               " Check for Transparent Tracks Background ");
-    c.pnlColor = inlayControl<Panel3D>(box, "pnlColor", "Background", at.background.x(), at.background.y(), 1440, 315,
-                                       " Click to change Background Color ");
+    Controls::make<&StyleControls::chkTransparent>(&c, {at.transparent.x(), at.transparent.y(), 1290, 192, box},
+                                                   QStringLiteral("Transparent"));
+    c.chkTransparent->setToolTip(QStringLiteral(" Check for Transparent Tracks Background "));
+    Controls::make<&StyleControls::pnlColor>(&c, {at.background.x(), at.background.y(), 1440, 315, box});
+    c.pnlColor->setText(QStringLiteral("Background"));
+    c.pnlColor->setToolTip(QStringLiteral(" Click to change Background Color "));
     c.pnlColor->setFill(Qt::white);
     c.pnlColor->setCaptionColour(Qt::black);
-    c.pnlFontColor = inlayControl<Panel3D>(box, "pnlFontColor", "Text", at.text.x(), at.text.y(), 1440, 315,
-                                           " Click to change Text Color ");
+    Controls::make<&StyleControls::pnlFontColor>(&c, {at.text.x(), at.text.y(), 1440, 315, box});
+    c.pnlFontColor->setText(QStringLiteral("Text"));
+    c.pnlFontColor->setToolTip(QStringLiteral(" Click to change Text Color "));
     c.pnlFontColor->setFill(Qt::black);
     c.pnlFontColor->setCaptionColour(Qt::white);
     for (Panel3D *colour : {c.pnlColor, c.pnlFontColor})
         colour->setTabStop(true);
-    return c;
 }
 
 void HoldWindowSize(Form *window, int width, int height)

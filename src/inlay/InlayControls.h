@@ -23,28 +23,6 @@ class QPushButton;
 // line drawn across the face. Beside them the style rules both designers apply to their
 // elements: font name, size, bold, italic, underline, colours, border, transparency.
 
-// A control of a designer made, named and placed in twips in one step.
-template<typename T>
-T *inlayControl(QWidget *parent, const char *name, int left, int top, int width, int height, const char *tip = nullptr)
-{
-    auto *c = new T(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setGeometry(Twips::rect(left, top, width, height));
-    if (tip)
-        c->setToolTip(QString::fromLatin1(tip));
-    return c;
-}
-
-// The same with a caption (buttons, options, check boxes, labels).
-template<typename T>
-T *inlayControl(QWidget *parent, const char *name, const char *caption, int left, int top, int width, int height,
-                const char *tip = nullptr)
-{
-    T *c = inlayControl<T>(parent, name, left, top, width, height, tip);
-    c->setText(QString::fromLatin1(caption));
-    return c;
-}
-
 // A label pressed with the mouse and, once made a Tab stop, with the keys: releasing a
 // mouse button over it raises MouseUp with the button (1 left, 2 right, 4 middle) and
 // then Click; Space or Enter while it has the focus acts as the left button. It shows the
@@ -246,7 +224,8 @@ bool selectFont(QComboBox *list, const QString &name);
 } // namespace InlayLists
 
 // The font, size, bold, underline, italic, transparency and colour controls both designers
-// have, each at its own place (the left and top of each, in twips).
+// have: each designer is a StyleControls, made into by buildStyleControls, each control at
+// its own place (the left and top of each, in twips).
 struct StyleControls
 {
     QComboBox *cboFont = nullptr;
@@ -263,7 +242,7 @@ struct StylePlaces
 {
     QPoint font, sizeLabel, size, bold, underline, italic, transparent, background, text;
 };
-StyleControls buildStyleControls(QWidget *box, const StylePlaces &at);
+void buildStyleControls(StyleControls &into, QWidget *box, const StylePlaces &at);
 
 // Gives a designer its fixed outer size again after a resize, unless it is minimised or
 // maximised.

@@ -4,7 +4,6 @@
 
 SpineLayer::SpineLayer(QWidget *window) : QWidget(window)
 {
-    setObjectName(QStringLiteral("SpineLayer"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Large enough for the window at any face; the window clips it.
     setGeometry(0, 0, 4000, 4000);

@@ -7,6 +7,7 @@
 #include "frmTrkInlay.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/CaptionFit.h"
+#include "platform/forms/Controls.h"
 #include "platform/print/PrintWindow.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -51,14 +52,14 @@ protected:
 };
 
 // A line of the inlay: its text shows as it was typed, never read as markup.
-template<typename T = QLabel> T *inlayLine(QWidget *frame, const char *name, int top)
+Controls::Where lineAt(QWidget *frame, int top) { return {0, top, 7590, 840, frame}; }
+
+void inlayLine(QLabel *l)
 {
-    auto *l = inlayControl<T>(frame, name, 0, top, 7590, 840);
     l->setTextFormat(Qt::PlainText);
     InlayStyle::startElement(l, InlayStyle::designFont(8.25));
     InlayStyle::setOpaque(l, true);
     InlayStyle::setSingleBorder(l, true);
-    return l;
 }
 
 } // namespace
@@ -72,15 +73,13 @@ frmCDInlay::frmCDInlay() : Form(QString::fromLatin1(kName))
     InlayStyle::setBackColor(this, Qt::white);
     buildInlay();
     // The spine is drawn on the window's own surface: over the inlay, under the controls.
-    m_spine = new SpineLayer(this);
+    m_spine = Controls::make<SpineLayer>(this, QStringLiteral("SpineLayer"), {});
     buildControls();
-    CMDialog1 = new CommonDialog(this);
+    Controls::make<&frmCDInlay::CMDialog1>(this, {});
     m_picture = std::make_unique<InlayPicture>(Image1, cmdRemove);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Controls::make<&frmCDInlay::Timer1>(this, {});
     Timer1->setInterval(500);
-    tmrPrinter = new QTimer(this);
-    tmrPrinter->setObjectName(QStringLiteral("tmrPrinter"));
+    Controls::make<&frmCDInlay::tmrPrinter>(this, {});
     tmrPrinter->setInterval(1000);
     wire();
 }
@@ -89,21 +88,21 @@ frmCDInlay::~frmCDInlay() = default;
 
 void frmCDInlay::buildInlay()
 {
-    Frame1 = inlayControl<QFrame>(this, "Frame1", 475, -120, 7590, 6855);
+    Controls::make<&frmCDInlay::Frame1>(this, {475, -120, 7590, 6855});
     Frame1->setAutoFillBackground(true);
     InlayStyle::setBackColor(Frame1, Qt::white);
     InlayStyle::setForeColor(Frame1, Qt::black);
-    Image1 = inlayControl<QLabel>(Frame1, "Image1", 0, 0, 7590, 6870);
+    Controls::make<&frmCDInlay::Image1>(this, {0, 0, 7590, 6870, Frame1});
     Image1->setScaledContents(true);
-    lblTitle = inlayLine(Frame1, "lblTitle", 200);
-    lblTracks = inlayLine<TracksCopy>(Frame1, "lblTracks", 975);
+    inlayLine(Controls::make<&frmCDInlay::lblTitle>(this, lineAt(Frame1, 200)));
+    inlayLine(Controls::make<&frmCDInlay::lblTracks, TracksCopy>(this, lineAt(Frame1, 975)));
     lblTracks->resize(lblTracks->width(), Twips::toPx(4890));
     lblTracks->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InlayStyle::setOpaque(lblTracks, false);
     InlayStyle::setSingleBorder(lblTracks, false);
     lblTracks->hide();
-    lblArtist = inlayLine(Frame1, "lblArtist", 6000);
-    txtTracks = inlayControl<TrackListBox>(Frame1, "txtTracks", 0, 1080, 7590, 4890);
+    inlayLine(Controls::make<&frmCDInlay::lblArtist>(this, lineAt(Frame1, 6000)));
+    Controls::make<&frmCDInlay::txtTracks>(this, {0, 1080, 7590, 4890, Frame1});
     txtTracks->setAcceptRichText(false);
     InlayStyle::setLinesFromLeft(txtTracks);
     InlayStyle::startElement(txtTracks, InlayStyle::designFont(8.25));
@@ -117,56 +116,49 @@ void frmCDInlay::buildInlay()
 
 void frmCDInlay::buildControls()
 {
-    fraButtons = inlayControl<QFrame>(this, "fraButtons", kBack.buttonsLeft, -75, 3165, 6870);
+    Controls::make<&frmCDInlay::fraButtons>(this, {kBack.buttonsLeft, -75, 3165, 6870});
     fraButtons->setAutoFillBackground(true);
     InlayStyle::setBackColor(fraButtons, InlayStyle::buttonFace());
     QWidget *box = fraButtons;
-    SSPanel1 = inlayControl<Panel3D>(box, "SSPanel1", 75, 150, 3015, 390);
+    Controls::make<&frmCDInlay::SSPanel1>(this, {75, 150, 3015, 390, box});
     SSPanel1->setFill(InlayStyle::buttonFace());
-    optInnerFace = inlayControl<QRadioButton>(SSPanel1, "optInnerFace", "Front", 300, 75, 840, 192,
-                                              " Use to Work on Inner Face of Inlay ");
-    optOuterFace = inlayControl<QRadioButton>(SSPanel1, "optOuterFace", "Back", 1650, 75, 1140, 192,
-                                              " Use to Work on Outer Face of Inlay ");
+    Controls::make<&frmCDInlay::optInnerFace>(this, {300, 75, 840, 192, SSPanel1}, QStringLiteral("Front"));
+    optInnerFace->setToolTip(QStringLiteral(" Use to Work on Inner Face of Inlay "));
+    Controls::make<&frmCDInlay::optOuterFace>(this, {1650, 75, 1140, 192, SSPanel1}, QStringLiteral("Back"));
+    optOuterFace->setToolTip(QStringLiteral(" Use to Work on Outer Face of Inlay "));
     optOuterFace->setChecked(true);
-    cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 75, 600, 1455, 375, " Use to Remove Picture ");
+    Controls::make<&frmCDInlay::cmdRemove>(this, {75, 600, 1455, 375, box}, QStringLiteral("&Remove"));
+    cmdRemove->setToolTip(QStringLiteral(" Use to Remove Picture "));
     cmdRemove->setEnabled(false);
-    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 1650, 600, 1455, 375,
-                                           " use to Add a Picture ");
-    const StyleControls c = buildStyleControls(box, {{75, 1050},
-                                                     {150, 1425},
-                                                     {525, 1425},
-                                                     {300, 1800},
-                                                     {1200, 1800},
-                                                     {2175, 1800},
-                                                     {300, 2175},
-                                                     {75, 2475},
-                                                     {1650, 2475}});
-    cboFont = c.cboFont;
-    lblFontSize = c.lblFontSize;
-    cboFontSize = c.cboFontSize;
-    chkBold = c.chkBold;
-    chkUnderline = c.chkUnderline;
-    chkItalic = c.chkItalic;
-    chkTransparent = c.chkTransparent;
-    pnlColor = c.pnlColor;
-    pnlFontColor = c.pnlFontColor;
-    chkBorder = inlayControl<QCheckBox>(box, "chkBorder", "Border", 2175, 2175, 765, 192);
+    Controls::make<&frmCDInlay::cmdPicture>(this, {1650, 600, 1455, 375, box}, QStringLiteral("&Picture..."));
+    cmdPicture->setToolTip(QStringLiteral(" use to Add a Picture "));
+    buildStyleControls(*this, box,
+                       {{75, 1050},
+                        {150, 1425},
+                        {525, 1425},
+                        {300, 1800},
+                        {1200, 1800},
+                        {2175, 1800},
+                        {300, 2175},
+                        {75, 2475},
+                        {1650, 2475}});
+    Controls::make<&frmCDInlay::chkBorder>(this, {2175, 2175, 765, 192, box}, QStringLiteral("Border"));
     chkBorder->setEnabled(false);
-    SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 75, 2925, 3015, 690);
+    Controls::make<&frmCDInlay::SSPanel3>(this, {75, 2925, 3015, 690, box});
     SSPanel3->setFill(InlayStyle::buttonFace());
-    optSpine = inlayControl<QRadioButton>(SSPanel3, "optSpine", "Spine", 375, 75, 1050, 192,
-                                          " Use to Work on Outer Label ");
-    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192,
-                                          " Use to Work on Main Label ");
+    Controls::make<&frmCDInlay::optSpine>(this, {375, 75, 1050, 192, SSPanel3}, QStringLiteral("Spine"));
+    optSpine->setToolTip(QStringLiteral(" Use to Work on Outer Label "));
+    Controls::make<&frmCDInlay::optSongs>(this, {1875, 75, 915, 192, SSPanel3}, QStringLiteral("Tracks"));
+    optSongs->setToolTip(QStringLiteral(" Use to Work on Main Label "));
     optSongs->setChecked(true);
-    optArtist = inlayControl<QRadioButton>(SSPanel3, "optArtist", "Artist", 375, 375, 1050, 192,
-                                           " Use to Work on Outer Label ");
-    optTitle = inlayControl<QRadioButton>(SSPanel3, "optTitle", "Title", 1875, 375, 1050, 192,
-                                          " Use to Work on Outer Label ");
-    sldHorizontal = inlayControl<QSlider>(box, "sldHorizontal", 75, 3750, 2940, 465);
+    Controls::make<&frmCDInlay::optArtist>(this, {375, 375, 1050, 192, SSPanel3}, QStringLiteral("Artist"));
+    optArtist->setToolTip(QStringLiteral(" Use to Work on Outer Label "));
+    Controls::make<&frmCDInlay::optTitle>(this, {1875, 375, 1050, 192, SSPanel3}, QStringLiteral("Title"));
+    optTitle->setToolTip(QStringLiteral(" Use to Work on Outer Label "));
+    Controls::make<&frmCDInlay::sldHorizontal>(this, {75, 3750, 2940, 465, box});
     sldHorizontal->setOrientation(Qt::Horizontal);
     sldHorizontal->setRange(0, 7000);
-    sldVertical = inlayControl<QSlider>(box, "sldVertical", 2475, 4200, 405, 2565);
+    Controls::make<&frmCDInlay::sldVertical>(this, {2475, 4200, 405, 2565, box});
     sldVertical->setOrientation(Qt::Vertical);
     sldVertical->setRange(0, 6000);
     sldVertical->setInvertedAppearance(true); // the smallest value at the top
@@ -176,11 +168,12 @@ void frmCDInlay::buildControls()
         s->setTickInterval(250);
         s->setTickPosition(QSlider::TicksBelow);
     }
-    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 75, 4425, 1455, 375,
-                                          " Click to Select Tracks ");
-    cmdText = inlayControl<QPushButton>(box, "cmdText", "Te&xt...", 75, 4875, 1440, 390);
-    cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 75, 5850, 1455, 375);
-    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 75, 6300, 1455, 375, " Use to Close this Screen ");
+    Controls::make<&frmCDInlay::cmdTracks>(this, {75, 4425, 1455, 375, box}, QStringLiteral("&Tracks..."));
+    cmdTracks->setToolTip(QStringLiteral(" Click to Select Tracks "));
+    Controls::make<&frmCDInlay::cmdText>(this, {75, 4875, 1440, 390, box}, QStringLiteral("Te&xt..."));
+    Controls::make<&frmCDInlay::cmdPrint>(this, {75, 5850, 1455, 375, box}, QStringLiteral("&Print"));
+    Controls::make<&frmCDInlay::cmdClose>(this, {75, 6300, 1455, 375, box}, QStringLiteral("&Close"));
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
     setWindowMenus(WindowMenus::WhileInFront);
     FitCaptions(box);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InlayControls.h"
 #include "ROTATEFONT.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
@@ -32,7 +33,7 @@ struct CDInlayRequest
 // front) at its printed size, with a picture, a title line, the track list and an artist
 // line, beside the controls that fill, move, style and print it. One window for the whole
 // program; nothing is kept when it closes.
-class frmCDInlay : public Form, public RecordCommands
+class frmCDInlay : public Form, public RecordCommands, public StyleControls
 {
     Q_OBJECT
 
@@ -56,16 +57,7 @@ public:
     QRadioButton *optOuterFace = nullptr;
     QPushButton *cmdRemove = nullptr;
     QPushButton *cmdPicture = nullptr;
-    QComboBox *cboFont = nullptr;
-    QLabel *lblFontSize = nullptr;
-    QComboBox *cboFontSize = nullptr;
-    QCheckBox *chkBold = nullptr;
-    QCheckBox *chkUnderline = nullptr;
-    QCheckBox *chkItalic = nullptr;
-    QCheckBox *chkTransparent = nullptr;
     QCheckBox *chkBorder = nullptr;
-    Panel3D *pnlColor = nullptr;
-    Panel3D *pnlFontColor = nullptr;
     Panel3D *SSPanel3 = nullptr;
     QRadioButton *optSpine = nullptr;
     QRadioButton *optSongs = nullptr;

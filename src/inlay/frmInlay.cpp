@@ -34,11 +34,8 @@ constexpr int kPrintWidth = kFaceWidth + Form::kBorderWidthTwips;
 constexpr int kListsLeft = 75;
 constexpr int kListsWidth = 2925 + 2790 - kListsLeft;
 
-template<typename Box = QTextEdit>
-Box *textBox(QWidget *face, const char *name, int left, int top, int width, int height, double points,
-             bool centred = false)
+void textBox(QTextEdit *t, double points, bool centred = false)
 {
-    auto *t = inlayControl<Box>(face, name, left, top, width, height);
     t->setAcceptRichText(false);
     // Tab goes on along the window's tab order, as in every text box of the program; it
     // never types a tab into the inlay.
@@ -52,19 +49,15 @@ Box *textBox(QWidget *face, const char *name, int left, int top, int width, int 
         option.setAlignment(Qt::AlignHCenter);
         t->document()->setDefaultTextOption(option);
     }
-    return t;
 }
 
-template<typename Label = QLabel>
-Label *faceLabel(QWidget *face, const char *name, const char *caption, int left, int top, int width, int height,
-                 const QFont &font)
+void faceLabel(QLabel *l, const char *caption, const QFont &font)
 {
-    auto *l = inlayControl<Label>(face, name, caption, left, top, width, height);
+    l->setText(QString::fromLatin1(caption));
     // A track title such as "<Live>" is text to print, never markup.
     l->setTextFormat(Qt::PlainText);
     InlayStyle::startElement(l, font);
     InlayStyle::setOpaque(l, false);
-    return l;
 }
 
 } // namespace
@@ -74,13 +67,13 @@ frmInlay::frmInlay() : Form(QString::fromLatin1(kName))
     setCaption(QStringLiteral(" Tape Inlay Designer"));
     setFont(InlayStyle::designFont(8.25)); // the window's font, which its controls take
     resizeTwips(kWidth, kHeight);
-    pnlForm = inlayControl<QFrame>(this, "pnlForm", 0, 0, 9015, 5490);
+    Controls::make<&frmInlay::pnlForm>(this, {0, 0, 9015, 5490});
     pnlForm->setAutoFillBackground(true);
     InlayStyle::setBackColor(pnlForm, InlayStyle::buttonFace());
     buildFace();
     buildControls();
     setTabChain();
-    CMDialog1 = new CommonDialog(this);
+    Controls::make<&frmInlay::CMDialog1>(this, {});
     m_picture = std::make_unique<InlayPicture>(Image1, cmdRemove);
     wire();
 }
@@ -89,120 +82,118 @@ frmInlay::~frmInlay() = default;
 
 void frmInlay::buildFace()
 {
-    pnlInlay = inlayControl<QFrame>(pnlForm, "pnlInlay", 0, 0, kFaceWidth, kFaceHeight);
+    Controls::make<&frmInlay::pnlInlay>(this, {0, 0, kFaceWidth, kFaceHeight, pnlForm});
     pnlInlay->setAutoFillBackground(true);
     InlayStyle::setBackColor(pnlInlay, Qt::white);
     // Stacked as the face shows them: the picture behind all, the line and the labels
     // over it, the text boxes in front.
-    Image1 = inlayControl<QLabel>(pnlInlay, "Image1", -10, 0, 5810, 3765);
+    Controls::make<&frmInlay::Image1>(this, {-10, 0, 5810, 3765, pnlInlay});
     Image1->setScaledContents(true);
-    Line1 = new LineControl(pnlInlay);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Controls::make<&frmInlay::Line1>(this, {.on = pnlInlay});
     Line1->setEnds(2895, 0, 2895, 3750);
     Line1->setBorderStyle(Qt::DotLine);
     const QFont small = InlayStyle::designFont(8.25);
-    lblA = faceLabel<TrackListCopy>(pnlInlay, "lblA", "", 75, 375, 2790, 3315, small);
-    lblB = faceLabel<TrackListCopy>(pnlInlay, "lblB", "", 2925, 375, 2790, 3315, small);
+    faceLabel(Controls::make<&frmInlay::lblA, TrackListCopy>(this, {75, 375, 2790, 3315, pnlInlay}), "", small);
+    faceLabel(Controls::make<&frmInlay::lblB, TrackListCopy>(this, {2925, 375, 2790, 3315, pnlInlay}), "", small);
     for (QLabel *copy : {lblA, lblB}) {
         // The copies break long lines where their text boxes do.
         copy->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         copy->setWordWrap(true);
     }
     const QFont noteFont = InlayStyle::designFont(8.25, true);
-    lblNRA = faceLabel<PressLabel>(pnlInlay, "lblNRA", "Dolby C", 150, 75, 675, 195, noteFont);
-    lblNRB = faceLabel<PressLabel>(pnlInlay, "lblNRB", "Dolby C", 3075, 75, 675, 195, noteFont);
+    faceLabel(Controls::make<&frmInlay::lblNRA, PressLabel>(this, {150, 75, 675, 195, pnlInlay}), "Dolby C", noteFont);
+    faceLabel(Controls::make<&frmInlay::lblNRB, PressLabel>(this, {3075, 75, 675, 195, pnlInlay}), "Dolby C", noteFont);
     for (PressLabel *note : {lblNRA, lblNRB}) {
         note->adjustSize();
         note->setTabStop(true); // pressed from the keyboard as with the mouse
     }
-    lblAMark = faceLabel(pnlInlay, "lblAMark", "A", 2550, 0, 315, 315, InlayStyle::designFont(9.75, true));
-    lblBMark = faceLabel(pnlInlay, "lblBMark", "B", 5400, 0, 315, 315, InlayStyle::designFont(9.75, true));
+    faceLabel(Controls::make<&frmInlay::lblAMark>(this, {2550, 0, 315, 315, pnlInlay}), "A",
+              InlayStyle::designFont(9.75, true));
+    faceLabel(Controls::make<&frmInlay::lblBMark>(this, {5400, 0, 315, 315, pnlInlay}), "B",
+              InlayStyle::designFont(9.75, true));
     for (QLabel *mark : {lblAMark, lblBMark}) {
         mark->setAlignment(Qt::AlignCenter);
         InlayStyle::setSingleBorder(mark, true);
     }
-    txtA = textBox(pnlInlay, "txtA", 75, 375, 2790, 3315, 8.25);
-    txtB = textBox(pnlInlay, "txtB", 2925, 375, 2790, 3315, 8.25);
+    textBox(Controls::make<&frmInlay::txtA>(this, {75, 375, 2790, 3315, pnlInlay}), 8.25);
+    textBox(Controls::make<&frmInlay::txtB>(this, {2925, 375, 2790, 3315, pnlInlay}), 8.25);
     for (QTextEdit *list : {txtA, txtB})
         InlayStyle::setLinesFromLeft(list);
-    txtInner = textBox<OneLineTextBox>(pnlInlay, "txtInner", kListsLeft, 3750, kListsWidth, 840, 29.25, true);
-    txtOuter = textBox<OneLineTextBox>(pnlInlay, "txtOuter", kListsLeft, 4575, kListsWidth, 840, 29.25, true);
+    textBox(Controls::make<&frmInlay::txtInner, OneLineTextBox>(this, {kListsLeft, 3750, kListsWidth, 840, pnlInlay}),
+            29.25, true);
+    textBox(Controls::make<&frmInlay::txtOuter, OneLineTextBox>(this, {kListsLeft, 4575, kListsWidth, 840, pnlInlay}),
+            29.25, true);
 }
 
 void frmInlay::buildControls()
 {
     QWidget *box = pnlForm;
-    SSPanel1 = inlayControl<Panel3D>(box, "SSPanel1", 5925, 75, 3015, 390);
-    optInnerFace = inlayControl<QRadioButton>(SSPanel1, "optInnerFace", "Inner Face", 150, 75, 1140, 192,
-                                              " Use to Work on Inner Face of Inlay ");
-    optOuterFace = inlayControl<QRadioButton>(SSPanel1, "optOuterFace", "Outer Face", 1650, 75, 1140, 192,
-                                              " Use to Work on Outer Face of Inlay ");
+    Controls::make<&frmInlay::SSPanel1>(this, {5925, 75, 3015, 390, box});
+    Controls::make<&frmInlay::optInnerFace>(this, {150, 75, 1140, 192, SSPanel1}, QStringLiteral("Inner Face"));
+    optInnerFace->setToolTip(QStringLiteral(" Use to Work on Inner Face of Inlay "));
+    Controls::make<&frmInlay::optOuterFace>(this, {1650, 75, 1140, 192, SSPanel1}, QStringLiteral("Outer Face"));
+    optOuterFace->setToolTip(QStringLiteral(" Use to Work on Outer Face of Inlay "));
     optOuterFace->setChecked(true);
-    cmdRemove = inlayControl<QPushButton>(box, "cmdRemove", "&Remove", 5925, 525, 1455, 375, " Use to Remove Picture ");
+    Controls::make<&frmInlay::cmdRemove>(this, {5925, 525, 1455, 375, box}, QStringLiteral("&Remove"));
+    cmdRemove->setToolTip(QStringLiteral(" Use to Remove Picture "));
     cmdRemove->setEnabled(false);
-    cmdPicture = inlayControl<QPushButton>(box, "cmdPicture", "&Picture...", 7500, 525, 1455, 375,
-                                           " use to Add a Picture ");
+    Controls::make<&frmInlay::cmdPicture>(this, {7500, 525, 1455, 375, box}, QStringLiteral("&Picture..."));
+    cmdPicture->setToolTip(QStringLiteral(" use to Add a Picture "));
 
-    SSPanel2 = inlayControl<Panel3D>(box, "SSPanel2", 5925, 975, 3015, 915);
-    chkDivideLine = inlayControl<QCheckBox>(SSPanel2, "chkDivideLine", "Divide Line", 225, 150, 1215, 240,
-                                            " Check to Show Tracks Divide Line ");
+    Controls::make<&frmInlay::SSPanel2>(this, {5925, 975, 3015, 915, box});
+    Controls::make<&frmInlay::chkDivideLine>(this, {225, 150, 1215, 240, SSPanel2}, QStringLiteral("Divide Line"));
+    chkDivideLine->setToolTip(QStringLiteral(" Check to Show Tracks Divide Line "));
     chkDivideLine->setChecked(true);
-    pnlDLineColor = inlayControl<Panel3D>(SSPanel2, "pnlDLineColor", 1725, 150, 1065, 315,
-                                          " Click to change Divide Line Color ");
+    Controls::make<&frmInlay::pnlDLineColor>(this, {1725, 150, 1065, 315, SSPanel2});
+    pnlDLineColor->setToolTip(QStringLiteral(" Click to change Divide Line Color "));
     pnlDLineColor->setFill(Qt::black);
     pnlDLineColor->setTabStop(true);
-    optLine = inlayControl<QRadioButton>(SSPanel2, "optLine", "Line", 225, 600, 690, 192, " Show Divide as Line ");
-    optDot = inlayControl<QRadioButton>(SSPanel2, "optDot", "Dot", 975, 600, 690, 192, " Show Divide as Dotted Line ");
+    Controls::make<&frmInlay::optLine>(this, {225, 600, 690, 192, SSPanel2}, QStringLiteral("Line"));
+    optLine->setToolTip(QStringLiteral(" Show Divide as Line "));
+    Controls::make<&frmInlay::optDot>(this, {975, 600, 690, 192, SSPanel2}, QStringLiteral("Dot"));
+    optDot->setToolTip(QStringLiteral(" Show Divide as Dotted Line "));
     optDot->setChecked(true);
-    optDashDot = inlayControl<QRadioButton>(SSPanel2, "optDashDot", "Dot / Dash", 1725, 600, 1140, 192,
-                                            " Show Divide Line as Dot / Dash ");
-    chkSideMarks = inlayControl<QCheckBox>(box, "chkSideMarks", "Hide Side Marks", 6150, 2025, 1515, 192,
-                                           " Check to Hide Side Marks ");
-    chkSideMarkLeft = inlayControl<QCheckBox>(box, "chkSideMarkLeft", "Left", 7950, 2025, 690, 192,
-                                              " Check to Move Side Marks to Left ");
-    chkBorders = inlayControl<QCheckBox>(box, "chkBorders", "Borders", 6150, 2325, 990, 192,
-                                         " Check to Show Side Mark Borders ");
+    Controls::make<&frmInlay::optDashDot>(this, {1725, 600, 1140, 192, SSPanel2}, QStringLiteral("Dot / Dash"));
+    optDashDot->setToolTip(QStringLiteral(" Show Divide Line as Dot / Dash "));
+    Controls::make<&frmInlay::chkSideMarks>(this, {6150, 2025, 1515, 192, box}, QStringLiteral("Hide Side Marks"));
+    chkSideMarks->setToolTip(QStringLiteral(" Check to Hide Side Marks "));
+    Controls::make<&frmInlay::chkSideMarkLeft>(this, {7950, 2025, 690, 192, box}, QStringLiteral("Left"));
+    chkSideMarkLeft->setToolTip(QStringLiteral(" Check to Move Side Marks to Left "));
+    Controls::make<&frmInlay::chkBorders>(this, {6150, 2325, 990, 192, box}, QStringLiteral("Borders"));
+    chkBorders->setToolTip(QStringLiteral(" Check to Show Side Mark Borders "));
     chkBorders->setChecked(true);
     buildStyleControls(box);
 
-    SSPanel3 = inlayControl<Panel3D>(box, "SSPanel3", 5925, 4125, 3015, 390);
-    optInner = inlayControl<QRadioButton>(SSPanel3, "optInner", "Lbl 1", 150, 75, 690, 192,
-                                          " Use to Work on Spine Label ");
-    optOuter = inlayControl<QRadioButton>(SSPanel3, "optOuter", "Lbl2", 1050, 75, 690, 192,
-                                          " Use to Work on Outer Label ");
+    Controls::make<&frmInlay::SSPanel3>(this, {5925, 4125, 3015, 390, box});
+    Controls::make<&frmInlay::optInner>(this, {150, 75, 690, 192, SSPanel3}, QStringLiteral("Lbl 1"));
+    optInner->setToolTip(QStringLiteral(" Use to Work on Spine Label "));
+    Controls::make<&frmInlay::optOuter>(this, {1050, 75, 690, 192, SSPanel3}, QStringLiteral("Lbl2"));
+    optOuter->setToolTip(QStringLiteral(" Use to Work on Outer Label "));
     optOuter->setChecked(true);
-    optSongs = inlayControl<QRadioButton>(SSPanel3, "optSongs", "Tracks", 1875, 75, 915, 192,
-                                          " Use to Work on Main Label ");
-    cmdTracks = inlayControl<QPushButton>(box, "cmdTracks", "&Tracks...", 5925, 4575, 1455, 375,
-                                          " Click to Select Tracks ");
-    cmdPrint = inlayControl<QPushButton>(box, "cmdPrint", "&Print", 5925, 5025, 1455, 375);
-    cmdClose = inlayControl<QPushButton>(box, "cmdClose", "&Close", 7500, 5025, 1455, 375,
-                                         " Use to Close this Screen ");
+    Controls::make<&frmInlay::optSongs>(this, {1875, 75, 915, 192, SSPanel3}, QStringLiteral("Tracks"));
+    optSongs->setToolTip(QStringLiteral(" Use to Work on Main Label "));
+    Controls::make<&frmInlay::cmdTracks>(this, {5925, 4575, 1455, 375, box}, QStringLiteral("&Tracks..."));
+    cmdTracks->setToolTip(QStringLiteral(" Click to Select Tracks "));
+    Controls::make<&frmInlay::cmdPrint>(this, {5925, 5025, 1455, 375, box}, QStringLiteral("&Print"));
+    Controls::make<&frmInlay::cmdClose>(this, {7500, 5025, 1455, 375, box}, QStringLiteral("&Close"));
+    cmdClose->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
     FitCaptions(box);
 }
 
 void frmInlay::buildStyleControls(QWidget *box)
 {
-    const StyleControls c = ::buildStyleControls(box, {{5925, 2700},
-                                                       {5925, 3225},
-                                                       {6300, 3150},
-                                                       {7275, 3150},
-                                                       {7875, 3150},
-                                                       {8475, 3150},
-                                                       {7275, 3450},
-                                                       {5925, 3750},
-                                                       {7500, 3750}});
-    cboFont = c.cboFont;
-    lblFontSize = c.lblFontSize;
-    cboFontSize = c.cboFontSize;
-    chkBold = c.chkBold;
-    chkUnderline = c.chkUnderline;
-    chkItalic = c.chkItalic;
-    chkTransparent = c.chkTransparent;
+    ::buildStyleControls(*this, box,
+                         {{5925, 2700},
+                          {5925, 3225},
+                          {6300, 3150},
+                          {7275, 3150},
+                          {7875, 3150},
+                          {8475, 3150},
+                          {7275, 3450},
+                          {5925, 3750},
+                          {7500, 3750}});
     chkTransparent->setEnabled(false);
-    pnlColor = c.pnlColor;
-    pnlFontColor = c.pnlFontColor;
 }
 
 void frmInlay::setTabChain()

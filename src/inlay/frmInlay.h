@@ -1,5 +1,6 @@
 #pragma once
 
+#include "InlayControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 
@@ -31,7 +32,7 @@ struct TapeInlayRequest
 // lists with their noise-reduction notes and side marks, a spine label, an outer label, a
 // divide line and a picture behind them) beside the controls that fill, style and print
 // it. A new window on every menu choice; nothing is kept when it closes.
-class frmInlay : public Form, public RecordCommands
+class frmInlay : public Form, public RecordCommands, public StyleControls
 {
     Q_OBJECT
 
@@ -71,15 +72,6 @@ public:
     QCheckBox *chkSideMarks = nullptr;
     QCheckBox *chkSideMarkLeft = nullptr;
     QCheckBox *chkBorders = nullptr;
-    QComboBox *cboFont = nullptr;
-    QLabel *lblFontSize = nullptr;
-    QComboBox *cboFontSize = nullptr;
-    QCheckBox *chkBold = nullptr;
-    QCheckBox *chkUnderline = nullptr;
-    QCheckBox *chkItalic = nullptr;
-    QCheckBox *chkTransparent = nullptr;
-    Panel3D *pnlColor = nullptr;
-    Panel3D *pnlFontColor = nullptr;
     Panel3D *SSPanel3 = nullptr;
     QRadioButton *optInner = nullptr;
     QRadioButton *optOuter = nullptr;

@@ -10,18 +10,12 @@ frmSidePicker::frmSidePicker() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" Select Tape Side..."));
     setFixedClientSizeTwips(3525, 1215);
-    optA = new QRadioButton(QStringLiteral("Side A"), this);
-    optA->setObjectName(QStringLiteral("optA"));
+    Controls::make<&frmSidePicker::optA>(this, {300, 300, 1215, 240}, QStringLiteral("Side A"));
     optA->setToolTip(QStringLiteral(" Use to Select Side A "));
-    place(optA, 300, 300, 1215, 240);
-    optB = new QRadioButton(QStringLiteral("Side B"), this);
-    optB->setObjectName(QStringLiteral("optB"));
+    Controls::make<&frmSidePicker::optB>(this, {300, 750, 1215, 240}, QStringLiteral("Side B"));
     optB->setToolTip(QStringLiteral(" Use to Select Side B "));
-    place(optB, 300, 750, 1215, 240);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    Controls::make<&frmSidePicker::cmdOK>(this, {1950, 750, 1455, 360}, QStringLiteral("&OK"));
     cmdOK->setToolTip(QStringLiteral(" Use to Accept Selected Side "));
-    place(cmdOK, 1950, 750, 1455, 360);
     Controls::tabChain({optA, optB, cmdOK});
     // With no Cancel, Enter is always the answer: it presses OK wherever the focus is.
     setDefaultButton(cmdOK);

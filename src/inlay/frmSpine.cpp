@@ -17,40 +17,22 @@ namespace {
 // A fixed dialog border adds this much to the inner height.
 constexpr int kDialogBorderHeight = 375;
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, int left)
-{
-    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    Form::place(b, left, 1875, 1455, 375);
-    return b;
-}
-
 } // namespace
 
 frmSpine::frmSpine() : AnsweringDialog(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Spine Text"));
     setFixedClientSizeTwips(5745, 2730 - kDialogBorderHeight);
-    Frame1 = new QGroupBox(QStringLiteral(" Enter Spine Text... "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 75, 75, 5565, 915);
-    txtSpine = new QLineEdit(Frame1);
-    txtSpine->setObjectName(QStringLiteral("txtSpine"));
-    place(txtSpine, 150, 300, 5265, 315);
-    fraOrientation = new QGroupBox(QStringLiteral(" Orientation "), this);
-    fraOrientation->setObjectName(QStringLiteral("fraOrientation"));
-    place(fraOrientation, 75, 1050, 5565, 690);
-    optUp = new QRadioButton(QStringLiteral("Up"), fraOrientation);
-    optUp->setObjectName(QStringLiteral("optUp"));
+    Controls::make<&frmSpine::Frame1>(this, {75, 75, 5565, 915}, QStringLiteral(" Enter Spine Text... "));
+    Controls::make<&frmSpine::txtSpine>(this, {150, 300, 5265, 315, Frame1});
+    Controls::make<&frmSpine::fraOrientation>(this, {75, 1050, 5565, 690}, QStringLiteral(" Orientation "));
+    Controls::make<&frmSpine::optUp>(this, {1125, 300, 690, 195, fraOrientation}, QStringLiteral("Up"));
     optUp->setChecked(true);
-    place(optUp, 1125, 300, 690, 195);
-    optDown = new QRadioButton(QStringLiteral("Down"), fraOrientation);
-    optDown->setObjectName(QStringLiteral("optDown"));
-    place(optDown, 1950, 300, 915, 195);
+    Controls::make<&frmSpine::optDown>(this, {1950, 300, 915, 195, fraOrientation}, QStringLiteral("Down"));
     FitCaptions(fraOrientation);
-    cmdOK = button(this, "cmdOK", "&OK", 2475);
+    Controls::make<&frmSpine::cmdOK>(this, {2475, 1875, 1455, 375}, QStringLiteral("&OK"));
     cmdOK->setEnabled(false);
-    cmdCancel = button(this, "cmdCancel", "Cance&l", 4200);
+    Controls::make<&frmSpine::cmdCancel>(this, {4200, 1875, 1455, 375}, QStringLiteral("Cance&l"));
     setCancelButton(cmdCancel, CancelCaption::Cancelled);
     Controls::tabChain({txtSpine, optUp, optDown, cmdOK, cmdCancel});
 

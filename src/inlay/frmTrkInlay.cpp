@@ -23,15 +23,6 @@ namespace {
 
 constexpr int kIdRole = Qt::UserRole;
 
-QPushButton *button(QWidget *parent, const char *name, const char *caption, int left, const char *tip)
-{
-    auto *b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(QString::fromLatin1(tip));
-    Form::place(b, left, 3675, 1455, 360);
-    return b;
-}
-
 // An album's line, read from the chooser's rows: ID, title, artist.
 QString albumLineOf(GridRowSource &rows, int row)
 {
@@ -59,34 +50,26 @@ frmTrkInlay::frmTrkInlay() : Form(QString::fromLatin1(kName), Kind::Dialog)
     setMinimumSize(Twips::size(7815, 4110));
     setMaximumWidth(Twips::toPx(7815));
 
-    lstAlbums = new RowListBox(this);
-    lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
+    Controls::make<&frmTrkInlay::lstAlbums>(this, {150, 150, 4590, 2790});
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
-    place(lstAlbums, 150, 150, 4590, 2790);
-    lstTracks = new ListBox(this);
-    lstTracks->setObjectName(QStringLiteral("lstTracks"));
+    Controls::make<&frmTrkInlay::lstTracks, ListBox>(this, {4875, 150, 2790, 2790});
     lstTracks->setToolTip(QStringLiteral(" Click to Select Starting Track "));
-    place(lstTracks, 4875, 150, 2790, 2790);
-    chkNumbers = new QCheckBox(QStringLiteral("Include Numbers"), this);
-    chkNumbers->setObjectName(QStringLiteral("chkNumbers"));
+    Controls::make<&frmTrkInlay::chkNumbers>(this, {525, 3300, 2040, 240}, QStringLiteral("Include Numbers"));
     chkNumbers->setToolTip(QStringLiteral(" Use to Include Track Numbers in Design "));
     chkNumbers->setChecked(true);
-    place(chkNumbers, 525, 3300, 2040, 240);
-    Label1 = new QLabel(QStringLiteral("Start from Track"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 525, 3750, 1140, 195);
+    Controls::make<&frmTrkInlay::Label1>(this, {525, 3750, 1140, 195}, QStringLiteral("Start from Track"));
     // The caption ends where its place ends, just before the number, however wide the
     // system's font: it grows to the left, where the window has room.
     if (const int need = Label1->sizeHint().width(); need > Label1->width()) {
         Label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Label1->setGeometry(Label1->geometry().adjusted(Label1->width() - need, 0, 0, 0));
     }
-    lblTrackNumber = new QLabel(this);
-    lblTrackNumber->setObjectName(QStringLiteral("lblTrackNumber"));
+    Controls::make<&frmTrkInlay::lblTrackNumber>(this, {1800, 3675, 540, 315});
     lblTrackNumber->setToolTip(QStringLiteral(" Starting Track to be Selected "));
-    place(lblTrackNumber, 1800, 3675, 540, 315);
-    cmdOK = button(this, "cmdOK", "&OK", 4500, " Use to Accept Selected Tracks ");
-    cmdCancel = button(this, "cmdCancel", "Cance&l", 6225, " Use to Cancel Selection of Tracks ");
+    Controls::make<&frmTrkInlay::cmdOK>(this, {4500, 3675, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Accept Selected Tracks "));
+    Controls::make<&frmTrkInlay::cmdCancel>(this, {6225, 3675, 1455, 360}, QStringLiteral("Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Cancel Selection of Tracks "));
     setCancelButton(cmdCancel);
     setWindowMenus(WindowMenus::WhileOpen);
     Controls::tabChain({lstAlbums, lstTracks, chkNumbers, cmdOK, cmdCancel});

@@ -171,10 +171,8 @@ void frmLoans::buildControls()
     cmdConfirm->setEnabled(false);
     cmdCancel->setEnabled(false);
 
-    lstNotes = new ListBox(this);
-    lstNotes->setObjectName(QStringLiteral("lstNotes"));
+    Controls::make<&frmLoans::lstNotes>(this, {kValueLeft, 0, 2415, kNotesHeight});
     lstNotes->setToolTip(QStringLiteral(" Notes associated with  Currently Displayed Loan Record "));
-    place(lstNotes, kValueLeft, 0, 2415, kNotesHeight); // on its line, which the field table gives it
     EntryFields::setEntryLook(lstNotes, false);
     lstNotes->setCursor(Qt::ArrowCursor);
 }

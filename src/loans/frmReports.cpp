@@ -43,16 +43,12 @@ frmReports::frmReports() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Reports"));
     setClientSizeTwips(9285, 5835);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 75, 75, 9165, 5190);
-    fraButtons = new QFrame(this);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    place(fraButtons, 5925, 5400, 3240, 390);
-    cmdRun = Controls::button(fraButtons, "cmdRun", QStringLiteral("&Run"),
-                              QStringLiteral(" Use to Preview / Print Report  "), 0, 0);
-    cmdClose = Controls::button(fraButtons, "cmdClose", QStringLiteral("&Close"),
-                                QStringLiteral(" Use to Close this Screen "), 1725, 0);
+    Controls::make<&frmReports::Grid1>(this, {75, 75, 9165, 5190});
+    Controls::make<&frmReports::fraButtons>(this, {5925, 5400, 3240, 390});
+    Controls::make<&frmReports::cmdRun>(this, {0, 0, 1455, 360, fraButtons}, QStringLiteral("&Run"))
+        ->setToolTip(QStringLiteral(" Use to Preview / Print Report  "));
+    Controls::make<&frmReports::cmdClose>(this, {1725, 0, 1455, 360, fraButtons}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
     cr1 = new ReportControl(this);
     Controls::tabChain({cmdRun, cmdClose, Grid1});

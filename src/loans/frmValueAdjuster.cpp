@@ -7,6 +7,7 @@
 #include "platform/fields/FieldRules.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -46,49 +47,45 @@ frmValueAdjuster::frmValueAdjuster() : Form(QString::fromLatin1(kName), Kind::Di
 
 void frmValueAdjuster::buildControls()
 {
-    Frame1 = new QGroupBox(QStringLiteral(" Previous Change "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 300, 150, 4365, 1665);
+    Controls::make<&frmValueAdjuster::Frame1>(this, {300, 150, 4365, 1665}, QStringLiteral(" Previous Change "));
     // Frame coordinates: the captions end at 1410, the values begin at 1725.
     const char *const captions[] = {"Rate", "Direction", "Date Applied"};
     for (int i = 0; i < 3; ++i)
-        Label.append(
-            Controls::arrayLabel(Frame1, i, QString::fromLatin1(captions[i]), 0, 375 + 450 * i, 1410, 255, true));
-    lblLastRate = Controls::valueLabel(Frame1, "lblLastRate", QStringLiteral(" Rate for Last Change "), 1725, 375,
-                                       2500);
-    lblDirection = Controls::valueLabel(
-        Frame1, "lblDirection", QStringLiteral(" Last Change Increase or Decrease Indicator "), 1725, 825, 2500);
-    lblDate = Controls::valueLabel(Frame1, "lblDate", QStringLiteral(" Date of Last Change "), 1725, 1275, 2500);
+        Controls::make<&frmValueAdjuster::Label>(this, i, {0, 375 + 450 * i, 1410, 255, Frame1},
+                                                 QString::fromLatin1(captions[i]))
+            ->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Controls::showsValue(
+        Controls::make<&frmValueAdjuster::lblLastRate, ElidedLabel>(this, {1725, 375, 2500, 195, Frame1}),
+        QStringLiteral(" Rate for Last Change "));
+    Controls::showsValue(
+        Controls::make<&frmValueAdjuster::lblDirection, ElidedLabel>(this, {1725, 825, 2500, 195, Frame1}),
+        QStringLiteral(" Last Change Increase or Decrease Indicator "));
+    Controls::showsValue(Controls::make<&frmValueAdjuster::lblDate, ElidedLabel>(this, {1725, 1275, 2500, 195, Frame1}),
+                         QStringLiteral(" Date of Last Change "));
 
-    Line1 = new QFrame(this);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Controls::make<&frmValueAdjuster::Line1>(this, {375, 1935, 4200, 30});
     Line1->setFrameShape(QFrame::HLine);
-    place(Line1, 375, 1935, 4200, 30);
-    QLabel *rateCaption = Controls::arrayLabel(this, 3, QStringLiteral("New Adjustment Rate"), 750, 2175, 1545, 255,
-                                               true);
+    QLabel *rateCaption = Controls::make<&frmValueAdjuster::Label>(this, 3, {750, 2175, 1545, 255},
+                                                                   QStringLiteral("New Adjustment Rate"));
+    rateCaption->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // A font that draws wider than the design's: the caption grows to the left, still
     // ending before the rate box.
     const int needed = Twips::fromPx(rateCaption->sizeHint().width());
     if (needed > 1545)
         place(rateCaption, 2295 - needed, 2175, needed, 255);
-    Label.append(rateCaption);
 
-    txtNewRate = Controls::textBox(this, "txtNewRate", 0, 2400, 2100, 615, 315,
-                                   QStringLiteral(" Rate for New Change "));
-    optIncrease = new QRadioButton(QStringLiteral("Increase"), this);
-    optIncrease->setObjectName(QStringLiteral("optIncrease"));
+    Controls::takes(Controls::make<&frmValueAdjuster::txtNewRate>(this, {2400, 2100, 615, 315}), 0,
+                    QStringLiteral(" Rate for New Change "));
+    Controls::make<&frmValueAdjuster::optIncrease>(this, {825, 2775, 1215, 240}, QStringLiteral("Increase"));
     optIncrease->setToolTip(QStringLiteral(" Use to Increase (Current Change) "));
     optIncrease->setChecked(true);
-    place(optIncrease, 825, 2775, 1215, 240);
-    optDecrease = new QRadioButton(QStringLiteral("Decrease"), this);
-    optDecrease->setObjectName(QStringLiteral("optDecrease"));
+    Controls::make<&frmValueAdjuster::optDecrease>(this, {825, 3225, 1365, 240}, QStringLiteral("Decrease"));
     optDecrease->setToolTip(QStringLiteral(" Use to Decrease (Current Change) "));
-    place(optDecrease, 825, 3225, 1365, 240);
-    cmdConfirm = Controls::button(this, "cmdConfirm", QStringLiteral("&OK"),
-                                  QStringLiteral(" Use to Apply Current Change "), 3375, 2700);
+    Controls::make<&frmValueAdjuster::cmdConfirm>(this, {3375, 2700, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Apply Current Change "));
     cmdConfirm->setEnabled(false);
-    cmdClose = Controls::button(this, "cmdClose", QStringLiteral("&Close"),
-                                QStringLiteral(" Use to Close this Screen "), 3375, 3225);
+    Controls::make<&frmValueAdjuster::cmdClose>(this, {3375, 3225, 1455, 360}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setCancelButton(cmdClose);
     Controls::tabChain({txtNewRate, cmdConfirm, cmdClose, optIncrease, optDecrease});
 }

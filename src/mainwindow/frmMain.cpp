@@ -14,6 +14,7 @@
 #include "media/frmWave.h"
 #include "platform/db/DateText.h"
 #include "platform/forms/Asked.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -59,8 +60,7 @@ frmMain::frmMain()
     g_main = this;
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral(" SONDRILLA"));
-    m_area = new QMdiArea(this);
-    m_area->setObjectName(QStringLiteral("MDIClient"));
+    m_area = Controls::make<QMdiArea>(this, QStringLiteral("MDIClient"), {});
     m_area->setBackground(palette().brush(QPalette::Dark)); // the application-workspace colour
     m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -115,8 +115,7 @@ QAction *frmMain::addItem(QMenu *menu, const char *name, const QString &caption,
     // A caption of "-" makes the item a separator line: the line alone, without the text
     // that the toolkit would draw on it.
     const bool separator = caption == QLatin1String("-");
-    auto *action = new QAction(separator ? QString() : caption, this);
-    action->setObjectName(QString::fromLatin1(name));
+    auto *action = Controls::make<QAction>(this, QString::fromLatin1(name), {}, separator ? QString() : caption);
     action->setSeparator(separator);
     // A checked item changes its check mark only through its handler: the toolkit's own
     // toggle on a click is undone before the handler runs.
@@ -134,8 +133,7 @@ QAction *frmMain::addItem(QMenu *menu, const char *name, const QString &caption,
 void frmMain::buildMenus()
 {
     for (const MenuTable::Menu &table : MenuTable::kMenus) {
-        auto *m = new QMenu(QString::fromLatin1(table.caption), this);
-        m->setObjectName(QString::fromLatin1(table.name));
+        auto *m = Controls::make<QMenu>(this, QString::fromLatin1(table.name), {}, QString::fromLatin1(table.caption));
         m->menuAction()->setObjectName(m->objectName());
         m_menus.insert(m->objectName(), m);
         m_menusOf.insert(table.items.data(), m);
@@ -218,8 +216,7 @@ void frmMain::buildStatusBar()
                                  "Current Date",
                                  "Current Time"};
     for (int i = 0; i < 6; ++i) {
-        auto *panel = new QLabel(bar);
-        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        auto *panel = Controls::make<QLabel>(bar, QStringLiteral("Panel%1").arg(i + 1), {});
         panel->setToolTip(QString::fromLatin1(tips[i]));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (i == 0) {

@@ -9,13 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-QLabel *addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top, int width, int height)
+QLabel *plainLabel(QLabel *label)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    Form::place(l, left, top, width, height);
-    return l;
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 namespace {
@@ -26,9 +23,9 @@ constexpr double kSmallestReadoutPoints = 6;
 
 } // namespace
 
-QLabel *addReadout(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)
+QLabel *readout(QLabel *l, const char *tip)
 {
-    QLabel *l = addLabel(parent, name, QString(), left, top, width, height);
+    plainLabel(l);
     if (tip)
         l->setToolTip(QString::fromUtf8(tip));
     l->setAutoFillBackground(true);
@@ -61,21 +58,11 @@ void fitReadout(QLabel *readout, const QString &text, int right)
     readout->resize(readout->width(), height);
 }
 
-MMControl *addMediaControl(QWidget *parent, const char *name, const char *tip, int left, int top, int width, int height)
-{
-    auto *control = new MMControl(parent);
-    control->setObjectName(QString::fromLatin1(name));
-    control->setToolTip(QString::fromUtf8(tip));
-    Form::place(control, left, top, width, height);
-    return control;
-}
+Controls::Where lineUnder(int left, int top, int right) { return {left, top - 15, right - left, 30}; }
 
-QFrame *addLine(QWidget *parent, int left, int top, int right)
+QFrame *lineLook(QFrame *line)
 {
-    auto *line = new QFrame(parent);
-    line->setObjectName(QStringLiteral("Line1"));
     line->setFrameShape(QFrame::HLine);
-    Form::place(line, left, top - 15, right - left, 30);
     return line;
 }
 

@@ -29,11 +29,10 @@ frmBMPViewer::frmBMPViewer() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" Graphic Viewer"));
     setFixedClientSizeTwips(3780, 4050);
-    Picture1 = new QLabel(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Controls::make<&frmBMPViewer::Picture1>(this, {50, 0, 3690, 3465});
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(Picture1, 50, 0, 3690, 3465);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 2250, 3600, 1455, 360);
+    Controls::make<&frmBMPViewer::cmdClose>(this, {2250, 3600, 1455, 360}, "&Close")
+        ->setToolTip(" Use to Close this Screen ");
     setTabOrder(cmdClose, Picture1);
     setCancelButton(cmdClose);
     setCloseButton(cmdClose);

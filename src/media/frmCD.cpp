@@ -14,14 +14,14 @@
 frmCD::frmCD() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" CD Player"));
-    MMControl1 = addMediaControl(this, "MMControl1", " CD Player Control ", 225, 300, 6150, 690);
-    Line1 = addLine(this, 225, 1125, 6300);
-    lblTrack = addReadout(this, "lblTrack", " Current Track Selected ", 450, 1425, 1740, 315);
-    lblTracks = addReadout(this, "lblTracks", " Total Number of Tracks on CD ", 2400, 1425, 1740, 315);
-    lblStatus = addReadout(this, "lblStatus", " Current Status of CD ", 4350, 1425, 1740, 315);
-    lblMins = addReadout(this, "lblMins", " Total Minutes for Selected Track ", 450, 2025, 1740, 315);
-    lblSecs = addReadout(this, "lblSecs", " Total Seconds for Selected Track ", 2400, 2025, 1740, 315);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4650, 2000, 1455, 375);
+    Controls::make<&frmCD::MMControl1>(this, {225, 300, 6150, 690})->setToolTip(" CD Player Control ");
+    lineLook(Controls::make<&frmCD::Line1>(this, lineUnder(225, 1125, 6300)));
+    readout(Controls::make<&frmCD::lblTrack>(this, {450, 1425, 1740, 315}), " Current Track Selected ");
+    readout(Controls::make<&frmCD::lblTracks>(this, {2400, 1425, 1740, 315}), " Total Number of Tracks on CD ");
+    readout(Controls::make<&frmCD::lblStatus>(this, {4350, 1425, 1740, 315}), " Current Status of CD ");
+    readout(Controls::make<&frmCD::lblMins>(this, {450, 2025, 1740, 315}), " Total Minutes for Selected Track ");
+    readout(Controls::make<&frmCD::lblSecs>(this, {2400, 2025, 1740, 315}), " Total Seconds for Selected Track ");
+    Controls::make<&frmCD::cmdClose>(this, {4650, 2000, 1455, 375}, "&Close")->setToolTip(" Use to Close this Screen ");
     setCancelButton(cmdClose);
     setCloseButton(cmdClose);
     setWindowMenus(WindowMenus::WhileOpen);

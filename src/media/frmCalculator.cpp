@@ -61,7 +61,7 @@ frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
     p.setColor(QPalette::Window, p.color(QPalette::Inactive, QPalette::Highlight)); // the inactive title bar's colour
     setPalette(p);
 
-    Readout = addLabel(this, "Readout", m_calc.readout(), 150, 75, 2940, 390);
+    plainLabel(Controls::make<&frmCalculator::Readout>(this, {150, 75, 2940, 390}, m_calc.readout()));
     Readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Readout->setFrameShape(QFrame::Box);
     Readout->setAutoFillBackground(true);
@@ -69,8 +69,7 @@ frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
     ControlEvents::of(Readout)->DblClick += [this] { Readout_DblClick(); };
     buildKeys();
 
-    CMDialog1 = new QColorDialog(this);
-    CMDialog1->setObjectName(QStringLiteral("CMDialog1"));
+    Controls::make<&frmCalculator::CMDialog1>(this, {});
     CMDialog1->setOption(QColorDialog::DontUseNativeDialog);
     // It starts from the readout's own colour, so that a first cancel changes nothing.
     CMDialog1->setCurrentColor(Readout->palette().color(QPalette::Window));
@@ -80,31 +79,28 @@ frmCalculator::frmCalculator() : Form(QString::fromLatin1(kName))
 void frmCalculator::buildKeys()
 {
     const QFont systemBold = keyFont(font().family().toLatin1().constData(), 9.75, true);
-    auto key = [&](const QString &name, const QString &caption, int left, int top, int height) {
-        QPushButton *b = Controls::button(this, name.toLatin1().constData(), caption.toUtf8().constData(), nullptr,
-                                          left, top, 480, height);
+    auto key = [&](QPushButton *b) {
         b->setFont(systemBold);
         return b;
     };
     Number.resize(10);
     for (const KeyPlace &k : kNumbers) {
-        QPushButton *b = key(QStringLiteral("Number_%1").arg(k.index), QString::number(k.index), k.left, k.top, 480);
-        Number[k.index] = b;
+        QPushButton *b = key(
+            Controls::make<&frmCalculator::Number>(this, k.index, {k.left, k.top, 480, 480}, QString::number(k.index)));
         connect(b, &QPushButton::clicked, this, [this, i = k.index] { Number_Click(i); });
     }
     for (int i = 0; i < 5; ++i) {
         const OperatorKey &k = kOperators[i];
-        QPushButton *b = key(QStringLiteral("Operator_%1").arg(i), QString::fromLatin1(k.caption), k.left, k.top,
-                             k.height);
+        QPushButton *b = key(Controls::make<&frmCalculator::Operator>(this, i, {k.left, k.top, 480, k.height},
+                                                                      QString::fromLatin1(k.caption)));
         if (k.family)
             b->setFont(keyFont(k.family, k.points, k.bold));
-        Operator << b;
         connect(b, &QPushButton::clicked, this, [this, i] { Operator_Click(i); });
     }
-    Cancel = key(QStringLiteral("Cancel"), QStringLiteral("C"), 2040, 600, 480);
-    CancelEntry = key(QStringLiteral("CancelEntry"), QStringLiteral("CE"), 2640, 600, 480);
-    Decimal = key(QStringLiteral("Decimal"), QStringLiteral("."), 756, 2400, 480);
-    Percent = key(QStringLiteral("Percent"), QStringLiteral("%"), 2640, 2400, 480);
+    key(Controls::make<&frmCalculator::Cancel>(this, {2040, 600, 480, 480}, QStringLiteral("C")));
+    key(Controls::make<&frmCalculator::CancelEntry>(this, {2640, 600, 480, 480}, QStringLiteral("CE")));
+    key(Controls::make<&frmCalculator::Decimal>(this, {756, 2400, 480, 480}, QStringLiteral(".")));
+    key(Controls::make<&frmCalculator::Percent>(this, {2640, 2400, 480, 480}, QStringLiteral("%")));
     connect(Cancel, &QPushButton::clicked, this, &frmCalculator::Cancel_Click);
     connect(CancelEntry, &QPushButton::clicked, this, &frmCalculator::CancelEntry_Click);
     connect(Decimal, &QPushButton::clicked, this, &frmCalculator::Decimal_Click);

@@ -38,30 +38,29 @@ frmMultimedia::frmMultimedia() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Sound Sample"));
     setMinButton(false); // a fixed dialog border
-    Label1 = addLabel(this, "Label1", QStringLiteral("Path"), 375, 600, 330, 195);
-    lblItem = addLabel(this, "lblItem", QStringLiteral("Track"), 375, 225, 420, 195);
-    lblItemName = addLabel(this, "lblItemName", QString(), 1050, 225, 45, 195);
+    plainLabel(Controls::make<&frmMultimedia::Label1>(this, {375, 600, 330, 195}, QStringLiteral("Path")));
+    plainLabel(Controls::make<&frmMultimedia::lblItem>(this, {375, 225, 420, 195}, QStringLiteral("Track")));
+    plainLabel(Controls::make<&frmMultimedia::lblItemName>(this, {1050, 225, 45, 195}, QString()));
     lblItemName->setToolTip(QStringLiteral(" Multimedia File associated with this Record "));
     useHighlight(lblItemName);
-    lblPath = new PathLabel(this);
-    lblPath->setObjectName(QStringLiteral("lblPath"));
-    place(lblPath, 1050, 600, 5295, 195);
+    Controls::make<&frmMultimedia::lblPath, PathLabel>(this, {1050, 600, 5295, 195});
     lblPath->setToolTip(QStringLiteral(" Path of Multimedia File "));
     useHighlight(lblPath);
     // A whole line of the system's font, so that underscores and descenders of a path show.
     lblPath->resize(lblPath->width(), qMax(lblPath->height(), lblPath->fontMetrics().height()));
-    lblID = addLabel(this, "lblID", QString(), 150, 225, 45, 195);
+    plainLabel(Controls::make<&frmMultimedia::lblID>(this, {150, 225, 45, 195}, QString()));
     lblID->hide();
     for (QLabel *l : {Label1, lblItem, lblItemName})
         l->adjustSize();
 
-    cmdAdd = Controls::button(this, "cmdAdd", "&Add...", " Use to Assocaite Multimedia File with Record ", 225, 1050,
-                              1455, 360);
-    cmdDelete = Controls::button(this, "cmdDelete", "&Delete", " Use to Break Multimedia File Association ", 1800, 1050,
-                                 1455, 360);
-    cmdPlay = Controls::button(this, "cmdPlay", "&Play...", " Use to Play or View Multimedia File ", 3375, 1050, 1455,
-                               360);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4950, 1050, 1455, 360);
+    Controls::make<&frmMultimedia::cmdAdd>(this, {225, 1050, 1455, 360}, "&Add...")
+        ->setToolTip(" Use to Assocaite Multimedia File with Record ");
+    Controls::make<&frmMultimedia::cmdDelete>(this, {1800, 1050, 1455, 360}, "&Delete")
+        ->setToolTip(" Use to Break Multimedia File Association ");
+    Controls::make<&frmMultimedia::cmdPlay>(this, {3375, 1050, 1455, 360}, "&Play...")
+        ->setToolTip(" Use to Play or View Multimedia File ");
+    Controls::make<&frmMultimedia::cmdClose>(this, {4950, 1050, 1455, 360}, "&Close")
+        ->setToolTip(" Use to Close this Screen ");
     setTabOrder(cmdAdd, cmdDelete);
     setTabOrder(cmdDelete, cmdPlay);
     setTabOrder(cmdPlay, cmdClose);

@@ -23,20 +23,19 @@ frmVPlayer::frmVPlayer(KeptVideo video) : Form(QString::fromLatin1(kName)), m_vi
     p.setColor(QPalette::Window, p.color(QPalette::Disabled, QPalette::WindowText)); // the grey-text colour
     setPalette(p);
 
-    picAVI = new QFrame(this);
-    picAVI->setObjectName(QStringLiteral("picAVI"));
+    Controls::make<&frmVPlayer::picAVI>(this, {720, 240, 4815, 3540});
     picAVI->setToolTip(QStringLiteral(" Click to Play Video Full-Screen "));
     picAVI->setFrameShape(QFrame::Panel);
     picAVI->setFrameShadow(QFrame::Sunken);
     picAVI->setAutoFillBackground(true);
     picAVI->installEventFilter(this);
-    place(picAVI, 720, 240, 4815, 3540);
-    cmdFile = Controls::button(this, "cmdFile", "&Open File...", " Use to Open a new Video File  ", 2400, 3960, 1455,
-                               375);
-    cmdFullScreen = Controls::button(this, "cmdFullScreen", "&Full Screen", " Use to View Video Full Screen ", 4080,
-                                     3960, 1455, 375);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4080, 4440, 1455, 375);
-    cmdPlay = Controls::button(this, "cmdPlay", "&Play >>", nullptr, 720, 4440, 3135, 375);
+    Controls::make<&frmVPlayer::cmdFile>(this, {2400, 3960, 1455, 375}, "&Open File...")
+        ->setToolTip(" Use to Open a new Video File  ");
+    Controls::make<&frmVPlayer::cmdFullScreen>(this, {4080, 3960, 1455, 375}, "&Full Screen")
+        ->setToolTip(" Use to View Video Full Screen ");
+    Controls::make<&frmVPlayer::cmdClose>(this, {4080, 4440, 1455, 375}, "&Close")
+        ->setToolTip(" Use to Close this Screen ");
+    Controls::make<&frmVPlayer::cmdPlay>(this, {720, 4440, 3135, 375}, "&Play >>");
     setTabOrder(picAVI, cmdFile);
     setTabOrder(cmdFile, cmdFullScreen);
     setTabOrder(cmdFullScreen, cmdClose);

@@ -33,38 +33,32 @@ void setReadout(QLabel *readout, const QLabel *box, const QString &text)
 frmWave::frmWave() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Wave Player"));
-    mciWave = addMediaControl(this, "mciWave", " Wave Player Control ", 150, 150, 5505, 690);
-    Line1 = addLine(this, 150, 975, 5625);
+    Controls::make<&frmWave::mciWave>(this, {150, 150, 5505, 690})->setToolTip(" Wave Player Control ");
+    lineLook(Controls::make<&frmWave::Line1>(this, lineUnder(150, 975, 5625)));
 
-    Frame2 = new QGroupBox(QStringLiteral(" Duration "), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    place(Frame2, 150, 1125, 5490, 1215);
-    hsbWave = new QProgressBar(Frame2);
-    hsbWave->setObjectName(QStringLiteral("hsbWave"));
+    Controls::make<&frmWave::Frame2>(this, {150, 1125, 5490, 1215}, QStringLiteral(" Duration "));
+    Controls::make<&frmWave::hsbWave>(this, {225, 300, 5115, 315, Frame2});
     hsbWave->setRange(0, 100);
     hsbWave->setValue(0);
     hsbWave->setTextVisible(false);
-    place(hsbWave, 225, 300, 5115, 315);
     // Each read-out lies over its box, which carries the box's tooltip.
-    Label2 = addReadout(Frame2, "Label2", " Minutes for Selected Track ", 225, 750, 1665, 325);
-    Label1 = addReadout(Frame2, "Label1", " Seconds for Selected Track ", 1950, 750, 1665, 325);
-    Label3 = addReadout(Frame2, "Label3", "  Total Seconds for Selected Track ", 3675, 750, 1650, 325);
+    readout(Controls::make<&frmWave::Label2>(this, {225, 750, 1665, 325, Frame2}), " Minutes for Selected Track ");
+    readout(Controls::make<&frmWave::Label1>(this, {1950, 750, 1665, 325, Frame2}), " Seconds for Selected Track ");
+    readout(Controls::make<&frmWave::Label3>(this, {3675, 750, 1650, 325, Frame2}),
+            "  Total Seconds for Selected Track ");
     // The read-outs size themselves to their text, from their own corner inside the box.
-    lblMins = addReadout(Frame2, "lblMins", " Total Minutes for Selected Track ", 1095, 790, 0, 0);
-    lblSecs = addReadout(Frame2, "lblSecs", " Total Seconds for Selected Track ", 2805, 790, 0, 0);
-    lblMilliSec = addReadout(Frame2, "lblMilliSec", nullptr, 4485, 790, 0, 0);
+    readout(Controls::make<&frmWave::lblMins>(this, {1095, 790, 0, 0, Frame2}), " Total Minutes for Selected Track ");
+    readout(Controls::make<&frmWave::lblSecs>(this, {2805, 790, 0, 0, Frame2}), " Total Seconds for Selected Track ");
+    readout(Controls::make<&frmWave::lblMilliSec>(this, {4485, 790, 0, 0, Frame2}), nullptr);
 
-    Frame1 = new QGroupBox(QStringLiteral(" Volume "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 150, 2400, 5490, 1140);
-    VolumeControl1 = new VolumeControl(Frame1);
-    VolumeControl1->setObjectName(QStringLiteral("VolumeControl1"));
+    Controls::make<&frmWave::Frame1>(this, {150, 2400, 5490, 1140}, QStringLiteral(" Volume "));
+    Controls::make<&frmWave::VolumeControl1>(this, {150, 375, 5265, 465, Frame1});
     VolumeControl1->setToolTip(QStringLiteral(" Slide to Right to Increase Volume "));
-    place(VolumeControl1, 150, 375, 5265, 465);
 
-    cmdGetWave = Controls::button(this, "cmdGetWave", "&Get Wav...", " Use to Select .wav File ", 2550, 3675, 1455,
-                                  360);
-    cmdClose = Controls::button(this, "cmdClose", "&Close", " Use to Close this Screen ", 4200, 3675, 1455, 360);
+    Controls::make<&frmWave::cmdGetWave>(this, {2550, 3675, 1455, 360}, "&Get Wav...")
+        ->setToolTip(" Use to Select .wav File ");
+    Controls::make<&frmWave::cmdClose>(this, {4200, 3675, 1455, 360}, "&Close")
+        ->setToolTip(" Use to Close this Screen ");
     setCancelButton(cmdClose);
 
     connect(cmdGetWave, &QPushButton::clicked, this, &frmWave::cmdGetWave_Click);

@@ -1,10 +1,10 @@
 #include "frmNewQuiz.h"
 
-#include "QuizControls.h"
 #include "QuizFiles.h"
 #include "platform/fields/ControlEvents.h"
 #include "platform/filelists/FileLists.h"
 #include "platform/forms/Busy.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -26,20 +26,20 @@ frmNewQuiz::frmNewQuiz() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" New Quiz"));
     setFixedClientSizeTwips(3405, 1440);
-    Label1 = new QLabel(QStringLiteral("Enter New Quiz Name..."), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Controls::make<&frmNewQuiz::Label1>(this, {}, QStringLiteral("Enter New Quiz Name..."));
     Label1->move(Twips::toPx(240), Twips::toPx(120));
     Label1->adjustSize();
-    txtDBName = new QLineEdit(this);
-    txtDBName->setObjectName(QStringLiteral("txtDBName"));
+    Controls::make<&frmNewQuiz::txtDBName>(this, {});
     txtDBName->setMaxLength(8);
     // Pasted text is held to the same characters the keyboard may type.
     txtDBName->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[a-z0-9]{0,8}")), txtDBName));
     place(txtDBName, 150, 450, 3105, 315);
-    cmdCreate = quizButton(this, "cmdCreate", QStringLiteral("C&reate"), 120, 960, " Use to Create a New Quiz ");
+    Controls::make<&frmNewQuiz::cmdCreate>(this, {120, 960, 1455, 360}, QStringLiteral("C&reate"))
+        ->setToolTip(" Use to Create a New Quiz ");
     cmdCreate->setEnabled(false);
-    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Cancel"), 1800, 960, " Use to Close this Screen  ");
+    Controls::make<&frmNewQuiz::cmdClose>(this, {1800, 960, 1455, 360}, QStringLiteral("&Cancel"))
+        ->setToolTip(" Use to Close this Screen  ");
     setCancelButton(cmdClose);
 
     ControlEvents *name = ControlEvents::of(txtDBName);

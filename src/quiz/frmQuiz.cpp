@@ -1,11 +1,11 @@
 #include "frmQuiz.h"
 
-#include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "frmScoreboard.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -35,11 +35,8 @@ void setPointSize(QWidget *w, double points, bool bold = false)
     w->setFont(f);
 }
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignment align)
+QLabel *aligned(QLabel *l, Qt::Alignment align)
 {
-    auto *l = new QLabel(text, parent);
-    if (name)
-        l->setObjectName(QString::fromLatin1(name));
     l->setAlignment(align | Qt::AlignVCenter);
     return l;
 }
@@ -51,8 +48,7 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
     // The outer size 9210 by 5685 twips less the fixed single border and caption.
     setFixedClientSizeTwips(9120, 5280);
     buildControls();
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Controls::make<&frmQuiz::Timer1>(this, {});
     Timer1->setInterval(200);
     connect(Timer1, &QTimer::timeout, this, &frmQuiz::Timer1_Timer);
     // No table of the quiz is shown while no game runs: only another file in its place.
@@ -61,9 +57,9 @@ frmQuiz::frmQuiz() : Form(QString::fromLatin1(kName))
 
 frmQuiz::~frmQuiz() = default;
 
-QLabel *frmQuiz::addValueBox(const char *name, int top, const char *tip, bool red)
+void frmQuiz::valueBox(QLabel *box, const char *tip, bool red)
 {
-    QLabel *box = label(this, name, QString(), Qt::AlignRight);
+    aligned(box, Qt::AlignRight);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     box->setToolTip(QString::fromLatin1(tip));
     setPointSize(box, 12, true);
@@ -72,30 +68,23 @@ QLabel *frmQuiz::addValueBox(const char *name, int top, const char *tip, bool re
         p.setColor(QPalette::WindowText, Qt::red);
         box->setPalette(p);
     }
-    place(box, 4350, top, 990, 360);
-    return box;
 }
 
 void frmQuiz::buildControls()
 {
-    lblQNumber = label(this, "lblQNumber", QString(), Qt::AlignLeft);
+    aligned(Controls::make<&frmQuiz::lblQNumber>(this, {}), Qt::AlignLeft);
     lblQNumber->setToolTip(QStringLiteral(" Total Questions for Current Game "));
     place(lblQNumber, 150, 150, 2000, 240);
     lblQNumber->hide();
 
-    optPractice = new QRadioButton(QStringLiteral("Practice"), this);
-    optPractice->setObjectName(QStringLiteral("optPractice"));
+    Controls::make<&frmQuiz::optPractice>(this, {2550, 150, 1140, 240}, QStringLiteral("Practice"));
     optPractice->setToolTip(QStringLiteral(" 10 Questions, Results not Recorded "));
-    place(optPractice, 2550, 150, 1140, 240);
     optPractice->setChecked(true);
-    optGame = new QRadioButton(QStringLiteral("Official"), this);
-    optGame->setObjectName(QStringLiteral("optGame"));
+    Controls::make<&frmQuiz::optGame>(this, {4125, 150, 1140, 240}, QStringLiteral("Official"));
     optGame->setToolTip(QStringLiteral(" 20 Questions, Results may be Recorded "));
-    place(optGame, 4125, 150, 1140, 240);
 
     // The program fills the question box; the player only clicks it to start a game.
-    txtQuestion = new QPlainTextEdit(kQuizInvitation, this);
-    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    Controls::make<&frmQuiz::txtQuestion>(this, {}, kQuizInvitation);
     txtQuestion->setReadOnly(true);
     txtQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtQuestion->setToolTip(QStringLiteral(" Click to Start a New Game "));
@@ -109,8 +98,7 @@ void frmQuiz::buildControls()
 
 void frmQuiz::buildResultArea()
 {
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Controls::make<&frmQuiz::Grid1>(this, {});
     Grid1->setFixedRows(0);
     Grid1->setRows(10);
     Grid1->setCols(4);
@@ -122,41 +110,37 @@ void frmQuiz::buildResultArea()
         Grid1->setRowHeightTwips(row, 246);
     place(Grid1, 150, 2175, 2340, 2490);
 
-    fraMedals = new QGroupBox(this);
-    fraMedals->setObjectName(QStringLiteral("fraMedals"));
+    Controls::make<&frmQuiz::fraMedals>(this, {});
     setPointSize(fraMedals, 9.75);
     place(fraMedals, 2700, 2550, 1440, 2115);
     fraMedals->hide();
-    lblMedal = label(fraMedals, "lblMedal", QString(), Qt::AlignHCenter);
+    aligned(Controls::make<&frmQuiz::lblMedal>(this, {.on = fraMedals}), Qt::AlignHCenter);
     place(lblMedal, 75, 225, 1305, 195);
-    imgMedals = label(fraMedals, "imgMedals", QString(), Qt::AlignHCenter);
+    aligned(Controls::make<&frmQuiz::imgMedals>(this, {.on = fraMedals}), Qt::AlignHCenter);
     imgMedals->setToolTip(QStringLiteral(" Current Potential Medal "));
     place(imgMedals, 375, 525, 690, 990);
-    lblMedalType = label(fraMedals, "lblMedalType", QString(), Qt::AlignHCenter);
+    aligned(Controls::make<&frmQuiz::lblMedalType>(this, {.on = fraMedals}), Qt::AlignHCenter);
     place(lblMedalType, 60, 1650, 1335, 195);
 
     // Both captions end at the right edge of the boxes below them, however wide the font.
     for (const auto &[caption, left, top] :
          {std::tuple{"Question's Current Value:", 3525, 2175}, std::tuple{"Score:", 4845, 2925}}) {
-        QLabel *l = label(this, nullptr, QString::fromLatin1(caption), Qt::AlignRight);
-        l->setObjectName(QStringLiteral("Label_%1").arg(Label.size()));
+        QLabel *l = aligned(Controls::make<&frmQuiz::Label>(this, int(Label.size()), {}, QString::fromLatin1(caption)),
+                            Qt::AlignRight);
         const int right = Twips::toPx(5340);
         const int width = qMax(right - Twips::toPx(left), l->sizeHint().width());
         l->setGeometry(right - width, Twips::toPx(top), width, Twips::toPx(240));
-        Label.append(l);
     }
-    lblQValue = addValueBox("lblQValue", 2475, " Current Value for Current Question ", true);
-    lblScore = addValueBox("lblScore", 3225, " Current Score for this Game ", false);
+    valueBox(Controls::make<&frmQuiz::lblQValue>(this, {4350, 2475, 990, 360}), " Current Value for Current Question ",
+             true);
+    valueBox(Controls::make<&frmQuiz::lblScore>(this, {4350, 3225, 990, 360}), " Current Score for this Game ", false);
 }
 
 void frmQuiz::buildAnswers()
 {
-    Frame1 = new QGroupBox(QStringLiteral(" Answers "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 5475, 150, 3465, 4065);
+    Controls::make<&frmQuiz::Frame1>(this, {5475, 150, 3465, 4065}, QStringLiteral(" Answers "));
     for (int i = 0; i < 4; ++i) {
-        QLabel *answer = label(Frame1, nullptr, QString(), Qt::AlignLeft);
-        answer->setObjectName(QStringLiteral("lblAnswer_%1").arg(i));
+        QLabel *answer = aligned(Controls::make<&frmQuiz::lblAnswer>(this, i, {.on = Frame1}), Qt::AlignLeft);
         answer->setFrameShape(QFrame::Box);
         answer->setWordWrap(true);
         answer->setTextFormat(Qt::PlainText);
@@ -165,16 +149,18 @@ void frmQuiz::buildAnswers()
         setPointSize(answer, 9.75);
         place(answer, 150, 375 + 900 * i, 3165, 765);
         answer->installEventFilter(this);
-        lblAnswer.append(answer);
     }
 
-    cmdScoreBoard = quizButton(this, "cmdScoreBoard", QStringLiteral("Score&board..."), 5880, 4320, nullptr);
-    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 7500, 4320,
-                         " Use to Open an Existing Quiz ");
-    cmdStart = quizButton(this, "cmdStart", QStringLiteral("&Start"), 4200, 4815, " Use to Start a New Game ");
-    cmdQuit = quizButton(this, "cmdQuit", QStringLiteral("&Quit"), 5850, 4815, " Use to End Current Game ");
+    Controls::make<&frmQuiz::cmdScoreBoard>(this, {5880, 4320, 1455, 360}, QStringLiteral("Score&board..."));
+    Controls::make<&frmQuiz::cmdOpen>(this, {7500, 4320, 1455, 360}, QStringLiteral("&Open Quiz..."))
+        ->setToolTip(" Use to Open an Existing Quiz ");
+    Controls::make<&frmQuiz::cmdStart>(this, {4200, 4815, 1455, 360}, QStringLiteral("&Start"))
+        ->setToolTip(" Use to Start a New Game ");
+    Controls::make<&frmQuiz::cmdQuit>(this, {5850, 4815, 1455, 360}, QStringLiteral("&Quit"))
+        ->setToolTip(" Use to End Current Game ");
     cmdQuit->setEnabled(false);
-    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 7500, 4815, " Use to Close this Screen ");
+    Controls::make<&frmQuiz::cmdClose>(this, {7500, 4815, 1455, 360}, QStringLiteral("&Close"))
+        ->setToolTip(" Use to Close this Screen ");
     setCancelButton(cmdClose);
 
     connect(cmdStart, &QPushButton::clicked, this, &frmQuiz::StartGame);

@@ -80,7 +80,7 @@ private:
     void buildControls();
     void buildResultArea();
     void buildAnswers();
-    QLabel *addValueBox(const char *name, int top, const char *tip, bool red);
+    void valueBox(QLabel *box, const char *tip, bool red);
     void StartGame();
     void lblAnswer_Click(int index);
     void txtQuestion_Click();

@@ -8,6 +8,7 @@
 #include "platform/fields/EntryFields.h"
 #include "platform/filelists/PickFile.h"
 #include "platform/forms/Asked.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/MessageService.h"
@@ -164,30 +165,23 @@ void frmQuizMaker::buildControls()
 
     // The question, a text of several lines, is the window's own box among the fields. A
     // stored one takes no keys and no pasted text while browsing.
-    txtQuestion = new QPlainTextEdit(this);
-    txtQuestion->setObjectName(QStringLiteral("txtQuestion"));
+    Controls::make<&frmQuizMaker::txtQuestion>(this, {150, 675, 4290, 2565});
     txtQuestion->setToolTip(QStringLiteral(" Currently Displayed Question "));
     txtQuestion->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtQuestion->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    place(txtQuestion, 150, 675, 4290, 2565);
     EntryFields::viewOnlyWhileBrowsing(
         txtQuestion, [this] { return isAdding(); }, [this] { return browseFocus(); });
 
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    Controls::make<&frmQuizMaker::lblTotal>(this, {225, 0, 2700, 195});
     lblTotal->setToolTip(QStringLiteral(" Total Number of Questions for this Quiz "));
-    place(lblTotal, 225, 0, 2700, 195); // under the answers
 
     const QPixmap star = QuizPictures::star();
     for (int i = 0; i < 4; ++i) {
-        auto *img = new QLabel(this);
-        img->setObjectName(QStringLiteral("imgStar_%1").arg(i));
+        QLabel *img = Controls::make<&frmQuizMaker::imgStar>(this, i, {4650, 0, 360, 360}); // beside its answer
         img->setPixmap(star);
         img->setAlignment(Qt::AlignCenter);
         img->setToolTip(QStringLiteral(" Correct Answer appears to Left "));
-        place(img, 4650, 0, 360, 360); // beside its answer
         img->hide();
-        imgStar.append(img);
     }
 }
 

@@ -1,11 +1,11 @@
 #include "frmScoreboard.h"
 
-#include "QuizControls.h"
 #include "QuizFiles.h"
 #include "QuizPictures.h"
 #include "QuizRules.h"
 #include "platform/db/DateText.h"
 #include "platform/filelists/PickFile.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/ElidedLabel.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Twips.h"
@@ -21,10 +21,8 @@ namespace {
 
 constexpr int kPlaces = 10;
 
-QLabel *styled(QLabel *l, const QString &name, double points, bool bold)
+QLabel *styled(QLabel *l, double points, bool bold)
 {
-    if (!name.isEmpty())
-        l->setObjectName(name);
     QFont f = l->font();
     if (points > 0)
         f.setPointSizeF(points);
@@ -33,9 +31,9 @@ QLabel *styled(QLabel *l, const QString &name, double points, bool bold)
     return l;
 }
 
-QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, double points, bool bold)
+QLabel *textLabel(QWidget *parent, const QString &text, double points, bool bold)
 {
-    return styled(new QLabel(text, parent), name, points, bold);
+    return styled(new QLabel(text, parent), points, bold);
 }
 
 // An award as the board shows it: "none" as a dash.
@@ -54,20 +52,17 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
 {
     // A name as long as a player typed it is cut at its end with "…", so that its start,
     // the part a reader knows it by, stays in view in whichever direction it reads.
-    auto make = [&](QList<QLabel *> &array, const char *name, int left, int width, Qt::Alignment align) {
-        QLabel *l = styled(&array == &lblName ? new ElidedLabel(this) : new QLabel(this),
-                           QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index), points, false);
+    auto look = [&](QLabel *l, Qt::Alignment align) {
+        styled(l, points, false);
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255)); // &H00FF0000
         l->setPalette(p);
         l->setAlignment(align | Qt::AlignVCenter);
         l->setTextFormat(Qt::PlainText); // a name is shown as typed, never as markup
-        place(l, left, top, width, height);
-        array.append(l);
     };
-    make(lblName, "lblName", 840, 3150, Qt::AlignLeft);
-    make(lblScore, "lblScore", scoreLeft, 600, Qt::AlignRight);
-    make(lblCorrect, "lblCorrect", correctLeft, 300, Qt::AlignRight);
+    look(Controls::make<&frmScoreboard::lblName, ElidedLabel>(this, index, {840, top, 3150, height}), Qt::AlignLeft);
+    look(Controls::make<&frmScoreboard::lblScore>(this, index, {scoreLeft, top, 600, height}), Qt::AlignRight);
+    look(Controls::make<&frmScoreboard::lblCorrect>(this, index, {correctLeft, top, 300, height}), Qt::AlignRight);
     // The numbers end where their places end; with a wide system font the highest score
     // and count a game can give would not fit, so those places grow to the left. The score
     // keeps a figure's width clear of the count beside it, as the date does on its right,
@@ -83,7 +78,7 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
     fitLeftwards(count, "20", count->geometry().right());
     const int gap = count->fontMetrics().horizontalAdvance(u'0');
     fitLeftwards(lblScore.last(), "20000", qMin(lblScore.last()->geometry().right(), count->x() - 1 - gap));
-    make(lblDate, "lblDate", 5760, 1400, Qt::AlignLeft);
+    look(Controls::make<&frmScoreboard::lblDate>(this, index, {5760, top, 1400, height}), Qt::AlignLeft);
     QLabel *date = lblDate.last();
     date->setIndent(qMax(6, count->geometry().right() + 1 + gap - date->x()));
     // Wide enough for any date the board shows in its font.
@@ -92,7 +87,7 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
         date->resize(qMax(date->width(), date->sizeHint().width()), date->height());
     }
     date->clear();
-    make(lblAward, "lblAward", awardLeft, 800, Qt::AlignLeft);
+    look(Controls::make<&frmScoreboard::lblAward>(this, index, {awardLeft, top, 800, height}), Qt::AlignLeft);
     // Wide enough for every award a game gives, in the board's font, out to the board's
     // edge; where that is not room enough, it grows to the left.
     QLabel *award = lblAward.last();
@@ -109,7 +104,7 @@ void frmScoreboard::addRow(int index, int top, int height, double points, int sc
 
 void frmScoreboard::buildControls()
 {
-    QLabel *title = textLabel(this, QString(), QStringLiteral("All-Time Top 10"), 24, true);
+    QLabel *title = textLabel(this, QStringLiteral("All-Time Top 10"), 24, true);
     title->move(Twips::toPx(360), Twips::toPx(240));
     title->adjustSize();
     const struct
@@ -118,18 +113,17 @@ void frmScoreboard::buildControls()
         int left, top;
     } headings[] = {{"Score", 4080, 960}, {"Correct", 5040, 960}, {"Date", 5880, 960}, {"Awarded", 7440, 240}};
     for (const auto &h : headings) {
-        QLabel *l = textLabel(this, QString(), QString::fromLatin1(h.text), 0, false);
+        QLabel *l = textLabel(this, QString::fromLatin1(h.text), 0, false);
         l->move(Twips::toPx(h.left), Twips::toPx(h.top));
         l->adjustSize();
     }
-    imgMedal = textLabel(this, QStringLiteral("imgMedal"), QString(), 0, false);
-    imgMedal->setAlignment(Qt::AlignCenter);
-    place(imgMedal, 7440, 600, 720, 960);
+    styled(Controls::make<&frmScoreboard::imgMedal>(this, {7440, 600, 720, 960}), 0, false)
+        ->setAlignment(Qt::AlignCenter);
 
     for (int k = 0; k < kPlaces; ++k) {
         const bool leader = k == 0;
         const int top = leader ? 1200 : 1800 + 360 * (k - 1);
-        QLabel *number = textLabel(this, QString(), QString::number(k + 1), leader ? 13.5 : 12, true);
+        QLabel *number = textLabel(this, QString::number(k + 1), leader ? 13.5 : 12, true);
         const int numberLeft = k == 9 ? 465 : (k == 4 || k == 8) ? 600 : 615;
         number->move(Twips::toPx(numberLeft), Twips::toPx(top));
         number->adjustSize();
@@ -147,17 +141,14 @@ void frmScoreboard::buildControls()
     lblAward[0]->hide();
 
     for (int i = 0; i < 9; ++i) {
-        auto *rule = new QFrame(this);
-        rule->setObjectName(QStringLiteral("Line_%1").arg(i));
-        rule->setFrameShape(QFrame::HLine);
         const int y = i == 0 ? 1680 : 2120 + 360 * (i - 1);
-        place(rule, 600, y, 8040 - 600, 15);
-        Line.append(rule);
+        Controls::make<&frmScoreboard::Line>(this, i, {600, y, 8040 - 600, 15})->setFrameShape(QFrame::HLine);
     }
 
-    cmdOpen = quizButton(this, "cmdOpen", QStringLiteral("&Open Quiz..."), 5175, 5280,
-                         " Use to Open an Existing Quiz ");
-    cmdClose = quizButton(this, "cmdClose", QStringLiteral("&Close"), 6885, 5280, " Use to Close this Screen ");
+    Controls::make<&frmScoreboard::cmdOpen>(this, {5175, 5280, 1455, 360}, QStringLiteral("&Open Quiz..."))
+        ->setToolTip(" Use to Open an Existing Quiz ");
+    Controls::make<&frmScoreboard::cmdClose>(this, {6885, 5280, 1455, 360}, QStringLiteral("&Close"))
+        ->setToolTip(" Use to Close this Screen ");
     setCancelButton(cmdClose);
     connect(cmdOpen, &QPushButton::clicked, this, &frmScoreboard::cmdOpen_Click);
     setCloseButton(cmdClose);

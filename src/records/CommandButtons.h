@@ -38,11 +38,13 @@ struct Moves
     int size = 0;
 };
 
-template<class Window, std::size_t N> void make(Window *window, QWidget *panel, const Button<Window> (&buttons)[N])
+template<class Window, std::size_t N>
+void make(Window *window, QWidget *panel, const Button<Window> (&buttons)[N], int height = 360)
 {
     for (const Button<Window> &b : buttons)
-        window->*b.member = Controls::button(panel, b.name, QString::fromUtf8(b.caption), QString::fromUtf8(b.tip),
-                                             b.left, b.top, b.width);
+        (window->*b.member = Controls::make<QPushButton>(panel, b.name, {b.left, b.top, b.width, height},
+                                                         QString::fromUtf8(b.caption)))
+            ->setToolTip(QString::fromUtf8(b.tip));
 }
 
 template<class Window, std::size_t N> void make(Window *window, const Button<Window> (&buttons)[N], Moves moves = {})
@@ -50,11 +52,20 @@ template<class Window, std::size_t N> void make(Window *window, const Button<Win
     make(window, window, buttons);
     if constexpr (requires { window->cmdFirst = window->cmdPrevious = window->cmdNext = window->cmdLast; }) {
         if (moves.size > 0) {
-            const Controls::RecordMoves made = Controls::recordMoveButtons(window, moves.left, moves.top, moves.size);
-            window->cmdFirst = made.first;
-            window->cmdPrevious = made.previous;
-            window->cmdNext = made.next;
-            window->cmdLast = made.last;
+            // Square, 525 twips apart, their arrows in 9.75 points.
+            using B = Button<Window>;
+            const int l = moves.left, t = moves.top, size = moves.size;
+            const B arrows[] = {
+                B::template of<&Window::cmdFirst>("<<", " Display First Record ", l, t, size),
+                B::template of<&Window::cmdPrevious>("<", " Display Previous Record ", l + 525, t, size),
+                B::template of<&Window::cmdNext>(">", " Display Next Record ", l + 1050, t, size),
+                B::template of<&Window::cmdLast>(">>", " Display Last Record ", l + 1575, t, size)};
+            make(window, window, arrows, size);
+            for (const B &arrow : arrows) {
+                QFont font = (window->*arrow.member)->font();
+                font.setPointSizeF(9.75);
+                (window->*arrow.member)->setFont(font);
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/CaptionFit.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
 #include "platform/forms/WindowPlacement.h"
@@ -47,28 +48,30 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     setCaption(face.caption);
     setHelpContextID(face.helpContextId);
     for (const Caption &c : face.labels) {
-        QLabel *l = Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(c.text), c.place.left,
-                                         c.place.top, c.place.width, c.place.height, true);
+        QLabel *l = Controls::make<&MusiciansWindow::Label>(this, int(Label.size()),
+                                                            {c.place.left, c.place.top, c.place.width, c.place.height},
+                                                            QString::fromLatin1(c.text));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         FitCaption(l);
-        Label.append(l);
     }
-    lblAlbum = Controls::valueLabel(this, "lblAlbum", QStringLiteral(" Currently Displayed Album "), 1650, 225,
-                                    face.headingWidth);
-    lblArtist = Controls::valueLabel(this, "lblArtist", QStringLiteral(" Artist for Currently Displayed Album "), 1650,
-                                     600, face.headingWidth);
-    lblID = Controls::valueLabel(this, "lblID", QString(), 5250, 450, face.idWidth);
+    Controls::showsValue(
+        Controls::make<&MusiciansWindow::lblAlbum, ElidedLabel>(this, {1650, 225, face.headingWidth, 195}),
+        QStringLiteral(" Currently Displayed Album "));
+    Controls::showsValue(
+        Controls::make<&MusiciansWindow::lblArtist, ElidedLabel>(this, {1650, 600, face.headingWidth, 195}),
+        QStringLiteral(" Artist for Currently Displayed Album "));
+    Controls::showsValue(Controls::make<&MusiciansWindow::lblID, ElidedLabel>(this, {5250, 450, face.idWidth, 195}),
+                         {});
     lblID->hide();
     // Made before the list so that the window's first focus looks at them.
-    txtMusician = Controls::textBox(this, "txtMusician", typedLength(face.owner, Column::Musicians::Name), 1650, 0,
-                                    3690, 315, QStringLiteral(" Currently Displayed Musician "));
-    txtInstrument = Controls::textBox(this, "txtInstrument", typedLength(face.owner, Column::Musicians::Instrument),
-                                      1650, 0, 3690, 315,
-                                      QStringLiteral(" Instruments for Currently Displayed Musician "));
-    lblMusicians = new QLabel(QString::fromLatin1(face.countCaption), this);
-    lblMusicians->setObjectName(QStringLiteral("lblMusicians"));
-    lblMusicians->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Controls::takes(Controls::make<&MusiciansWindow::txtMusician>(this, {1650, 0, 3690, 315}),
+                    typedLength(face.owner, Column::Musicians::Name), QStringLiteral(" Currently Displayed Musician "));
+    Controls::takes(Controls::make<&MusiciansWindow::txtInstrument>(this, {1650, 0, 3690, 315}),
+                    typedLength(face.owner, Column::Musicians::Instrument),
+                    QStringLiteral(" Instruments for Currently Displayed Musician "));
+    Controls::make<&MusiciansWindow::lblMusicians>(this, {}, QString::fromLatin1(face.countCaption))
+        ->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Controls::make<&MusiciansWindow::Grid1>(this, {});
     using B = CommandButtons::Button<MusiciansWindow>;
     const B commands[] = {
         B::of<&MusiciansWindow::cmdAdd>("&Add", face.addTip, 5850, 150),
@@ -120,10 +123,11 @@ void MusiciansWindow::placeUnderFields()
     for (qsizetype i = 0; i < m_face.boxCaptions.size() && i < 2; ++i) {
         const Caption &c = m_face.boxCaptions.at(i);
         const int boxTop = Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y());
-        QLabel *l = Controls::arrayLabel(this, int(Label.size()), QString::fromLatin1(c.text), c.place.left,
-                                         boxTop + c.place.top, c.place.width, c.place.height, true);
+        QLabel *l = Controls::make<&MusiciansWindow::Label>(
+            this, int(Label.size()), {c.place.left, boxTop + c.place.top, c.place.width, c.place.height},
+            QString::fromLatin1(c.text));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         FitCaption(l);
-        Label.append(l);
     }
     const Place &grid = m_face.grid;
     const int gridTop = fieldsEnd() + m_face.gridDrop;

@@ -1,6 +1,7 @@
 #include "NotesList.h"
 
 #include "platform/forms/Asked.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"
@@ -78,14 +79,11 @@ void ShowNotesList(QListWidget *list, const QList<NoteStore::Line> &notes)
     }
 }
 
-ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top)
+ListBox *NotesListLook(ListBox *list, const QString &tip)
 {
-    auto *list = new ListBox(window);
-    list->setObjectName(QStringLiteral("lstNotes"));
     list->setToolTip(tip);
     QPalette face = list->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     list->setPalette(face);
-    Form::place(list, left, top, 2415, 1230);
     return list;
 }

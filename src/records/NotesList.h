@@ -74,8 +74,8 @@ private:
     Showing m_showing;
 };
 
-// At its place in twips, on the button face, as nothing is typed in it.
-ListBox *MakeNotesList(QWidget *window, const QString &tip, int left, int top);
+// On the button face, as nothing is typed in it.
+ListBox *NotesListLook(ListBox *list, const QString &tip);
 
 // The owner's notes in record order, every line carrying its note's row id; an invalid
 // owner key lists nothing.

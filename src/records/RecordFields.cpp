@@ -14,15 +14,6 @@
 
 namespace RecordFields {
 
-TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width)
-{
-    auto *list = new TypeAheadCombo(window);
-    list->setObjectName(QString::fromLatin1(name));
-    Form::place(list, left, top, width, 315);
-    list->hide();
-    return list;
-}
-
 void refuseRow(const QWidget *window, int row, const char *why)
 {
     qFatal("%s, field row %d: %s", qPrintable(window->objectName()), row, why);

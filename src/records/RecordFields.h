@@ -7,6 +7,7 @@
 #include "platform/fields/FieldRules.h"
 #include "platform/fields/TypeAheadCombo.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/forms/MemberName.h"
 
 #include <QHash>
@@ -313,9 +314,6 @@ struct Placed
 // A control the window made, moved to the top of its line.
 void standAt(QWidget *control, int top);
 
-// The row's list, made hidden at the box's place.
-TypeAheadCombo *makeList(QWidget *window, const char *name, int left, int top, int width);
-
 // Stops the program, naming the window and the row: a row is laid out in every build, and
 // every record window is built by the tests, so a wrong row never ships.
 [[noreturn]] void refuseRow(const QWidget *window, int row, const char *why);
@@ -420,16 +418,22 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
                 window->*row.captionBox = l;
             captions[std::size_t(&row - rows)] = l;
         }
-        if (row.box)
-            window->*row.box = Controls::fieldBox(window, row.name, typed[&row - rows].length, row.place.left, at.top,
-                                                  row.place.width, row.tip, row.figures);
-        else if (row.label)
-            window->*row.label = Controls::valueLabel(window, row.name, QString::fromUtf8(row.tip), row.place.left,
-                                                      at.top, row.place.width);
-        else if (row.control && at.top >= 0)
+        const Controls::Where place{row.place.left, at.top, row.place.width, 315};
+        if (row.box) {
+            window->*row.box = Controls::takes(Controls::make<QLineEdit>(window, row.name, place),
+                                               typed[&row - rows].length, QString::fromUtf8(row.tip));
+            if (row.figures)
+                (window->*row.box)->setAlignment(Qt::AlignRight);
+        } else if (row.label) {
+            window->*row.label = Controls::showsValue(
+                Controls::make<ElidedLabel>(window, row.name, {place.left, place.top, place.width, 195}),
+                QString::fromUtf8(row.tip));
+        } else if (row.control && at.top >= 0)
             standAt(row.control(window), at.top);
         if (row.chooser)
-            window->*row.chooser = makeList(window, row.listName, row.place.left, at.top, row.listWidth);
+            (window->*row.chooser = Controls::make<TypeAheadCombo>(window, row.listName,
+                                                                   {place.left, place.top, row.listWidth, 315}))
+                ->hide();
     }
     // Every control is made: a row may send the focus to one made after it.
     const auto control = [window](QLineEdit *Window::*member) -> QWidget * {

@@ -19,40 +19,23 @@
 
 namespace SearchControls {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
-                    int width, int height)
-{
-    QPushButton *b = Controls::button(parent, name, caption, tip, left, top, width, height);
-    enterClicks(b);
-    return b;
-}
-
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip, int left, int top, int width, int maxLength)
 {
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setToolTip(tip);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    Form::place(e, left, top, width, 315);
-    return e;
+    return Controls::takes(Controls::make<QLineEdit>(parent, QString::fromLatin1(name), {left, top, width, 315}),
+                           maxLength, tip);
 }
 
 TypeAheadCombo *typeAhead(QWidget *parent, const char *name, const QString &tip, int left, int top, int width)
 {
-    auto *c = new TypeAheadCombo(parent);
-    c->setObjectName(QString::fromLatin1(name));
+    auto *c = Controls::make<TypeAheadCombo>(parent, QString::fromLatin1(name), {left, top, width, 315});
     c->setToolTip(tip);
-    Form::place(c, left, top, width, 315);
     return c;
 }
 
 QLabel *label(QWidget *parent, const QString &objectName, const QString &caption, int left, int top, int width,
               int height)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(objectName);
-    Form::place(l, left, top, width, height);
+    auto *l = Controls::make<QLabel>(parent, objectName, {left, top, width, height}, caption);
     FitCaption(l);
     return l;
 }
@@ -72,8 +55,7 @@ void wrapWithin(QLabel *label, int left, int top, int width, int height, int bot
 
 QLabel *captionEndingAt(QWidget *parent, const QString &objectName, const QString &caption, int right, int top)
 {
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(objectName);
+    auto *l = Controls::make<QLabel>(parent, objectName, {}, caption);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // A caption too long for the room left of its field, with the font in use, is set a
     // little smaller rather than cut at the frame's edge.

@@ -13,8 +13,6 @@ class TypeAheadCombo;
 // the windows' callers find it, placed in twips inside its parent, with its tooltip.
 namespace SearchControls {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
-                    int width = 1455, int height = 360);
 QLineEdit *textBox(QWidget *parent, const char *name, const QString &tip, int left, int top, int width,
                    int maxLength = 0);
 TypeAheadCombo *typeAhead(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);

@@ -23,21 +23,24 @@ SelectionDialog::SelectionDialog(const char *name, const Layout &layout)
 {
     setCaption(layout.caption);
     setFixedClientSizeTwips(layout.clientWidth, layout.clientHeight);
-    fraTracks = new QFrame(this);
-    fraTracks->setObjectName(QStringLiteral("fraTracks"));
+    Controls::make<&SelectionDialog::fraTracks>(this, {0, 0, layout.clientWidth, layout.clientHeight});
     fraTracks->setFrameShape(QFrame::NoFrame);
-    place(fraTracks, 0, 0, layout.clientWidth, layout.clientHeight);
-    Frame1 = new QGroupBox(QStringLiteral(" Set Criteria for Selection... "), fraTracks);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, layout.frame.x(), layout.frame.y(), layout.frame.width(), layout.frame.height());
+    Controls::make<&SelectionDialog::Frame1>(
+        this, {layout.frame.x(), layout.frame.y(), layout.frame.width(), layout.frame.height(), fraTracks},
+        QStringLiteral(" Set Criteria for Selection... "));
 
-    using SearchControls::button;
-    cmdOK = button(fraTracks, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Apply Selection Criteria "),
-                   layout.okLeft, layout.buttonsTop);
-    cmdCancel = button(fraTracks, "cmdCancel", QStringLiteral("Cance&l"),
-                       QStringLiteral(" Use to Cancel Selection Criteria "), layout.cancelLeft, layout.buttonsTop);
-    cmdClose = button(fraTracks, "cmdClose", QStringLiteral("&Close"), QStringLiteral(" Use to Close this Screen "),
-                      layout.closeLeft, layout.buttonsTop);
+    Controls::make<&SelectionDialog::cmdOK>(this, {layout.okLeft, layout.buttonsTop, 1455, 360, fraTracks},
+                                            QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Apply Selection Criteria "));
+    SearchControls::enterClicks(cmdOK);
+    Controls::make<&SelectionDialog::cmdCancel>(this, {layout.cancelLeft, layout.buttonsTop, 1455, 360, fraTracks},
+                                                QStringLiteral("Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Cancel Selection Criteria "));
+    SearchControls::enterClicks(cmdCancel);
+    Controls::make<&SelectionDialog::cmdClose>(this, {layout.closeLeft, layout.buttonsTop, 1455, 360, fraTracks},
+                                               QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    SearchControls::enterClicks(cmdClose);
     setCancelButton(cmdClose, CancelCaption::Cancelled);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
@@ -64,10 +67,9 @@ SelectionDialog::Parts SelectionDialog::build(const CriterionSpec &c)
         made.box = addCriteriaBox(c.boxName, tip, c.at.left, c.at.top, c.at.width, 20);
         break;
     case Reading::Flag:
-        made.tick = new QCheckBox(caption, Frame1);
-        made.tick->setObjectName(QString::fromLatin1(c.boxName));
+        made.tick = Controls::make<QCheckBox>(Frame1, QString::fromLatin1(c.boxName),
+                                              {c.at.left, c.at.top, c.at.width, 195}, caption);
         made.tick->setToolTip(tip);
-        place(made.tick, c.at.left, c.at.top, c.at.width, 195);
         break;
     case Reading::Position:
         made.box = addPositionRow(c.label, c.row.listLeft, c.row.boxLeft, c.row.top, *c.operators, made.how);

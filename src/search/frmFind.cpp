@@ -71,21 +71,20 @@ frmFind::frmFind() : AnsweringDialog(QString::fromLatin1(kName))
     setClientSizeTwips(6480, 4410);
     // Smaller than this the window springs back.
     setMinimumSize(Twips::size(6600 - kBorderWidthTwips, 4395 - kBorderHeightTwips));
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 150, 150, 6165, 3165);
+    Controls::make<&frmFind::Grid1>(this, {150, 150, 6165, 3165});
     ResultGrid::followKeyboard(Grid1);
-    pnlButtons = new QFrame(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    Controls::make<&frmFind::pnlButtons>(this, {150, 3450, 6165, 915});
     pnlButtons->setFrameShape(QFrame::NoFrame);
-    place(pnlButtons, 150, 3450, 6165, 915);
-    cboSearch = typeAhead(pnlButtons, "cboSearch", QString(), 0, 0, 4455);
-    cmdOK = button(pnlButtons, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Accept Located Record   "), 4650,
-                   0);
-    cmdCancel = button(pnlButtons, "cmdCancel", QStringLiteral("Cance&l"),
-                       QStringLiteral(" Use to Close this Screen  "), 4650, 525);
-    cmdSearch = button(pnlButtons, "cmdSearch", QStringLiteral("&Search"),
-                       QStringLiteral(" Use to Locate Selected Record   "), 3000, 525);
+    Controls::make<&frmFind::cboSearch>(this, {0, 0, 4455, 315, pnlButtons});
+    Controls::make<&frmFind::cmdOK>(this, {4650, 0, 1455, 360, pnlButtons}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Accept Located Record   "));
+    SearchControls::enterClicks(cmdOK);
+    Controls::make<&frmFind::cmdCancel>(this, {4650, 525, 1455, 360, pnlButtons}, QStringLiteral("Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen  "));
+    SearchControls::enterClicks(cmdCancel);
+    Controls::make<&frmFind::cmdSearch>(this, {3000, 525, 1455, 360, pnlButtons}, QStringLiteral("&Search"))
+        ->setToolTip(QStringLiteral(" Use to Locate Selected Record   "));
+    SearchControls::enterClicks(cmdSearch);
     lblTotal = label(pnlButtons, QStringLiteral("lblTotal"), QString(), 75, 525, 0);
     lblTotal->setToolTip(QStringLiteral(" Total Records Displayed in Grid "));
     cmdOK->setEnabled(false);

@@ -56,16 +56,18 @@ frmMany::frmMany() : AnsweringDialog(QString::fromLatin1(kName))
                                   "select the required Album."),
                    300, 675, 3990, 465);
     wrapWithin(Label1, 300, 675, 3990, 465, 1275 - 15);
-    txtAlbum = textBox(this, "txtAlbum", QStringLiteral(" Selected Album "), 150, 1275, 4290);
-    lstAlbums = new ListBox(this);
-    lstAlbums->setObjectName(QStringLiteral("lstAlbums"));
+    Controls::takes(Controls::make<&frmMany::txtAlbum>(this, {150, 1275, 4290, 315}), 0,
+                    QStringLiteral(" Selected Album "));
+    Controls::make<&frmMany::lstAlbums, ListBox>(this, {150, 1650, 4290, 1815});
     lstAlbums->setToolTip(QStringLiteral(" Click to Select Album "));
-    place(lstAlbums, 150, 1650, 4290, 1815);
     lblAlbumNumber = label(this, QStringLiteral("lblAlbumNumber"), QStringLiteral("No. of Albums: "), 225, 3600, 0);
     lblAlbumNumber->setToolTip(QStringLiteral(" Total Number of Albums in List "));
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Accept Selected Track "), 1350, 3975);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cance&l"), QStringLiteral(" Use to Cancel Track Selection "),
-                       3000, 3975);
+    Controls::make<&frmMany::cmdOK>(this, {1350, 3975, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Accept Selected Track "));
+    SearchControls::enterClicks(cmdOK);
+    Controls::make<&frmMany::cmdCancel>(this, {3000, 3975, 1455, 360}, QStringLiteral("&Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Cancel Track Selection "));
+    SearchControls::enterClicks(cmdCancel);
     cmdOK->setEnabled(false);
     cmdCancel->setEnabled(false);
     setCancelButton(cmdCancel);

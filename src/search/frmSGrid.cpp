@@ -19,20 +19,19 @@ frmSGrid::frmSGrid() : AnsweringDialog(QString::fromLatin1(kName))
     setFixedClientSizeTwips(3930, 2640);
     for (const QString &caption :
          {QStringLiteral(" Select Search Parameter... "), QStringLiteral(" Enter Search Value... ")}) {
-        auto *frame = new QGroupBox(caption, this);
-        frame->setObjectName(QStringLiteral("fra_%1").arg(fra.size()));
-        place(frame, 150, fra.isEmpty() ? 150 : 1125, 3615, 915);
-        fra.append(frame);
+        Controls::make<&frmSGrid::fra>(this, int(fra.size()), {150, fra.isEmpty() ? 150 : 1125, 3615, 915}, caption);
     }
-    cboSearchField = typeAhead(fra[0], "cboSearchField", QStringLiteral(" Use to Select Parameter for Grid Search "),
-                               300, 375, 3090);
-    txtCriteria = textBox(fra[1], "txtCriteria", QStringLiteral(" Use to set Criteria for Grid Search "), 300, 300,
-                          3015);
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search Grid for Stated Criteria "),
-                   750, 2175);
+    Controls::make<&frmSGrid::cboSearchField>(this, {300, 375, 3090, 315, fra[0]})
+        ->setToolTip(QStringLiteral(" Use to Select Parameter for Grid Search "));
+    Controls::takes(Controls::make<&frmSGrid::txtCriteria>(this, {300, 300, 3015, 315, fra[1]}), 0,
+                    QStringLiteral(" Use to set Criteria for Grid Search "));
+    Controls::make<&frmSGrid::cmdOK>(this, {750, 2175, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Search Grid for Stated Criteria "));
+    SearchControls::enterClicks(cmdOK);
     cmdOK->setEnabled(false);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 2325,
-                       2175);
+    Controls::make<&frmSGrid::cmdCancel>(this, {2325, 2175, 1455, 360}, QStringLiteral("Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Cancel Search "));
+    SearchControls::enterClicks(cmdCancel);
     setCancelButton(cmdCancel, CancelCaption::Cancelled);
 
     cboSearchField->setNextControl(txtCriteria);

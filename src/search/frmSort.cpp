@@ -15,25 +15,20 @@ frmSort::frmSort() : AnsweringDialog(QString::fromLatin1(kName))
     using namespace SearchControls;
     setCaption(QStringLiteral(" Sort Order"));
     setFixedClientSizeTwips(5430, 1635);
-    Frame1 = new QGroupBox(QStringLiteral(" Sort By... "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 120, 120, 5190, 990);
-    cboSort1 = typeAhead(Frame1, "cboSort1", QString(), 375, 375, 2940);
-    auto option = [this](const char *name, const QString &caption, int top) {
-        auto *o = new QRadioButton(caption, Frame1);
-        o->setObjectName(QString::fromLatin1(name));
-        place(o, 3525, top, 1440, 240);
-        // Choosing a direction leads straight on to OK.
+    Controls::make<&frmSort::Frame1>(this, {120, 120, 5190, 990}, QStringLiteral(" Sort By... "));
+    Controls::make<&frmSort::cboSort1>(this, {375, 375, 2940, 315, Frame1});
+    Controls::make<&frmSort::optAsc1>(this, {3525, 300, 1440, 240, Frame1}, QStringLiteral("Ascending"));
+    Controls::make<&frmSort::optDesc1>(this, {3525, 600, 1440, 240, Frame1}, QStringLiteral("Descending"));
+    // Choosing a direction leads straight on to OK.
+    for (QRadioButton *o : {optAsc1, optDesc1})
         connect(o, &QRadioButton::clicked, this, [this] { cmdOK->setFocus(Qt::OtherFocusReason); });
-        return o;
-    };
-    optAsc1 = option("optAsc1", QStringLiteral("Ascending"), 300);
-    optDesc1 = option("optDesc1", QStringLiteral("Descending"), 600);
     optAsc1->setChecked(true);
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Apply the Selected Sort Criteria "),
-                   2280, 1200);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Cancel"), QStringLiteral(" Use to Close this Screen "), 3840,
-                       1200);
+    Controls::make<&frmSort::cmdOK>(this, {2280, 1200, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Apply the Selected Sort Criteria "));
+    SearchControls::enterClicks(cmdOK);
+    Controls::make<&frmSort::cmdCancel>(this, {3840, 1200, 1455, 360}, QStringLiteral("&Cancel"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    SearchControls::enterClicks(cmdCancel);
     cboSort1->setNextControl(cmdOK);
     setCancelButton(cmdCancel, CancelCaption::Cancelled);
     connect(cmdOK, &QPushButton::clicked, this, [this] { answered(); });

@@ -111,16 +111,12 @@ const Search *searchFor(SoundexRequest::Of of)
     return nullptr;
 }
 
-QFrame *line(QWidget *parent, const char *name, const QColor &colour, int left, int top, int right)
+void line(QFrame *l, const QColor &colour)
 {
-    auto *l = new QFrame(parent);
-    l->setObjectName(QString::fromLatin1(name));
     l->setFrameShape(QFrame::HLine);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
     l->setPalette(p);
-    Form::place(l, left, top, right - left, 15);
-    return l;
 }
 
 void highlight(QLabel *label)
@@ -144,9 +140,7 @@ frmSoundex::frmSoundex() : AnsweringDialog(QString::fromLatin1(kName))
     using namespace SearchControls;
     setCaption(QStringLiteral(" Soundex Search"));
     setFixedClientSizeTwips(7050, 5445);
-    Grid1 = new FlexGrid(this);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    place(Grid1, 150, 150, 6690, 3090);
+    Controls::make<&frmSoundex::Grid1>(this, {150, 150, 6690, 3090});
     ResultGrid::followKeyboard(Grid1);
     Label << label(this, QStringLiteral("Label_0"), QStringLiteral("Selected Candidate..."), 375, 3375, 1530)
           << label(this, QStringLiteral("Label_1"), QStringLiteral("ID"), 330, 3750, 165)
@@ -160,18 +154,23 @@ frmSoundex::frmSoundex() : AnsweringDialog(QString::fromLatin1(kName))
     highlight(lblSelectedItem);
     lblAlbumID = label(this, QStringLiteral("lblAlbumID"), QString(), 5025, 3375, 900);
     lblAlbumID->setVisible(false);
-    Line1 = line(this, "Line1", palette().color(QPalette::Inactive, QPalette::Window).darker(150), 225, 4200, 6825);
-    Line2 = line(this, "Line2", Qt::white, 230, 4210, 6830);
-    txtSearch = textBox(this, "txtSearch", QStringLiteral(" Enter Search Text "), 300, 4950, 2415, 20);
+    line(Controls::make<&frmSoundex::Line1>(this, {225, 4200, 6825 - 225, 15}),
+         palette().color(QPalette::Inactive, QPalette::Window).darker(150));
+    line(Controls::make<&frmSoundex::Line2>(this, {230, 4210, 6830 - 230, 15}), Qt::white);
+    Controls::takes(Controls::make<&frmSoundex::txtSearch>(this, {300, 4950, 2415, 315}), 20,
+                    QStringLiteral(" Enter Search Text "));
     QPalette searchColours = txtSearch->palette();
     searchColours.setColor(QPalette::Base, txtSearch->palette().color(QPalette::HighlightedText));
     txtSearch->setPalette(searchColours);
-    cmdOK = button(this, "cmdOK", QStringLiteral("&OK"), QStringLiteral(" Use to Search For / Accept Selected Record "),
-                   3750, 4950);
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cance&l"), QStringLiteral(" Use to Cancel Search "), 5400,
-                       4950);
-    cmdClear = button(this, "cmdClear", QStringLiteral("&Clear Grid"), QStringLiteral(" Use to Clear Selection "), 5400,
-                      4425);
+    Controls::make<&frmSoundex::cmdOK>(this, {3750, 4950, 1455, 360}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Search For / Accept Selected Record "));
+    SearchControls::enterClicks(cmdOK);
+    Controls::make<&frmSoundex::cmdCancel>(this, {5400, 4950, 1455, 360}, QStringLiteral("Cance&l"))
+        ->setToolTip(QStringLiteral(" Use to Cancel Search "));
+    SearchControls::enterClicks(cmdCancel);
+    Controls::make<&frmSoundex::cmdClear>(this, {5400, 4425, 1455, 360}, QStringLiteral("&Clear Grid"))
+        ->setToolTip(QStringLiteral(" Use to Clear Selection "));
+    SearchControls::enterClicks(cmdClear);
     setCancelButton(cmdCancel, CancelCaption::Cancelled);
 
     connect(txtSearch, &QLineEdit::textChanged, this, [this] { cmdOK->setEnabled(!txtSearch->text().isEmpty()); });

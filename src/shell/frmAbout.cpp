@@ -16,30 +16,21 @@ frmAbout::frmAbout() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral("About SONDRILLA"));
     setFixedClientSizeTwips(5805, 3690);
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
+    Controls::make<&frmAbout::picIcon>(this, {240, 240, 480, 480});
     picIcon->setPixmap(QIcon(QStringLiteral(":/icons/app.svg")).pixmap(32, 32));
-    place(picIcon, 240, 240, 480, 480);
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    Controls::make<&frmAbout::lblTitle>(this, {});
     QFont font = lblTitle->font();
     font.setPointSizeF(9.75);
     lblTitle->setFont(font);
     place(lblTitle, 1125, 240, 3330, 240);
     // The etched rule above the buttons: a grey line with a white one along it.
-    auto *rule = new QFrame(this);
-    rule->setObjectName(QStringLiteral("Line1"));
+    auto *rule = Controls::make<QFrame>(this, QStringLiteral("Line1"), {90, 2580, 5625, 30});
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    place(rule, 90, 2580, 5625, 30);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    Controls::make<&frmAbout::cmdOK>(this, {4320, 2730, 1245, 345}, QStringLiteral("OK"));
     cmdOK->setToolTip(QStringLiteral(" Use to Close this Screen "));
-    place(cmdOK, 4320, 2730, 1245, 345);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    Controls::make<&frmAbout::cmdSysInfo>(this, {4335, 3180, 1245, 345}, QStringLiteral("&System Info..."));
     cmdSysInfo->setToolTip(QStringLiteral(" Use to View your System's Details "));
-    place(cmdSysInfo, 4335, 3180, 1245, 345);
     // The caption shows whole in the program's font: the button grows to the right as needed.
     const int captionWidth = cmdSysInfo->fontMetrics().horizontalAdvance(QStringLiteral("System Info...")) + 12;
     if (cmdSysInfo->width() < captionWidth)
@@ -123,15 +114,11 @@ void frmAbout::StartSysInfo()
 frmError::frmError() : Form(QString::fromLatin1(kName), Kind::Dialog)
 {
     setCaption(QStringLiteral(" ERROR!"));
-    lblError = new QLabel(this);
-    lblError->setObjectName(QStringLiteral("lblError"));
+    Controls::make<&frmError::lblError>(this, {75, 75, 5865, 2490});
     lblError->setAutoFillBackground(true);
     lblError->setBackgroundRole(QPalette::Base);
-    place(lblError, 75, 75, 5865, 2490);
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    Controls::make<&frmError::cmdOK>(this, {4500, 2625, 1455, 360}, QStringLiteral("&OK"));
     cmdOK->setEnabled(false);
-    place(cmdOK, 4500, 2625, 1455, 360);
     setFixedClientSizeTwips(6030, 3060);
     connect(cmdOK, &QPushButton::clicked, this, [this] { Unload(); });
 }

@@ -1,6 +1,7 @@
 #include "frmDate.h"
 
 #include "platform/db/DateText.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/WindowPlacement.h"
 
@@ -31,24 +32,16 @@ frmDate::frmDate() : Form(QString::fromLatin1(kName))
 {
     setCaption(QStringLiteral(" Calendar"));
     setClientSizeTwips(6900, 6075);
-    Calendar1 = new QCalendarWidget(this);
-    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Controls::make<&frmDate::Calendar1>(this, {0, 0, 6840, 5565});
     Calendar1->setToolTip(QStringLiteral(" Click to Select a Date "));
     Calendar1->setFirstDayOfWeek(Qt::Sunday);
-    place(Calendar1, 0, 0, 6840, 5565);
-    fraButtons = new QFrame(this);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
-    place(fraButtons, 1875, 5625, 4815, 390);
-    auto button = [this](const char *name, const char *caption, int left, const char *tip) {
-        auto *b = new QPushButton(QString::fromLatin1(caption), fraButtons);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromLatin1(tip));
-        place(b, left, 0, 1455, 360);
-        return b;
-    };
-    cmdOK = button("cmdOK", "&OK", 0, " Use to Accept Date and Close this Screen ");
-    cmdToday = button("cmdToday", "&Today", 1650, " Use to Display Current Date ");
-    cmdCancel = button("cmdCancel", "&Close", 3300, " Use to Close this Screen ");
+    Controls::make<&frmDate::fraButtons>(this, {1875, 5625, 4815, 390});
+    Controls::make<&frmDate::cmdOK>(this, {0, 0, 1455, 360, fraButtons}, QStringLiteral("&OK"))
+        ->setToolTip(QStringLiteral(" Use to Accept Date and Close this Screen "));
+    Controls::make<&frmDate::cmdToday>(this, {1650, 0, 1455, 360, fraButtons}, QStringLiteral("&Today"))
+        ->setToolTip(QStringLiteral(" Use to Display Current Date "));
+    Controls::make<&frmDate::cmdCancel>(this, {3300, 0, 1455, 360, fraButtons}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
     setTabOrder(Calendar1, cmdCancel);
     setTabOrder(cmdCancel, cmdOK);
     setTabOrder(cmdOK, cmdToday);

@@ -84,19 +84,16 @@ frmLyrics::frmLyrics()
     setCaption(QStringLiteral(" Lyrics"));
     setClientSizeTwips(9210 - kBorderWidthTwips, 6195 - kBorderHeightTwips);
     setHelpContextID(18);
-    lblTitle = new ElidedLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    Controls::make<&frmLyrics::lblTitle>(this, {});
     lblTitle->setToolTip(QStringLiteral(" Track Title "));
     lblTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QFont heading(QStringLiteral("Arial"));
     heading.setPointSizeF(14.25);
     lblTitle->setFont(heading);
     lblTitle->move(0, Twips::toPx(120));
-    rtb1 = new QTextEdit(this);
-    rtb1->setObjectName(QStringLiteral("rtb1"));
+    Controls::make<&frmLyrics::rtb1>(this, {});
     rtb1->setToolTip(QStringLiteral(" Lyrics associated with Track "));
-    fraButtons = new QFrame(this);
-    fraButtons->setObjectName(QStringLiteral("fraButtons"));
+    Controls::make<&frmLyrics::fraButtons>(this, {});
     fraButtons->setFrameShape(QFrame::StyledPanel);
     fraButtons->resize(Twips::size(7275, 480));
     // Add, Edit, Delete, Save and Cancel in a row on the panel; Close apart beside it.

@@ -2,6 +2,7 @@
 
 #include "TrackRecords.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/ElidedLabel.h"
 #include "platform/grid/FlexGrid.h"
 #include "shell/AppState.h"
 #include "shell/SharedRoutines.h"
@@ -53,7 +54,8 @@ frmTrackMusicians::frmTrackMusicians()
                        .grid = {1650, 0, 5640, 2940},
                        .addTip = " Use to Add a New Musician  "})
 {
-    lblTrack = Controls::valueLabel(this, "lblTrack", QStringLiteral(" Currently Displayed Track "), 1650, 975, 3900);
+    Controls::showsValue(Controls::make<&frmTrackMusicians::lblTrack, ElidedLabel>(this, {1650, 975, 3900, 195}),
+                         QStringLiteral(" Currently Displayed Track "));
     declareEntries(this, kFields);
 }
 

@@ -127,8 +127,7 @@ frmTracksEntry::frmTracksEntry()
     setCaption(QStringLiteral(" Tracks (Data Entry)"));
     setHelpContextID(30);
     Data1 = new DataControl(this, QStringLiteral("Data1"));
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Controls::make<&frmTracksEntry::Timer1>(this, {});
     Timer1->setInterval(250);
     makeButtons();
     // The album shown is Data1's row, the album its title and artist say; its tracks are
@@ -196,29 +195,19 @@ void frmTracksEntry::makeButtons()
         B::of<&W::cmdClose>("&Close", " Use to Close this Screen ", 7500, 0), // beside the grid (placeUnderFields)
     };
     CommandButtons::make(this, kButtons);
-    cmdWeek = Controls::button(this, "cmdWeek", "\u262F", nullptr, 4155, 2850, 315, 315); // the yin-yang sign
+    Controls::make<&frmTracksEntry::cmdWeek>(this, {4155, 2850, 315, 315}, "\u262F"); // the yin-yang sign
 
-    Frame1 = new QGroupBox(QStringLiteral(" Find "), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 7500, 3150, 1440, 990);
-    optAlbum = new QRadioButton(QStringLiteral("Album"), Frame1);
-    optAlbum->setObjectName(QStringLiteral("optAlbum"));
+    Controls::make<&frmTracksEntry::Frame1>(this, {7500, 3150, 1440, 990}, QStringLiteral(" Find "));
+    Controls::make<&frmTracksEntry::optAlbum>(this, {225, 300, 990, 240, Frame1}, QStringLiteral("Album"));
     optAlbum->setToolTip(QStringLiteral(" Use to Set 'Find' or 'Search' by Album "));
-    place(optAlbum, 225, 300, 990, 240);
-    optTrack = new QRadioButton(QStringLiteral("Track"), Frame1);
-    optTrack->setObjectName(QStringLiteral("optTrack"));
+    Controls::make<&frmTracksEntry::optTrack>(this, {225, 600, 1065, 240, Frame1}, QStringLiteral("Track"));
     optTrack->setToolTip(QStringLiteral(" Use to Set 'Find' or 'Search' by Track "));
-    place(optTrack, 225, 600, 1065, 240);
     optAlbum->setChecked(true);
 
-    lblTracks = new QLabel(QStringLiteral("Tracks"), this);
-    lblTracks->setObjectName(QStringLiteral("lblTracks"));
+    Controls::make<&frmTracksEntry::lblTracks>(this, {}, QStringLiteral("Tracks"));
     lblTracks->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Grid1 = new FlexGrid(this); // placed under the fields (placeUnderFields)
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    lblTrackID = new QLabel(this);
-    lblTrackID->setObjectName(QStringLiteral("lblTrackID"));
-    place(lblTrackID, 5175, 525, 480, 255);
+    Controls::make<&frmTracksEntry::Grid1>(this, {}); // placed under the fields (placeUnderFields)
+    Controls::make<&frmTracksEntry::lblTrackID>(this, {5175, 525, 480, 255});
     lblTrackID->hide();
 
     // One instance each; showing it again only brings it to the front, still for the

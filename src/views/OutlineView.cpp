@@ -41,8 +41,7 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
 {
     setCaption(QString::fromLatin1(texts.caption));
     setClientSizeTwips(9090, 5790);
-    buildControls();
-    m_listPanel->setObjectName(QString::fromLatin1(listPanelName));
+    buildControls(QString::fromLatin1(listPanelName));
     PicClip1.setPicture(letterStrip());
     PicClip2.setPicture(allStrip());
 
@@ -54,21 +53,19 @@ OutlineView::OutlineView(const char *name, const Texts &texts, const ItemSource 
 
 OutlineView::~OutlineView() = default;
 
-void OutlineView::buildControls()
+void OutlineView::buildControls(const QString &listPanelName)
 {
-    pnlMain = new QFrame(this);
-    pnlMain->setObjectName(QStringLiteral("pnlMain"));
+    Controls::make<&OutlineView::pnlMain>(this, {});
     placeTwips(pnlMain, 150, 150, 8865, 4515);
 
     // The list panel keeps the outline inside a 30-twip margin, whatever its size.
-    m_listPanel = new QFrame(pnlMain);
+    m_listPanel = Controls::make<QFrame>(pnlMain, listPanelName, {});
     m_listPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_listPanel->setLineWidth(1);
     auto *layout = new QVBoxLayout(m_listPanel);
     layout->setContentsMargins(1, 1, 1, 1);
     placeTwips(m_listPanel, 0, 0, 3690, 4515);
-    Outline1 = new Outline(m_listPanel);
-    Outline1->setObjectName(QStringLiteral("Outline1"));
+    Controls::make<&OutlineView::Outline1>(this, {.on = m_listPanel});
     Outline1->setToolTip(QString::fromLatin1(m_texts.outlineTip));
     QPalette look = Outline1->palette();
     look.setColor(QPalette::Base, look.color(QPalette::Button));
@@ -79,8 +76,7 @@ void OutlineView::buildControls()
         return Outline::ItemPages(GroupPages(db(), *m_items, letter.data.toInt()));
     });
 
-    Picture1 = new DragBar(pnlMain);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Controls::make<&OutlineView::Picture1>(this, {.on = pnlMain});
     Picture1->setToolTip(QStringLiteral(" Drag this Bar to Size List and Grid "));
     Picture1->setAutoFillBackground(true);
     QPalette bar = Picture1->palette();
@@ -88,19 +84,16 @@ void OutlineView::buildControls()
     Picture1->setPalette(bar);
     placeTwips(Picture1, 3750, 0, kBarWidth, 4515);
 
-    Grid1 = new FlexGrid(pnlMain);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Controls::make<&OutlineView::Grid1>(this, {.on = pnlMain});
     Grid1->setFixedRows(1);
     placeTwips(Grid1, 3840, 0, 5010, 4515);
 
-    pnlButtons = new QFrame(this);
-    pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
+    Controls::make<&OutlineView::pnlButtons>(this, {});
     placeTwips(pnlButtons, 150, 4800, 8790, 915);
     auto *group = new QButtonGroup(this);
     group->setExclusive(true);
     for (int i = 0; i <= 26; ++i) {
-        auto *b = new RibbonButton(pnlButtons);
-        b->setObjectName(QStringLiteral("grp_%1").arg(i));
+        RibbonButton *b = Controls::make<&OutlineView::grp>(this, i, {.on = pnlButtons});
         if (i < 26) {
             placeTwips(b, 450 * (i % 13), i < 13 ? 0 : 450, 465, 465);
             b->setEnabled(false);
@@ -109,20 +102,16 @@ void OutlineView::buildControls()
         }
         group->addButton(b, i);
         connect(b, &RibbonButton::Click, this, [this, i] { grp_Click(i); });
-        grp << b;
     }
     if (m_texts.allTipDesigned)
         grp[26]->setToolTip(QString::fromLatin1(m_texts.allTipDesigned));
 
-    auto button = [this](const char *name, const QString &caption, int top, const QString &tip) {
-        auto *b = new QPushButton(caption, pnlButtons);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tip);
-        placeTwips(b, 7275, top, 1455, 360);
-        return b;
-    };
-    cmdExpand = button("cmdExpand", kExpand, 0, QString::fromLatin1(m_texts.expandTipDesigned));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), 540, QStringLiteral(" Use to Close this Screen "));
+    Controls::make<&OutlineView::cmdExpand>(this, {.on = pnlButtons}, kExpand)
+        ->setToolTip(QString::fromLatin1(m_texts.expandTipDesigned));
+    placeTwips(cmdExpand, 7275, 0, 1455, 360);
+    Controls::make<&OutlineView::cmdClose>(this, {.on = pnlButtons}, QStringLiteral("&Close"))
+        ->setToolTip(QStringLiteral(" Use to Close this Screen "));
+    placeTwips(cmdClose, 7275, 540, 1455, 360);
     setCancelButton(cmdClose);
     setWindowMenus(WindowMenus::WhileOpen);
 

@@ -122,7 +122,7 @@ protected:
     bool DetailSetOpen = false;
 
 private:
-    void buildControls();
+    void buildControls(const QString &listPanelName);
     void grp_Click(int index);
     void cmdExpand_Click();
     void cmdClose_Click() { Unload(); }

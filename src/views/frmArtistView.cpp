@@ -1,5 +1,6 @@
 #include "frmArtistView.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/outline/DragBar.h"
 #include "platform/outline/Outline.h"
@@ -41,9 +42,7 @@ frmArtistView::frmArtistView()
     placeTwips(cmdExpand, 7275, 300, 1455, 360);
     placeTwips(cmdClose, 7275, 840, 1455, 360);
 
-    auto option = [this](const char *name, const char *caption, int left, int width, const char *tip) {
-        auto *o = new QRadioButton(QString::fromLatin1(caption), pnlButtons);
-        o->setObjectName(QString::fromLatin1(name));
+    auto option = [this](QRadioButton *o, int left, int width, const char *tip) {
         o->setToolTip(QString::fromLatin1(tip));
         // Tall enough for its caption however the font draws it.
         placeTwips(o, left, 0, width, qMax(195, o->sizeHint().height() * 15));
@@ -51,10 +50,11 @@ frmArtistView::frmArtistView()
             if (on)
                 Outline1_Click(); // the selected artist again, in the chosen mode
         });
-        return o;
     };
-    optTracks = option("optTracks", "Show Tracks", 4350, 1740, " Select to Display an Artist's Tracks ");
-    optAlbums = option("optAlbums", "Show Albums", 6375, 1815, " Select to Display an Artist's Albums ");
+    option(Controls::make<&frmArtistView::optTracks>(this, {.on = pnlButtons}, QStringLiteral("Show Tracks")), 4350,
+           1740, " Select to Display an Artist's Tracks ");
+    option(Controls::make<&frmArtistView::optAlbums>(this, {.on = pnlButtons}, QStringLiteral("Show Albums")), 6375,
+           1815, " Select to Display an Artist's Albums ");
     optTracks->setChecked(true);
 
     setTabStops(

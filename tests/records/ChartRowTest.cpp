@@ -39,7 +39,7 @@ public:
             B::of<&ChartRows::cmdClose>("&Close", "", 6000, 1500),
         };
         CommandButtons::make(this, kButtons);
-        cmdWeek = Controls::button(this, "cmdWeek", QStringLiteral("W"), QString(), 4200, 0, 315, 315);
+        Controls::make<&ChartRows::cmdWeek>(this, {4200, 0, 315, 315}, QStringLiteral("W"));
         Data1 = new DataControl(this);
         declareShown({.table = Table::Tracks, .data = Data1, .rows = {.table = Table::Tracks}});
         if (fieldAfter)

@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "CaptionFit.h"
-#include "ElidedLabel.h"
 #include "Form.h"
 #include "Twips.h"
 
@@ -13,83 +12,43 @@
 
 namespace Controls {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
-                    int width, int height)
+void settle(QObject *control, const QString &name, const Where &where)
 {
-    auto *b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    control->setObjectName(name);
+    if (auto *widget = qobject_cast<QWidget *>(control);
+        widget && (where.left || where.top || where.width || where.height))
+        Form::place(widget, where.left, where.top, where.width, where.height);
+}
+
+QLabel *showsValue(QLabel *label, const QString &tip)
+{
     if (!tip.isEmpty())
-        b->setToolTip(tip);
-    Form::place(b, left, top, width, height);
-    return b;
-}
-
-RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size)
-{
-    auto move = [&](int index, const char *name, const char *caption, const char *tip) {
-        QPushButton *b = button(parent, name, QString::fromLatin1(caption), QString::fromLatin1(tip),
-                                left + index * 525, top, size, size);
-        QFont font = b->font();
-        font.setPointSizeF(9.75);
-        b->setFont(font);
-        return b;
-    };
-    return {move(0, "cmdFirst", "<<", " Display First Record "),
-            move(1, "cmdPrevious", "<", " Display Previous Record "), move(2, "cmdNext", ">", " Display Next Record "),
-            move(3, "cmdLast", ">>", " Display Last Record ")};
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, int height,
-                   const QString &tip)
-{
-    auto *e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    if (!tip.isEmpty())
-        e->setToolTip(tip);
-    Form::place(e, left, top, width, height);
-    return e;
-}
-
-QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height,
-                   bool rightAligned)
-{
-    auto *l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("Label_%1").arg(index));
-    l->setAlignment((rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
-    Form::place(l, left, top, width, height);
-    return l;
-}
-
-QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width)
-{
-    // A title such as "<b>Live</b>" shows as typed, never as markup; one longer than the
-    // label shows its start and "…".
-    auto *l = new ElidedLabel(parent);
-    l->setObjectName(QString::fromLatin1(name));
-    if (!tip.isEmpty())
-        l->setToolTip(tip);
-    QPalette p = l->palette();
+        label->setToolTip(tip);
+    QPalette p = label->palette();
     p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::Highlight));
-    l->setPalette(p);
-    Form::place(l, left, top, width, 195);
-    return l;
+    label->setPalette(p);
+    return label;
+}
+
+QLineEdit *takes(QLineEdit *box, int maxLength, const QString &tip)
+{
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    box->setToolTip(tip);
+    return box;
 }
 
 QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldLeft, const CaptionStyle &style,
                 const char *name, int index, QList<QLabel *> &labels)
 {
-    auto *l = new QLabel(QString::fromUtf8(text), parent);
-    if (name) {
-        l->setObjectName(QString::fromLatin1(name));
-    } else {
-        if (index < 0)
-            index = int(labels.size());
+    if (!name && index < 0)
+        index = int(labels.size());
+    auto *l = make<QLabel>(parent, name ? QString::fromLatin1(name) : QStringLiteral("Label_%1").arg(index), {},
+                           QString::fromUtf8(text));
+    if (!name) {
         while (labels.size() <= index)
             labels.append(nullptr);
         labels[index] = l;
-        l->setObjectName(QStringLiteral("Label_%1").arg(index));
     }
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     if (style.place == CaptionStyle::InColumn) {
@@ -104,15 +63,6 @@ QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldL
     const int width = left > 0 ? qMax(right - Twips::toPx(left), drawn.width()) : drawn.width();
     l->setGeometry(right - width, Twips::toPx(top), width, drawn.height());
     return l;
-}
-
-QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, const char *tip,
-                    bool figures)
-{
-    QLineEdit *e = textBox(parent, name, maxLength, left, top, width, 315, QString::fromUtf8(tip));
-    if (figures)
-        e->setAlignment(Qt::AlignRight);
-    return e;
 }
 
 void tabChain(const QList<QWidget *> &controls)

@@ -1,36 +1,80 @@
 #pragma once
 
+#include "MemberName.h"
+
 #include <QList>
 #include <QString>
+#include <QWidget>
+
+#include <type_traits>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QWidget;
 
-// The controls the windows are made of, named and placed in twips, made alike everywhere.
+// The controls the windows are made of, made one way: named and placed in twips.
 namespace Controls {
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip, int left, int top,
-                    int width = 1455, int height = 360);
-QLineEdit *textBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, int height,
-                   const QString &tip);
-// A label of a control array: objectName "Label_<index>".
-QLabel *arrayLabel(QWidget *parent, int index, const QString &caption, int left, int top, int width, int height,
-                   bool rightAligned);
-// A label that shows a record's value (an album, an artist) in the highlight colour, as
-// plain text; a value wider than the label is cut at its end, with "…" (ElidedLabel).
-QLabel *valueLabel(QWidget *parent, const char *name, const QString &tip, int left, int top, int width);
-// The four buttons that move through the records, "<<", "<", ">" and ">>" (cmdFirst,
-// cmdPrevious, cmdNext, cmdLast): square, 525 twips apart from `left`, captions in 9.75 points.
-struct RecordMoves
+// Where a control stands, in twips: on `on` (else on the window that holds it), at left and
+// top, width by height (all 0: placed later).
+struct Where
 {
-    QPushButton *first;
-    QPushButton *previous;
-    QPushButton *next;
-    QPushButton *last;
+    int left = 0, top = 0, width = 0, height = 0;
+    QWidget *on = nullptr;
 };
-RecordMoves recordMoveButtons(QWidget *parent, int left, int top, int size);
+
+// Names a control just made and places it.
+void settle(QObject *control, const QString &name, const Where &where);
+inline QWidget *widget(QWidget *owner) { return owner; }
+inline QWidget *widget(const void *) { return nullptr; }
+
+// A control that no member holds (a frame only laid out, a row of a table that names its
+// own), named `name`: a T made from `args` and the parent.
+template<class T, class... Args> T *make(QWidget *parent, const QString &name, const Where &where, Args &&...args)
+{
+    auto *control = new T(std::forward<Args>(args)..., where.on ? where.on : parent);
+    settle(control, name, where);
+    return control;
+}
+
+// The control held in the member M of `owner` (make<&frmQuiz::optGame>(this, {...}, "Official")),
+// named after the member, so that a misspelt name does not build; a Made where the member
+// holds its base.
+template<auto M, class Made = void, class Owner, class... Args>
+auto *make(Owner *owner, const Where &where,
+           Args &&...args) requires std::is_pointer_v<std::remove_reference_t<decltype(owner->*M)>>
+{
+    using Held = std::remove_reference_t<decltype(*(owner->*M))>;
+    auto *control = make<std::conditional_t<std::is_void_v<Made>, Held, Made>>(widget(owner), MemberName::of<M>(),
+                                                                               where, std::forward<Args>(args)...);
+    owner->*M = control;
+    return control;
+}
+
+// The element `index` of a member that holds a row of controls (a QList grows to it),
+// named "<member>_<index>".
+template<auto M, class Made = void, class Owner, class... Args>
+auto *make(Owner *owner, int index, const Where &where,
+           Args &&...args) requires(!std::is_pointer_v<std::remove_reference_t<decltype(owner->*M)>>)
+{
+    auto &row = owner->*M;
+    using Held = std::remove_pointer_t<typename std::remove_reference_t<decltype(row)>::value_type>;
+    auto *control = make<std::conditional_t<std::is_void_v<Made>, Held, Made>>(
+        widget(owner), QStringLiteral("%1_%2").arg(MemberName::of<M>()).arg(index), where, std::forward<Args>(args)...);
+    if constexpr (requires { row.append(nullptr); }) {
+        while (row.size() <= index)
+            row.append(nullptr);
+    }
+    row[decltype(row.size())(index)] = control;
+    return control;
+}
+
+// The looks the windows share, given to a control just made.
+// A label that shows a record's value (an album, an artist), in the highlight colour; made as
+// an ElidedLabel it shows its text as typed, cut at its end with "…" where it is too wide.
+QLabel *showsValue(QLabel *label, const QString &tip);
+// A text box taking at most maxLength characters (0: no limit of its own).
+QLineEdit *takes(QLineEdit *box, int maxLength, const QString &tip);
 
 // Captions and the text boxes they name, laid out together from a window's table of fields
 // (all in twips). Every caption is right-aligned, at the top of its place.
@@ -54,8 +98,6 @@ struct CaptionStyle
 // One caption of the table, beside the field at fieldLeft.
 QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldLeft, const CaptionStyle &style,
                 const char *name, int index, QList<QLabel *> &labels);
-QLineEdit *fieldBox(QWidget *parent, const char *name, int maxLength, int left, int top, int width, const char *tip,
-                    bool figures);
 
 // The tab order, in the order given: the one way a window sets it. A control that Tab does
 // not stop at is passed over, so the controls on either side of it follow each other.

@@ -3,6 +3,7 @@
 #include "GraphLegend.h"
 #include "GraphPanel.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/print/PrintWindow.h"
 
@@ -23,8 +24,7 @@ GraphWindow::GraphWindow(const QList<GraphData> &graphs, Style style)
     layout->setContentsMargins(0, 0, 0, 0);
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(4, 4, 4, 0);
-    cmdPrint = new QPushButton(QStringLiteral("&Print"), this);
-    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    Controls::make<&GraphWindow::cmdPrint>(this, {}, QStringLiteral("&Print"));
     cmdPrint->setToolTip(QStringLiteral(" Print the graphs, one to a page "));
     bar->addWidget(cmdPrint);
     bar->addStretch();

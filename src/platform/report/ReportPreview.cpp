@@ -3,6 +3,7 @@
 #include "ReportDocument.h"
 #include "ReportPainter.h"
 
+#include "platform/forms/Controls.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/ModalReturn.h"
 
@@ -25,7 +26,6 @@ class ReportPreview::PageArea : public QScrollArea
 public:
     explicit PageArea(QWidget *parent) : QScrollArea(parent)
     {
-        setObjectName(QStringLiteral("scrPage"));
         setFocusPolicy(Qt::StrongFocus);
         setBackgroundRole(QPalette::Dark);
         setAlignment(Qt::AlignHCenter);
@@ -81,30 +81,31 @@ ReportPreview::ReportPreview(std::unique_ptr<ReportDocument> doc, ReportWindowOp
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    pnlControls = new QWidget(this);
-    pnlControls->setObjectName(QStringLiteral("pnlControls"));
+    Controls::make<&ReportPreview::pnlControls>(this, {});
     auto *bar = new QHBoxLayout(pnlControls);
     bar->setContentsMargins(0, 0, 0, 0);
-    auto button = [this, bar](const char *name, const QString &caption, const QString &tip) {
-        auto *b = new QPushButton(caption, pnlControls);
-        b->setObjectName(QString::fromLatin1(name));
+    auto button = [bar](QPushButton *b, const QString &tip) {
         b->setToolTip(tip);
         bar->addWidget(b);
-        return b;
     };
-    cmdFirst = button("cmdFirst", QStringLiteral("|<"), QStringLiteral(" First Page "));
-    cmdPrevious = button("cmdPrevious", QStringLiteral("<"), QStringLiteral(" Previous Page "));
-    lblPage = new QLabel(pnlControls);
-    lblPage->setObjectName(QStringLiteral("lblPage"));
+    button(Controls::make<&ReportPreview::cmdFirst>(this, {.on = pnlControls}, QStringLiteral("|<")),
+           QStringLiteral(" First Page "));
+    button(Controls::make<&ReportPreview::cmdPrevious>(this, {.on = pnlControls}, QStringLiteral("<")),
+           QStringLiteral(" Previous Page "));
+    Controls::make<&ReportPreview::lblPage>(this, {.on = pnlControls});
     bar->addWidget(lblPage);
-    cmdNext = button("cmdNext", QStringLiteral(">"), QStringLiteral(" Next Page "));
-    cmdLast = button("cmdLast", QStringLiteral(">|"), QStringLiteral(" Last Page "));
+    button(Controls::make<&ReportPreview::cmdNext>(this, {.on = pnlControls}, QStringLiteral(">")),
+           QStringLiteral(" Next Page "));
+    button(Controls::make<&ReportPreview::cmdLast>(this, {.on = pnlControls}, QStringLiteral(">|")),
+           QStringLiteral(" Last Page "));
     bar->addStretch();
-    cmdPrint = button("cmdPrint", QStringLiteral("&Print..."), QStringLiteral(" Print the Report "));
-    cmdClose = button("cmdClose", QStringLiteral("&Close"), QStringLiteral(" Close the Report "));
+    button(Controls::make<&ReportPreview::cmdPrint>(this, {.on = pnlControls}, QStringLiteral("&Print...")),
+           QStringLiteral(" Print the Report "));
+    button(Controls::make<&ReportPreview::cmdClose>(this, {.on = pnlControls}, QStringLiteral("&Close")),
+           QStringLiteral(" Close the Report "));
     layout->addWidget(pnlControls);
 
-    m_scroll = new PageArea(this);
+    m_scroll = Controls::make<PageArea>(this, QStringLiteral("scrPage"), {});
     m_view = new PageView(this);
     m_scroll->setWidget(m_view);
     layout->addWidget(m_scroll, 1);
