@@ -88,6 +88,9 @@ struct Caption
     const char *text = nullptr;
     int left = 0;
 };
+// The caption text of a row captioned as its column's description calls the column.
+inline constexpr char ofColumn[] = "";
+QString captionOf(const QString *column);
 struct Place
 {
     int left = 0;
@@ -158,6 +161,12 @@ template<class Window> struct Field : FieldRow
         f.tip = tip, f.describedBy = column, f.kindOfColumn = true;
         return f;
     }
+    // Captioned as its column's description calls it, the caption's left given alone.
+    template<auto Member>
+    static constexpr Field entry(int captionLeft, Place place, const QString *column, const char *tip)
+    {
+        return entry<Member>({ofColumn, captionLeft}, place, column, tip);
+    }
     // A List: the box shows the value; the list (the second member, made at the box's
     // place, `listWidth` wide) stands in for it during an entry, filled with the choices,
     // and what is chosen there is stored. It takes as many characters as the column.
@@ -169,6 +178,12 @@ template<class Window> struct Field : FieldRow
         f.kind = Kind::List, f.kindOfColumn = false;
         f.chooser = List, f.listName = MemberName::of<List>(), f.listWidth = listWidth, f.choices = choices;
         return f;
+    }
+    template<auto Member, auto List>
+    static constexpr Field list(int captionLeft, Place place, const QString *column, const char *tip, int listWidth,
+                                EntryLists::Choices choices)
+    {
+        return list<Member, List>({ofColumn, captionLeft}, place, column, tip, listWidth, choices);
     }
     // A label that shows a value of the record, never typed in.
     template<auto Member>
@@ -511,9 +526,11 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     // The fields' lengths, kinds and whether a record needs them, from what the layout
     // describes of their columns (a value shown or a box beside a field is never needed).
     std::array<Described, N> typed{};
+    std::array<QByteArray, N> texts{}; // the captions, a row's column's where it takes that
     QList<Spot> spots;
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
+        texts[i] = row.caption.text == ofColumn ? captionOf(row.column).toUtf8() : QByteArray(row.caption.text);
         if (row.column)
             checkDescribed(window, int(i) + 1, row.column);
         if (row.box || row.describedBy)
@@ -534,8 +551,9 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     for (const Field<Window> &row : rows) {
         const Stands &at = stands.at(&row - rows);
         if (row.caption.text) {
-            QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, at.captionTop, row.place.left,
-                                          layout.captions, row.captionName, row.captionIndex, labels);
+            QLabel *l = Controls::caption(window, texts[std::size_t(&row - rows)].constData(), row.caption.left,
+                                          at.captionTop, row.place.left, layout.captions, row.captionName,
+                                          row.captionIndex, labels);
             if (row.captionBox)
                 window->*row.captionBox = l;
             captions[std::size_t(&row - rows)] = l;
@@ -572,7 +590,7 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         p.list = row.chooser ? window->*row.chooser : nullptr;
         p.kind = kind;
         p.mandatory = row.role == Role::Field && typed[&row - rows].mandatory;
-        p.said = QString::fromUtf8(row.said ? row.said : row.caption.text);
+        p.said = QString::fromUtf8(row.said ? row.said : texts[std::size_t(&row - rows)].constData());
         p.enterTo = control(row.enterBox);
         p.movesOnTo = control(row.movesOnTo);
         p.source = row.source ? window->*row.source : nullptr;
