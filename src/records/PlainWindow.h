@@ -7,8 +7,7 @@
 
 // A record window of a table kept by ID with no rules of its own: its noun and the column
 // that names its records give the rest (caption, buttons, messages, store, Delete), so that
-// a window of it declares its field rows alone, each captioned and needed as its column is
-// described, boxes ending left of the buttons at 5400.
+// a window of it declares its field rows alone, their boxes ending before 5400.
 class PlainWindow : public RecordWindow
 {
     Q_OBJECT
@@ -16,8 +15,8 @@ class PlainWindow : public RecordWindow
 public:
     DataControl *Data1 = nullptr;
     QPushButton *cmdAdd = nullptr, *cmdEdit = nullptr, *cmdDelete = nullptr, *cmdConfirm = nullptr,
-                *cmdCancel = nullptr, *cmdClose = nullptr;
-    QPushButton *cmdFirst = nullptr, *cmdPrevious = nullptr, *cmdNext = nullptr, *cmdLast = nullptr;
+                *cmdCancel = nullptr, *cmdClose = nullptr, *cmdFirst = nullptr, *cmdPrevious = nullptr,
+                *cmdNext = nullptr, *cmdLast = nullptr;
     QList<QLabel *> Label;
 
 protected:

@@ -85,7 +85,7 @@ QList<const Schema::Column *> descriptionsOf(const QString *column)
 
 } // namespace
 
-QString captionOf(const QString *column)
+QString columnCaption(const QString *column)
 {
     const QList<const Schema::Column *> found = descriptionsOf(column);
     return found.isEmpty() ? QString() : found.constFirst()->caption();

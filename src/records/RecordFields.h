@@ -83,14 +83,16 @@ struct Layout
 
 // A row's caption (none: no caption; a left of 0: no further left than its text needs) and
 // its control's left and width, in twips.
+// A left alone captions the row as its column's description calls the column.
+inline constexpr char ofColumn[] = "";
+QString columnCaption(const QString *column);
 struct Caption
 {
-    const char *text = nullptr;
-    int left = 0;
+    constexpr Caption(const char *captionText = nullptr, int captionLeft = 0) : text(captionText), left(captionLeft) {}
+    constexpr Caption(int captionLeft) : text(ofColumn), left(captionLeft) {}
+    const char *text;
+    int left;
 };
-// The caption text of a row captioned as its column's description calls the column.
-inline constexpr char ofColumn[] = "";
-QString captionOf(const QString *column);
 struct Place
 {
     int left = 0;
@@ -161,12 +163,6 @@ template<class Window> struct Field : FieldRow
         f.tip = tip, f.describedBy = column, f.kindOfColumn = true;
         return f;
     }
-    // Captioned as its column's description calls it, the caption's left given alone.
-    template<auto Member>
-    static constexpr Field entry(int captionLeft, Place place, const QString *column, const char *tip)
-    {
-        return entry<Member>({ofColumn, captionLeft}, place, column, tip);
-    }
     // A List: the box shows the value; the list (the second member, made at the box's
     // place, `listWidth` wide) stands in for it during an entry, filled with the choices,
     // and what is chosen there is stored. It takes as many characters as the column.
@@ -178,12 +174,6 @@ template<class Window> struct Field : FieldRow
         f.kind = Kind::List, f.kindOfColumn = false;
         f.chooser = List, f.listName = MemberName::of<List>(), f.listWidth = listWidth, f.choices = choices;
         return f;
-    }
-    template<auto Member, auto List>
-    static constexpr Field list(int captionLeft, Place place, const QString *column, const char *tip, int listWidth,
-                                EntryLists::Choices choices)
-    {
-        return list<Member, List>({ofColumn, captionLeft}, place, column, tip, listWidth, choices);
     }
     // A label that shows a value of the record, never typed in.
     template<auto Member>
@@ -530,7 +520,7 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     QList<Spot> spots;
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
-        texts[i] = row.caption.text == ofColumn ? captionOf(row.column).toUtf8() : QByteArray(row.caption.text);
+        texts[i] = row.caption.text == ofColumn ? columnCaption(row.column).toUtf8() : QByteArray(row.caption.text);
         if (row.column)
             checkDescribed(window, int(i) + 1, row.column);
         if (row.box || row.describedBy)
