@@ -50,7 +50,13 @@ private slots:
         QVERIFY(l.grid->model()->index(1, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignRight);
         // Both columns in view side by side, the button under the grid at its right edge,
         // all inside the window.
-        QVERIFY(l.grid->columnWidth(0) + l.grid->columnWidth(1) <= l.grid->viewport()->width());
+        l.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&l.window));
+        QVERIFY2(l.grid->columnWidth(0) + l.grid->columnWidth(1) <= l.grid->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 + %2 > %3")
+                                .arg(l.grid->columnWidth(0))
+                                .arg(l.grid->columnWidth(1))
+                                .arg(l.grid->viewport()->width())));
         QVERIFY(l.close->geometry().top() > l.grid->geometry().bottom());
         QVERIFY(qAbs(l.close->geometry().right() - l.grid->geometry().right()) <= 1);
         QVERIFY(l.window.rect().contains(l.grid->geometry()));
