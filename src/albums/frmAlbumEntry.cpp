@@ -45,22 +45,19 @@ constexpr RecordFields::Layout kLayout{.column = {225, 375}, .secondColumn = {21
 // artist is shown as recorded now (readArtist); Save stores the name chosen with its ID.
 constexpr Row kFields[] = {
     Row::value<&W::lblID>({"Reference", 585}, {1575, 900}, &Col::ID, Kind::Number, " Currently Displayed Album's ID "),
-    Row::list<&W::txtCategory, &W::cboCats>({"Category", 705}, {1500, 2415}, &Col::Category,
-                                            " Currently Displayed Album's Category ", 2655,
-                                            EntryLists::Choices::Categories),
+    Row::list<&W::txtCategory, &W::cboCats>(705, {1500, 2415}, &Col::Category, " Currently Displayed Album's Category ",
+                                            2655, EntryLists::Choices::Categories),
     Row::list<&W::txtMedium, &W::cboMedium>({"Medium", 780}, {1500, 2415}, &Col::Medium,
                                             " Currently Displayed Album's Medium ", 2655,
                                             EntryLists::Choices::MediumCodes),
     // A blank Category sends the focus from the title back without a word.
-    Row::entry<&W::txtTitle>({"Title", 1050}, {1500, 3690}, &Col::Title, " Currently Displayed Album's Title ")
-        .quietGuard(),
+    Row::entry<&W::txtTitle>(1050, {1500, 3690}, &Col::Title, " Currently Displayed Album's Title ").quietGuard(),
     Row::list<&W::txtArtist, &W::cboArtist>({"Artist", 990}, {1500, 3690}, nullptr,
                                             " Currently Displayed Album's Artist ", 4005, EntryLists::Choices::Artists)
         .storedIn(&Col::Artist),
     Row::entry<&W::txtCatalog>({"Catalog No.", 525}, {1500, 2790}, &Col::CatalogNumber,
                                " Currently Displayed Album's Catalog No. "),
-    Row::entry<&W::txtLabel>({"Label", 975}, {1500, 2790}, &Col::Label,
-                             " Currently Displayed Album's Recording Label "),
+    Row::entry<&W::txtLabel>(975, {1500, 2790}, &Col::Label, " Currently Displayed Album's Recording Label "),
     Row::entry<&W::txtPurchaseDate>({"Purch. Date", 525}, {1500, 1590}, &Col::PurchaseDate,
                                     " Currently Displayed Album's Purchase Date ")
         .named("Purchase Date")
@@ -93,11 +90,9 @@ constexpr Row kFields[] = {
         .captionKept<&W::lblChartYear>(),
     Row::entry<&W::txtCountry>({"Country", 825}, {1500, 2340}, &Col::CountryReleased,
                                " Currently Displayed Album's Country of Release "),
-    Row::entry<&W::txtLocation>({"Location", 750}, {1500, 2340}, &Col::Location,
-                                " Currently Displayed Album's physical Location ")
+    Row::entry<&W::txtLocation>(750, {1500, 2340}, &Col::Location, " Currently Displayed Album's physical Location ")
         .enterTo(&W::txtProducer),
-    Row::entry<&W::txtCondition>({"Condition", 4920}, {5700, 1590}, &Col::Condition,
-                                 " Currently Displayed Album's Condition ")
+    Row::entry<&W::txtCondition>(4920, {5700, 1590}, &Col::Condition, " Currently Displayed Album's Condition ")
         .inSecondColumn(),
     Row::entry<&W::txtRating>({"Rating", 5100}, {5700, 1590}, &Col::Rating, " Currently Displayed Album's Rating ")
         .inSecondColumn(),

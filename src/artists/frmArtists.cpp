@@ -39,15 +39,14 @@ constexpr Row kFields[] = {
     Row::entry<&frmArtists::txtName>({"Artist", 0}, {1575, 3690}, &Col::Artist, " Currently Displayed Artist's Name  "),
     Row::entry<&frmArtists::txtAKA>({"A.K.A.", 0}, {1575, 3690}, &Col::AKA, " Artist Also Known As... ")
         .storedAs(ArtistRules::singleBlank),
-    Row::entry<&frmArtists::txtRole>({"Primary Role", 0}, {1575, 3690}, &Col::PrimaryRole,
-                                     " Examples: \"Singer\", \"Guitarist\", etc. ")
+    Row::entry<&frmArtists::txtRole>(0, {1575, 3690}, &Col::PrimaryRole, " Examples: \"Singer\", \"Guitarist\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::list<&frmArtists::txtCat, &frmArtists::cboCats>({"Primary Category", 0}, {1575, 3690}, &Col::PrimaryCategory,
                                                          " Artist's usual Musical Category ", 3705,
                                                          EntryLists::Choices::Categories)
         .opensAsStored()
         .storedAs(ArtistRules::singleBlank),
-    Row::entry<&frmArtists::txtDef>({"Definition", 0}, {1575, 3690}, &Col::Definition,
+    Row::entry<&frmArtists::txtDef>(0, {1575, 3690}, &Col::Definition,
                                     " Examples: \"Solo Artist\", \"3 Piece Group\", etc. ")
         .storedAs(ArtistRules::singleBlank),
     Row::tabPlace<&frmArtists::cmdConfirm>(),

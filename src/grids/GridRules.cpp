@@ -33,8 +33,7 @@ GridLayout laidOut(std::span<const GridField> fields, bool week, int idWidthTwip
     for (const GridField &f : fields) {
         if (!f.shownIn(week))
             continue;
-        GridColumn c = plainColumn(QString::fromLatin1(f.heading), f.widthTwips ? f.widthTwips : idWidthTwips,
-                                   f.alignment);
+        GridColumn c = plainColumn(f.shownHeading(), f.widthTwips ? f.widthTwips : idWidthTwips, f.alignment);
         if (f.thenBy)
             c.marks = {{*f.column}, {*f.thenBy}};
         else if (f.traits & Field::Marked)
@@ -49,7 +48,7 @@ GridLayout laidOut(std::span<const GridField> fields, bool week, int idWidthTwip
 const GridField *searchRow(std::span<const GridField> fields, const QString &item)
 {
     for (const GridField &f : fields)
-        if (f.searchItem && item == QLatin1String(f.searchItem))
+        if (f.searchable && item == f.item())
             return &f;
     return nullptr;
 }
@@ -60,8 +59,8 @@ QStringList offered(std::span<const GridField> fields, bool week)
 {
     QStringList items;
     for (const GridField &f : fields)
-        if (f.searchItem && f.shownIn(week))
-            items << QString::fromLatin1(f.searchItem);
+        if (f.searchable && f.shownIn(week))
+            items << f.item();
     std::stable_sort(items.begin(), items.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     return items;
@@ -188,13 +187,13 @@ constexpr GridField kFields[] = {
     {&Column::Common::Sound, "Snd", 400, kLeft},
     {&Column::Common::Video, "Vid", 400, kLeft},
     {&Col::CatalogNumber, "Cat. No.", 950, kLeft, Field::Whole},
-    Field{&Col::Condition, "Condition", 800, kLeft, Field::Whole}.searched("Condition"),
+    Field{&Col::Condition, {}, 800, kLeft, Field::Whole}.searched(),
     Field{&Col::Rating, "Rating", 600, kLeft, Field::Marked | Field::Whole}.searched("Rating").sortedAs("Rating"),
     Field{&Col::ReplacementCost, "R. Cost", 700, kRight, Field::Marked}.sortedAs("Replacement Cost"),
-    Field{&Col::Label, "Label", 1400, kLeft}.searched("Label"),
+    Field{&Col::Label, {}, 1400, kLeft}.searched(),
     Field{&Col::YearReleased, "Year", 500, kLeft, Field::Marked}.searched("Year").sortedAs("Year Released"),
     Field{&Col::CountryReleased, "Country", 1000, kLeft, Field::Whole}.searched("Country"),
-    Field{&Col::Location, "Location", 1000, kLeft, Field::Whole}.searched("Location"),
+    Field{&Col::Location, {}, 1000, kLeft, Field::Whole}.searched(),
 };
 
 GridQuery query(bool week)
@@ -281,11 +280,11 @@ namespace Col = Column::Artists;
 constexpr GridField kFields[] = {
     Field{&Col::Artist, "Artist", 3000, kLeft, Field::Marked}.searched("Artist").sortedAs("Artist"),
     Field{&Col::AKA, "A.K.A.", 1500, kLeft, Field::Marked}.searched("Also Known As...").sortedAs("AKA"),
-    Field{&Col::PrimaryRole, "Primary Role", 1500, kLeft, Field::Marked}.searched("Role").sortedAs("Role"),
+    Field{&Col::PrimaryRole, {}, 1500, kLeft, Field::Marked}.searched("Role").sortedAs("Role"),
     Field{&Col::PrimaryCategory, "Primary Category", 1500, kLeft, Field::Marked | Field::Whole}
         .searched("Category")
         .sortedAs("Category"),
-    Field{&Col::Definition, "Definition", 1500, kLeft, Field::Marked}.searched("Definition").sortedAs("Definition"),
+    Field{&Col::Definition, {}, 1500, kLeft, Field::Marked}.searched().sortedAs("Definition"),
     {&Column::Common::Photo, "Photo", 1500, kLeft},
 };
 

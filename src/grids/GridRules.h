@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridRowSource.h"
 #include "stores/GridReads.h"
+#include "stores/Schema.h"
 
 #include <QList>
 #include <QString>
@@ -46,14 +47,15 @@ struct GridField
     // The layouts of a grid with a chart-date and a chart-week layout that show it.
     enum class In { Both, DateLayout, WeekLayout };
 
-    const QString *column;
-    const char *heading;
-    int widthTwips; // 0: as wide as the window's font needs for five digits
+    const Schema::Column *column;
+    const char *heading; // null: as the column's description calls it
+    int widthTwips;      // 0: as wide as the window's font needs for five digits
     Qt::Alignment alignment;
     unsigned traits = Plain;
     In in = In::Both;
     const QString *thenBy = nullptr; // marked by an order by the column, then by this one
-    // The grid search's item that looks in it, and how it compares (none: no item does).
+    // The grid search's item that looks in it (null: its heading), and how it compares.
+    bool searchable = false;
     const char *searchItem = nullptr;
     GridMatch match = GridMatch::Contains;
     // Where its item looks while the chart-week layout shows, which does not show it (none:
@@ -63,11 +65,13 @@ struct GridField
     const char *sortKey = nullptr;
 
     bool shownIn(bool week) const { return in == In::Both || (in == In::WeekLayout) == week; }
+    QString shownHeading() const { return heading ? QString::fromLatin1(heading) : column->caption(); }
+    QString item() const { return searchItem ? QString::fromLatin1(searchItem) : shownHeading(); }
 
-    constexpr GridField searched(const char *item, GridMatch how = GridMatch::Contains) const
+    constexpr GridField searched(const char *item = nullptr, GridMatch how = GridMatch::Contains) const
     {
         GridField f = *this;
-        f.searchItem = item;
+        f.searchable = true, f.searchItem = item;
         f.match = how;
         return f;
     }

@@ -97,14 +97,10 @@ void frmReports::Form_Load()
 
 void frmReports::SetupReportGrid()
 {
-    Grid1->setRows(1);
-    Grid1->setCols(4);
-    const int widths[] = {600, 2000, 4000, 1500};
-    for (int c = 0; c < 4; ++c)
-        Grid1->setColWidthTwips(c, widths[c]);
-    const char *const headings[] = {"Report Name", "Description", "Filename"};
-    for (int c = 1; c < 4; ++c)
-        Grid1->setTextMatrix(0, c, QString::fromLatin1(headings[c - 1]));
+    // The running number's column has no heading.
+    Grid1->resetHeadings(
+        {QString(), QStringLiteral("Report Name"), QStringLiteral("Description"), QStringLiteral("Filename")},
+        {600, 2000, 4000, 1500}, {});
 }
 
 Result<QList<ListStore::Report>> frmReports::readReports() const

@@ -77,6 +77,12 @@ QList<const Schema::Column *> descriptionsOf(const QString *column)
 
 } // namespace
 
+QString columnCaption(const QString *column)
+{
+    const QList<const Schema::Column *> found = descriptionsOf(column);
+    return found.isEmpty() ? QString() : found.constFirst()->caption();
+}
+
 void checkDescribed(const QWidget *window, int row, const QString *column)
 {
     if (descriptionsOf(column).isEmpty())

@@ -75,11 +75,16 @@ struct Layout
     Controls::CaptionStyle captions = {};
 };
 
-// A caption's left of 0: no further left than its text needs.
+// A caption's left of 0: no further left than its text needs; a left alone captions the row
+// as its column's description calls the column.
+inline constexpr char ofColumn[] = "";
+QString columnCaption(const QString *column);
 struct Caption
 {
-    const char *text = nullptr;
-    int left = 0;
+    constexpr Caption(const char *captionText = nullptr, int captionLeft = 0) : text(captionText), left(captionLeft) {}
+    constexpr Caption(int captionLeft) : text(ofColumn), left(captionLeft) {}
+    const char *text;
+    int left;
 };
 struct Place
 {
@@ -308,7 +313,12 @@ struct Placed
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
     // The name the messages give it.
-    QString said() const { return QString::fromUtf8(row->said ? row->said : row->caption.text); }
+    QString said() const
+    {
+        return row->said                       ? QString::fromUtf8(row->said)
+               : row->caption.text == ofColumn ? columnCaption(row->column)
+                                               : QString::fromUtf8(row->caption.text);
+    }
 };
 
 // A control the window made, moved to the top of its line.
@@ -393,9 +403,11 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     // The fields' lengths, kinds and whether a record needs them, from what the layout
     // describes of their columns (a value shown or a box beside a field is never needed).
     std::array<Described, N> typed{};
+    std::array<QByteArray, N> texts{}; // the captions, a row's column's where it takes that
     QList<Spot> spots;
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
+        texts[i] = row.caption.text == ofColumn ? columnCaption(row.column).toUtf8() : QByteArray(row.caption.text);
         if (row.column)
             checkDescribed(window, int(i) + 1, row.column);
         if (row.box || row.describedBy)
@@ -412,8 +424,9 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     for (const Field<Window> &row : rows) {
         const Stands &at = stands.at(&row - rows);
         if (row.caption.text) {
-            QLabel *l = Controls::caption(window, row.caption.text, row.caption.left, at.captionTop, row.place.left,
-                                          layout.captions, row.captionName, row.captionIndex, labels);
+            QLabel *l = Controls::caption(window, texts[std::size_t(&row - rows)].constData(), row.caption.left,
+                                          at.captionTop, row.place.left, layout.captions, row.captionName,
+                                          row.captionIndex, labels);
             if (row.captionBox)
                 window->*row.captionBox = l;
             captions[std::size_t(&row - rows)] = l;

@@ -1,5 +1,6 @@
 #include "CountReads.h"
 
+#include "StoreRows.h"
 #include "Tables.h"
 
 namespace AlbumCol = Column::Albums;
@@ -47,4 +48,14 @@ Result<std::array<bool, CountReads::kCounted>> CountReads::tablesWithRows() cons
         holds[size_t(table)] = !r->rows.isEmpty();
     }
     return holds;
+}
+
+Result<QList<CountReads::ValueCount>> CountReads::countedBy(const Schema::Table &table,
+                                                            const Schema::Column &column) const
+{
+    return StoreRows::all<ValueCount>(
+        m_db, QStringLiteral("SELECT %1, COUNT(*) FROM %2 GROUP BY %1 ORDER BY %1 COLLATE NOCASE").arg(column, table),
+        {}, [](const QVariantList &row) {
+            return ValueCount{row.value(0).toString(), row.value(1).toLongLong()};
+        });
 }

@@ -127,6 +127,9 @@ struct Described
     // loans): an SQL expression giving it for a row of the column's table. Null: the value
     // is typed, or is the column's sound-alike code of another (above).
     QString (*workedOut)() = nullptr;
+    // What a window calls it: a field's caption, a grid's heading, a search item, where
+    // they say no other (null: its name).
+    const char *caption = nullptr;
 };
 
 // A column, described once, in the tables that have it: it reads as its name wherever a
@@ -147,6 +150,7 @@ public:
     Column &operator=(const Column &) = delete;
 
     const QString &name() const { return *this; }
+    QString caption() const { return Described::caption ? QString::fromUtf8(Described::caption) : name(); }
     using Described::length;
 };
 
@@ -156,6 +160,13 @@ constexpr Described soundexOf(const Column &name) { return {Type::Text, Kind::Te
 constexpr Described workedOut(Described described, QString (*from)())
 {
     described.workedOut = from;
+    return described;
+}
+
+// A column a window calls otherwise than by its name ("Primary Role").
+constexpr Described captioned(Described described, const char *caption)
+{
+    described.caption = caption;
     return described;
 }
 

@@ -44,6 +44,7 @@ inline const Schema::Table Scores{Schema::File::Quiz, "Scores"};
 // The columns of the tables, by table: the stores write their statements with them, and a
 // record window's field table binds its fields to them.
 namespace Column {
+using Schema::captioned;
 using Schema::Kind;
 using Schema::soundexOf;
 namespace Type = Schema::Type;
@@ -123,7 +124,8 @@ namespace Artists {
 inline constexpr const Schema::Column &ID = Common::ID;
 inline const Schema::Column Artist{Table::Artists, "Artist", {Type::Text, Kind::Text, 38, true}};
 inline const Schema::Column AKA{Table::Artists, "AKA", {Type::Text, Kind::Text, 38}};
-inline const Schema::Column PrimaryRole{Table::Artists, "PrimaryRole", {Type::Text, Kind::Text, 20}};
+inline const Schema::Column PrimaryRole{Table::Artists, "PrimaryRole",
+                                        captioned({Type::Text, Kind::Text, 20}, "Primary Role")};
 inline const Schema::Column PrimaryCategory{Table::Artists, "PrimaryCategory", {Type::Text, Kind::Text}};
 inline const Schema::Column Definition{Table::Artists, "Definition", {Type::Text, Kind::Text, 20}};
 inline const Schema::Column Soundex{Table::Artists, "Soundex", soundexOf(Artist)};

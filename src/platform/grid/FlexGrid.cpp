@@ -288,7 +288,8 @@ void FlexGrid::resetHeadings(const QStringList &headings, const QList<int> &widt
         setColAlignment(c, alignments.value(c, Qt::AlignLeft | Qt::AlignVCenter));
         setTextMatrix(0, c, headings[c]);
     }
-    setRowHeightTwips(0, headingHeightTwips);
+    if (headingHeightTwips > 0)
+        setRowHeightTwips(0, headingHeightTwips);
     setRow(0);
     setCol(n - 1);
 }

@@ -65,9 +65,10 @@ public:
     // Adds many rows at once (one model reset).
     void addRows(const std::vector<QStringList> &rows, const std::vector<QVariant> &values = {});
     // Empties the grid to its heading row and lays it out: one column per heading, with
-    // its width in twips and its alignment; the current cell is left on the heading row.
+    // its width in twips and its alignment, the heading row that high (0: as high as a row);
+    // the current cell is left on the heading row.
     void resetHeadings(const QStringList &headings, const QList<int> &widthsTwips,
-                       const QList<Qt::Alignment> &alignments, int headingHeightTwips);
+                       const QList<Qt::Alignment> &alignments, int headingHeightTwips = 0);
 
     // A picture drawn centred in a cell, over its text; an empty picture removes it.
     void setCellPicture(int row, int col, const QPixmap &picture);
