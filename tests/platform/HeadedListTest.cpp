@@ -20,7 +20,7 @@ struct Laid
     explicit Laid(const QList<HeadedList::Heading> &headings) : window(QStringLiteral("frmCounts"))
     {
         grid = new FlexGrid(&window);
-        close = Controls::button(&window, "cmdClose", QStringLiteral("&Close"), QString(), 0, 0);
+        close = Controls::make<QPushButton>(&window, QStringLiteral("cmdClose"), {}, QStringLiteral("&Close"));
         HeadedList::lay(&window, grid, headings, {close});
     }
     Form window;
