@@ -75,6 +75,8 @@ constexpr Row kFields[] = {
     Row::tabPlace<&frmLoans::lstNotes>({"Notes", 0}).inSecondColumn(),
 };
 
+QString today() { return DateText::toShort(DateText::today()); }
+
 } // namespace
 
 frmLoans::frmLoans() : RecordWindow(QString::fromLatin1(kName), {.name = QStringLiteral("Loan Record")})
@@ -303,8 +305,6 @@ Result<bool> frmLoans::checkEntry()
 {
     if (!settleDates())
         return false;
-    if (Mandatory::isBlank(txtOutDate))
-        txtOutDate->setText(DateText::toShort(DateText::today()));
     if (!loanAlbum().isValid()) {
         // No album was chosen: a loan of nothing is never stored.
         MsgBox(QStringLiteral("Please choose the Album to be loaned before saving this Loan Record."),
@@ -317,7 +317,10 @@ Result<bool> frmLoans::checkEntry()
 Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &typed)
 {
     const qint64 album = loanAlbum().toLongLong();
-    LoanStore::Loan loan{txtBorrower->text().trimmed(), txtOutDate->text().trimmed(), txtBackDate->text().trimmed()};
+    // A loan date left blank is today's. It is written into the loan, not into the box: a
+    // Save refused leaves the box as the user left it.
+    const QString out = txtOutDate->text().trimmed();
+    LoanStore::Loan loan{txtBorrower->text().trimmed(), out.isEmpty() ? today() : out, txtBackDate->text().trimmed()};
     const std::optional<LoanStore::Row> edited = isEditing() ? editedLoan() : std::nullopt;
     if (edited) {
         // A borrower stored longer than its box shows only its start: left as shown, the
@@ -351,8 +354,6 @@ Result<RecordWindow::Stored> frmLoans::store(const ColumnValues &typed)
 namespace {
 
 bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
-
-QString today() { return DateText::toShort(DateText::today()); }
 
 } // namespace
 

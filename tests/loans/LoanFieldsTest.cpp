@@ -396,6 +396,36 @@ private slots:
         QCOMPARE(p.text(QStringLiteral("SELECT ExpectedBack FROM Loans WHERE Album = 3")),
                  QStringLiteral("2026-12-20"));
     }
+
+    // The loan date emptied and Save pressed with the focus still in it: the loan is
+    // stored as today's, but a Save refused leaves the box empty, as the user left it.
+    void aBlankLoanDateIsTodaysOnlyInTheLoanStored_data()
+    {
+        QTest::addColumn<bool>("albumChosen");
+        QTest::newRow("refused: no album chosen") << false;
+        QTest::newRow("stored") << true;
+    }
+    void aBlankLoanDateIsTodaysOnlyInTheLoanStored()
+    {
+        QFETCH(bool, albumChosen);
+        LoanFixture p(loanCatalog());
+        if (!albumChosen)
+            Forms::runtime().windows().unregisterFactory(QStringLiteral("frmFind")); // no chooser comes up
+        frmLoans *w = addingWithBorrower(p);
+        w->txtOutDate->setFocus(Qt::TabFocusReason);
+        w->txtOutDate->clear();
+        p.main()->MainToolbar_ButtonClick(QStringLiteral("Save Record")); // the focus stays in the field
+        if (!albumChosen) {
+            QCOMPARE(p.messages.texts(),
+                     QStringList{"Please choose the Album to be loaned before saving this Loan Record."});
+            QVERIFY(w->isAdding());
+            QCOMPARE(w->txtOutDate->text(), QString());
+            QCOMPARE(p.count(QStringLiteral("SELECT count(*) FROM Loans")), 2);
+            return;
+        }
+        QVERIFY(p.messages.texts().isEmpty());
+        QCOMPARE(p.text(QStringLiteral("SELECT LoanDate FROM Loans WHERE Album = 3")), QStringLiteral("2026-12-12"));
+    }
 };
 
 SONDRILLA_TEST(LoanRulesTest)
