@@ -52,8 +52,8 @@ Result<RecordRead> RecordWindow::readRecord(const QVariant &id) { return m_shown
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
-    for (DataControl *source : std::as_const(m_bound.sources))
-        source->showValues(row);
+    if (DataControl *shown = data())
+        shown->showValues(row);
 }
 
 void RecordWindow::dataMoved()

@@ -105,9 +105,7 @@ protected:
                        const RecordFields::Layout &layout, QList<QLabel *> &labels)
     {
         RecordControls::takeCommandButtons(window, groups);
-        RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
-        m_fieldsEnd = laid.end;
-        declarePlaced(std::move(laid.placed), std::move(groups));
+        declarePlaced(RecordFields::lay(window, rows, layout, labels, m_fieldsEnd), std::move(groups));
     }
     // The same for fields the window captions itself.
     template<class Window, std::size_t N>
