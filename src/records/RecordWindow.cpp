@@ -493,9 +493,20 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         if (telling.what == Told::Cancelled ? m_noun.saysCancelled : m_noun.saysDroppedOnClose)
             MsgBox(RecordTexts::notStored(m_noun, telling.adding), m_noun.notStoredIcon | Vb::OKOnly);
         return;
-    case Told::DeleteFailed:
-    case Told::GoneAtDelete:
-    case Told::ChangedAtDelete: sayDeleteFailed(telling.error); return;
+    case Told::DeleteFailed: {
+        // One gone or changed meanwhile is said so, and the window shows what is stored now.
+        const bool gone = telling.error.number == DbError::RecordDeleted;
+        const bool changed = telling.error.number == DbError::RecordChanged;
+        if (gone && !m_noun.goneAtDelete.isEmpty())
+            MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
+        else
+            say(gone      ? RecordTexts::gone(m_noun)
+                : changed ? RecordTexts::changedAtDelete(m_noun)
+                          : RecordTexts::deleteFailed(m_noun, telling.error));
+        if ((gone || changed) && showsRecord())
+            reread(shownId());
+        return;
+    }
     }
 }
 
@@ -513,21 +524,6 @@ void RecordWindow::DeleteRecord()
     if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     m_entry.remove();
-}
-
-void RecordWindow::sayDeleteFailed(const DbError &error)
-{
-    const bool gone = error.number == DbError::RecordDeleted;
-    const bool changed = error.number == DbError::RecordChanged;
-    if (gone && !m_noun.goneAtDelete.isEmpty())
-        MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
-    else
-        MsgBox(gone      ? RecordTexts::gone(m_noun)
-               : changed ? RecordTexts::changedAtDelete(m_noun)
-                         : RecordTexts::deleteFailed(m_noun, error),
-               Vb::Exclamation | Vb::OKOnly);
-    if ((gone || changed) && showsRecord())
-        reread(shownId());
 }
 
 // ---- life cycle --------------------------------------------------------------------------

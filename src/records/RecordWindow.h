@@ -228,8 +228,6 @@ private:
     friend class RecordEntry;
     friend class ShownRecord;
     Result<Stored> storeEntry();
-    // One gone or changed meanwhile is said so, and the window shows what is stored now.
-    void sayDeleteFailed(const DbError &error);
     void declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups);
     void move(Outcome (RecordRows::*step)());
     void wireCommands();
@@ -242,7 +240,6 @@ private:
     QWidget *focusAfterEntry(EntryEnd end);
     void deleted(bool removedShown);
     void dataMoved();
-    Result<QList<FieldClash>> showRefused() { return m_shown->showRefused(); }
     void setControls(const std::function<QWidget *()> &focus);
     RecordNoun goneNoun() const;
 
