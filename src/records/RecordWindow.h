@@ -8,19 +8,13 @@
 #include "ShownRecord.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
-#include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/Showing.h"
-#include "search/SearchRequests.h"
 #include "stores/KeptById.h"
 #include "stores/StoreRows.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
-#include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
@@ -65,7 +59,7 @@ public:
     QVariant shownId() const { return m_shown->id(); }
     // As a search that found it asks: nothing during an entry; false when it is not there
     // (the window stays where it was).
-    bool showRecord(qint64 id);
+    bool showRecord(qint64 id) { return !isEntering() && seek(id); }
 
     void carryOut(Command command) override;
     void MoveFirst() { move(&RecordRows::first); }
@@ -94,7 +88,6 @@ public:
 
 protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
-    ~RecordWindow() override;
 
     using ControlGroups = RecordControls::Groups;
     using Back = RecordEntry::Back;
@@ -139,7 +132,7 @@ protected:
     // as an add types them.
     void showInFields(const ColumnValues &row);
 
-    void applyState();
+    void applyState() { setControls({}); }
     using Form::reread;
     // The first when the ID is invalid.
     void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange)
@@ -230,18 +223,15 @@ private:
     Result<Stored> storeEntry();
     void declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups);
     void move(Outcome (RecordRows::*step)());
-    void wireCommands();
     // The entry's steps, as the entry machine asks them.
     void entryShown(Mode mode);
     Result<bool> checkSave();
     bool editedGone() const;
     void tell(const RecordEntry::Telling &telling);
     void entryEnded(EntryEnd end, const QVariant &show);
-    QWidget *focusAfterEntry(EntryEnd end);
     void deleted(bool removedShown);
     void dataMoved();
     void setControls(const std::function<QWidget *()> &focus);
-    RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
     RecordEntry m_entry;
