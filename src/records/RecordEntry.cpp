@@ -60,7 +60,7 @@ void RecordEntry::save()
         // what was typed kept; one that cannot be read now stays as it was.
         QList<FieldClash> alsoChanged;
         if (number == DbError::RecordChanged)
-            alsoChanged = m_window.showRefused().value_or({});
+            alsoChanged = m_window.m_shown->showRefused().value_or({});
         m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtSave
                        : number == DbError::RecordChanged ? Telling::ChangedAtSave
                                                           : Telling::SaveFailed,
@@ -119,11 +119,7 @@ bool RecordEntry::remove()
         return false;
     const Result<Deleted> removed = removeAsked();
     if (!removed) {
-        const int number = removed.error().number;
-        m_window.tell({number == DbError::RecordDeleted   ? Telling::GoneAtDelete
-                       : number == DbError::RecordChanged ? Telling::ChangedAtDelete
-                                                          : Telling::DeleteFailed,
-                       false, removed.error()});
+        m_window.tell({Telling::DeleteFailed, false, removed.error()});
         return false;
     }
     if (*removed != Deleted::Deleted)
@@ -143,11 +139,6 @@ Result<RecordEntry::Deleted> RecordEntry::removeAsked()
         case RecordState::Unreadable: return Deleted::Declined;
         }
     return m_deletion.askAndRemove();
-}
-
-RecordEntry::AskedRecord RecordEntry::recordOnShow() const
-{
-    return AskedRecord{m_window.shownId().toLongLong(), m_window.shownAs()};
 }
 
 bool RecordEntry::confirm(const QString &question, Asking asking, bool yesByDefault)

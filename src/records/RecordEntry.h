@@ -25,7 +25,6 @@ public:
     enum class Mode { Browsing, Adding, Editing };
     enum class End { Added, AddDropped, Edited, EditDropped };
     static bool stored(End end) { return end == End::Added || end == End::Edited; }
-    static bool added(End end) { return end == End::Added || end == End::AddDropped; }
 
     struct Stored
     {
@@ -61,9 +60,9 @@ public:
             OwnerGoneAtSave, // the record it hangs on left meanwhile: the entry stays
             Cancelled,       // Cancel dropped the entry
             Closed,          // the window closed on the entry, which was dropped
-            DeleteFailed,    // the catalogue refused the delete: nothing was deleted
-            GoneAtDelete,    // the record to delete left the catalogue meanwhile
-            ChangedAtDelete, // another program wrote to it since it was shown: not deleted
+            // Nothing was deleted: the catalogue refused, the record left it meanwhile, or
+            // another program wrote to it since it was shown (the error says which).
+            DeleteFailed,
         };
         What what;
         bool adding = false;
@@ -136,7 +135,6 @@ public:
     explicit RecordEntry(RecordWindow &window) : m_window(window) {}
 
     void declare(const Policy &policy) { m_policy = policy; }
-    const Policy &policy() const { return m_policy; }
     template<class W, class Asked> void declareDelete(W &window, Deletion<W, Asked> declared);
     bool deletes() const { return bool(m_deletion.askAndRemove); }
     bool deleteOn(bool recordShown) const { return deletes() && m_deletion.on(recordShown); }
@@ -162,7 +160,6 @@ private:
 
     void end(End end, const QVariant &stored);
     Result<Deleted> removeAsked();
-    AskedRecord recordOnShow() const;
     enum class Asking { Question, Warning };
     static bool confirm(const QString &question, Asking asking, bool yesByDefault);
     template<class W, class Asked>
@@ -186,12 +183,12 @@ template<class W, class Asked> void RecordEntry::declareDelete(W &window, Deleti
     m_deletion.removesShown = declared.removesShown;
     // What the question names is captured before it is asked: another program's change
     // while it is open (a rename, another record or entry in its place) leaves it.
-    m_deletion.askAndRemove = [this, &window, declared]() -> Result<Deleted> {
+    m_deletion.askAndRemove = [&window, declared]() -> Result<Deleted> {
         std::optional<Asked> now;
         if (declared.asked)
             now = (window.*declared.asked)();
         else if constexpr (std::is_same_v<Asked, AskedRecord>)
-            now = recordOnShow();
+            now = AskedRecord{window.shownId().toLongLong(), window.shownAs()};
         if (!now)
             return Deleted::Declined;
         return run(window, declared, *now);

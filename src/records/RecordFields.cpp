@@ -2,7 +2,6 @@
 
 #include "platform/fields/EntryFields.h"
 #include "platform/forms/DataControl.h"
-#include "platform/forms/Form.h"
 #include "platform/forms/Twips.h"
 #include "stores/Schema.h"
 
@@ -77,9 +76,11 @@ QList<const Schema::Column *> descriptionsOf(const QString *column)
 
 } // namespace
 
-QString columnCaption(const QString *column)
+QString captionText(const FieldRow &row)
 {
-    const QList<const Schema::Column *> found = descriptionsOf(column);
+    if (row.caption.text != ofColumn)
+        return QString::fromUtf8(row.caption.text);
+    const QList<const Schema::Column *> found = descriptionsOf(row.column);
     return found.isEmpty() ? QString() : found.constFirst()->caption();
 }
 
@@ -253,12 +254,10 @@ Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo
             tabOrder << field.control;
         if (field.list)
             tabOrder << field.list;
-        if (DataControl *source = field.source ? field.source : to.data; row.column && source) {
-            source->bind(field.control, *row.column, boundAs(field.kind),
-                         {field.list, row.stored, !groups.entry.addsToShown});
+        if (row.column && to.data) {
+            to.data->bind(field.control, *row.column, boundAs(field.kind),
+                          {field.list, row.stored, !groups.entry.addsToShown});
             bound.names.insert(field.control, field.said());
-            if (!bound.sources.contains(source))
-                bound.sources << source;
         }
         if (row.role != Role::Field && row.role != Role::Beside)
             continue;

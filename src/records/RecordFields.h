@@ -78,7 +78,6 @@ struct Layout
 // A caption's left of 0: no further left than its text needs; a left alone captions the row
 // as its column's description calls the column.
 inline constexpr char ofColumn[] = "";
-QString columnCaption(const QString *column);
 struct Caption
 {
     constexpr Caption(const char *captionText = nullptr, int captionLeft = 0) : text(captionText), left(captionLeft) {}
@@ -175,25 +174,16 @@ template<class Window> struct Field : FieldRow
     // window).
     template<auto Member> static constexpr Field made(const QString *column)
     {
-        Field f;
-        f.control = &controlOf<Member>, f.column = column, f.describedBy = column;
-        return f;
+        return Field().with(&Field::control, &controlOf<Member>).with(&Field::column, column).storedIn(column);
     }
     // A control in its Tab place among the fields; with a caption, it stands on its line as
     // the rows do (its left and size the window's).
     template<auto Member> static constexpr Field tabPlace(Caption caption = {})
     {
-        Field f;
-        f.role = Role::TabPlace, f.control = &controlOf<Member>, f.caption = caption;
-        return f;
+        return made<Member>(nullptr).with(&Field::role, Role::TabPlace).with(&Field::caption, caption);
     }
     // An entry field whose keys and rules, and what it shows, are the window's.
-    template<auto Member> static constexpr Field made()
-    {
-        Field f;
-        f.control = &controlOf<Member>, f.ownKeys = true;
-        return f;
-    }
+    template<auto Member> static constexpr Field made() { return made<Member>(nullptr).ownKeysAndRules(); }
     // A label that shows a value of the record, bound to the column.
     template<auto Member> static constexpr Field madeValue(const QString *column, Kind kind)
     {
@@ -204,9 +194,7 @@ template<class Window> struct Field : FieldRow
     // A caption alone, at `top`, of a control the window places itself at `left`.
     static constexpr Field captionOf(Caption caption, int left, int top)
     {
-        Field f;
-        f.caption = caption, f.place = {left, 0}, f.captionTop = top;
-        return f;
+        return Field().with(&Field::caption, caption).with(&Field::place, Place{left, 0}).with(&Field::captionTop, top);
     }
 
     // ---- the steps after -------------------------------------------------------------
@@ -215,7 +203,6 @@ template<class Window> struct Field : FieldRow
     constexpr Field at(int ownTop) const { return with(&Field::onLine, Line::Off).with(&Field::top, ownTop); }
     // A control the window made and captions itself, on its line as the rows are.
     constexpr Field onItsLine() const { return with(&Field::lined, true); }
-    constexpr Field captionAt(int ownTop) const { return with(&Field::captionTop, ownTop); }
     // Where the layout's caption drop is not its own (a list's caption beside its first entry).
     constexpr Field captionDropped(int drop) const { return with(&Field::captionDrop, drop); }
     // A field the window stores itself, bound to none: that column's description says
@@ -229,13 +216,12 @@ template<class Window> struct Field : FieldRow
     // toggle stand on the position's line.
     constexpr Field chart(Chart part) const
     {
-        return with([part](Field &f) {
-            f.chartPart = part;
-            if (part == Chart::Position)
-                f.enter = Enter::Own;
-            if (part == Chart::Date || part == Chart::Week || part == Chart::Year)
-                f.role = Role::Beside;
-        });
+        Field f = with(&Field::chartPart, part);
+        if (part == Chart::Position)
+            f.enter = Enter::Own;
+        if (part == Chart::Date || part == Chart::Week || part == Chart::Year)
+            f.role = Role::Beside;
+        return f;
     }
     constexpr Field rightAligned() const { return with(&Field::figures, true); }
     // Text stored as typed, blanks around it too.
@@ -258,8 +244,6 @@ template<class Window> struct Field : FieldRow
     constexpr Field f2Today() const { return with(&Field::f2FillsToday, true); }
     // Its keys and leave rules are the window's (still bound, walked and guarded).
     constexpr Field ownKeysAndRules() const { return with(&Field::ownKeys, true); }
-    // Bound to a data control of a row read beside the record.
-    constexpr Field boundIn(DataControl *Window::*data) const { return with(&Field::source, data); }
     constexpr Field storedAs(QString (*rule)(const QString &)) const { return with(&Field::stored, rule); }
     constexpr Field opensAsStored() const { return with(&Field::opens, EntryLists::Opens::AsStored); }
     // While the first mandatory field is blank, it hands the focus back there silently.
@@ -278,16 +262,9 @@ template<class Window> struct Field : FieldRow
     Box enterBox = nullptr;
     Box movesOnTo = nullptr;
     QLabel *Window::*captionBox = nullptr;
-    DataControl *Window::*source = nullptr;
 
 private:
     template<auto Member> static QWidget *controlOf(Window *window) { return window->*Member; }
-    template<class Step> constexpr Field with(Step step) const
-    {
-        Field f = *this;
-        step(f);
-        return f;
-    }
     template<class Member, class Value> constexpr Field with(Member member, Value set) const
     {
         Field f = *this;
@@ -295,6 +272,9 @@ private:
         return f;
     }
 };
+
+// The row's caption, its column's where it takes that.
+QString captionText(const FieldRow &row);
 
 // A row as the record window uses it, its controls made.
 struct Placed
@@ -305,20 +285,14 @@ struct Placed
     TypeAheadCombo *list = nullptr; // List: stands in for the box during an entry
     QWidget *enterTo = nullptr;
     QWidget *movesOnTo = nullptr;
-    DataControl *source = nullptr; // none: the data control of the record shown
-    QLabel *caption = nullptr;     // the caption the table made for it
-    Kind kind = Kind::Text;        // its own, or its column's
+    QLabel *caption = nullptr; // the caption the table made for it
+    Kind kind = Kind::Text;    // its own, or its column's
     bool mandatory = false;
 
     // The control typed in during an entry.
     QWidget *entry() const { return list ? static_cast<QWidget *>(list) : control; }
     // The name the messages give it.
-    QString said() const
-    {
-        return row->said                       ? QString::fromUtf8(row->said)
-               : row->caption.text == ofColumn ? columnCaption(row->column)
-                                               : QString::fromUtf8(row->caption.text);
-    }
+    QString said() const { return row->said ? QString::fromUtf8(row->said) : captionText(*row); }
 };
 
 // A control the window made, moved to the top of its line.
@@ -360,20 +334,13 @@ struct Stands
 // The rows' places, and `end`: the top of the line after the last of either column.
 QList<Stands> standRows(const QWidget *window, const Layout &layout, const QList<Spot> &spots, int &end);
 
-struct Laid
-{
-    QList<Placed> placed;
-    int end = 0; // the top of the line after the last
-};
-
-// The rows as bound: each bound field by the name the messages give it, the data controls
-// that show them, the boxes typed in, the date fields, and each list with its field's name
-// by the column what is chosen there is stored in.
+// The rows as bound: each bound field by the name the messages give it, the boxes typed in,
+// the date fields, and each list with its field's name by the column what is chosen there
+// is stored in.
 struct Bound
 {
     QList<Placed> placed;
     QHash<const QWidget *, QString> names;
-    QList<DataControl *> sources;
     QList<QLineEdit *> typedBoxes;
     QList<QPointer<EntryFields::DateField>> dates;
     QHash<QString, std::pair<QWidget *, QString>> chosenIn;
@@ -396,18 +363,17 @@ Bound bind(QList<Placed> placed, RecordControls::Groups &groups, const BindingTo
 ChartGroup::Controls chartBoxes(const QList<Placed> &fields, QAbstractButton *save);
 
 // Makes the rows' controls in their order, each caption before its control, into the
-// window's members and its Label array.
+// window's members and its Label array; `end`: the top of the line after the last.
 template<class Window, std::size_t N>
-Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, QList<QLabel *> &labels)
+QList<Placed> lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, QList<QLabel *> &labels,
+                  int &end)
 {
     // The fields' lengths, kinds and whether a record needs them, from what the layout
     // describes of their columns (a value shown or a box beside a field is never needed).
     std::array<Described, N> typed{};
-    std::array<QByteArray, N> texts{}; // the captions, a row's column's where it takes that
     QList<Spot> spots;
     for (std::size_t i = 0; i < N; ++i) {
         const Field<Window> &row = rows[i];
-        texts[i] = row.caption.text == ofColumn ? columnCaption(row.column).toUtf8() : QByteArray(row.caption.text);
         if (row.column)
             checkDescribed(window, int(i) + 1, row.column);
         if (row.box || row.describedBy)
@@ -419,12 +385,11 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
         spots << Spot{&row, lined, row.box != nullptr};
     }
     std::array<QLabel *, N> captions{};
-    Laid laid;
-    const QList<Stands> stands = standRows(window, layout, spots, laid.end);
+    const QList<Stands> stands = standRows(window, layout, spots, end);
     for (const Field<Window> &row : rows) {
         const Stands &at = stands.at(&row - rows);
         if (row.caption.text) {
-            QLabel *l = Controls::caption(window, texts[std::size_t(&row - rows)].constData(), row.caption.left,
+            QLabel *l = Controls::caption(window, captionText(row).toUtf8().constData(), row.caption.left,
                                           at.captionTop, row.place.left, layout.captions, row.captionName,
                                           row.captionIndex, labels);
             if (row.captionBox)
@@ -452,7 +417,7 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
     const auto control = [window](QLineEdit *Window::*member) -> QWidget * {
         return member ? window->*member : nullptr;
     };
-    QList<Placed> &placed = laid.placed;
+    QList<Placed> placed;
     for (const Field<Window> &row : rows) {
         if (!row.name && !row.control)
             continue;
@@ -467,13 +432,12 @@ Laid lay(Window *window, const Field<Window> (&rows)[N], const Layout &layout, Q
                          .list = row.chooser ? window->*row.chooser : nullptr,
                          .enterTo = control(row.enterBox),
                          .movesOnTo = control(row.movesOnTo),
-                         .source = row.source ? window->*row.source : nullptr,
                          .caption = captions[std::size_t(&row - rows)],
                          .kind = kind,
                          .mandatory = row.role == Role::Field && typed[&row - rows].mandatory};
     }
     checkRows(window, placed);
-    return laid;
+    return placed;
 }
 
 } // namespace RecordFields

@@ -14,7 +14,6 @@
 #include "shell/WaitText.h"
 
 #include <QAbstractButton>
-#include <QLineEdit>
 
 #include <algorithm>
 #include <optional>
@@ -25,8 +24,6 @@ RecordWindow::RecordWindow(const QString &name, RecordNoun noun, Kind kind)
           this, [this] { return isEntering(); }, [this] { return browseFocus(); }),
       m_shown(std::make_unique<ShownRecord>(*this)), m_lists(*this)
 {}
-
-RecordWindow::~RecordWindow() = default;
 
 // ---- what is shown -----------------------------------------------------------------------
 
@@ -52,8 +49,8 @@ Result<RecordRead> RecordWindow::readRecord(const QVariant &id) { return m_shown
 
 void RecordWindow::showInFields(const ColumnValues &row)
 {
-    for (DataControl *source : std::as_const(m_bound.sources))
-        source->showValues(row);
+    if (DataControl *shown = data())
+        shown->showValues(row);
 }
 
 void RecordWindow::dataMoved()
@@ -98,8 +95,6 @@ void RecordWindow::loadChosen(const std::function<Result<bool>()> &load, const s
         reread(shownId());
 }
 
-bool RecordWindow::showRecord(qint64 id) { return !isEntering() && seek(id); }
-
 // ---- the controls and what they offer ----------------------------------------------------
 
 RecordWindow::Offers RecordWindow::offers() const
@@ -142,13 +137,6 @@ void RecordWindow::declareControls(const ControlGroups &groups)
 {
     m_controls.declare(groups);
     m_entry.declare(groups.entry);
-    wireCommands();
-    m_controls.installFieldRules([this] { return isEntering(); }, [this] { return browseFocus(); });
-}
-
-void RecordWindow::wireCommands()
-{
-    const ControlGroups &groups = m_controls.groups();
     const auto wire = [this](QAbstractButton *button, Command command) {
         if (button)
             connect(button, &QAbstractButton::clicked, this, [this, command] { carryOut(command); });
@@ -171,6 +159,7 @@ void RecordWindow::wireCommands()
     const Command moves[] = {First, Previous, Next, Last};
     for (int i = 0; i < groups.moves.size() && i < 4; ++i)
         wire(groups.moves.at(i), moves[i]);
+    m_controls.installFieldRules([this] { return isEntering(); }, [this] { return browseFocus(); });
 }
 
 void RecordWindow::declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups)
@@ -185,15 +174,15 @@ void RecordWindow::declarePlaced(QList<RecordFields::Placed> placed, ControlGrou
         setCancelButton(escape);
 }
 
-void RecordWindow::applyState() { setControls({}); }
-
 void RecordWindow::setControls(const std::function<QWidget *()> &focus)
 {
     const bool entering = isEntering();
     const RecordState shown = shownState();
+    // A window whose records hang on another follows that one: it is what goes.
+    const RecordNoun gone = m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
     // A record gone, or a catalogue that cannot be read, never looks like an empty one.
     setCaptionNote(entering                           ? QString()
-                   : shown == RecordState::Gone       ? RecordTexts::goneNote(goneNoun())
+                   : shown == RecordState::Gone       ? RecordTexts::goneNote(gone)
                    : shown == RecordState::Unreadable ? RecordTexts::unreadableNote(m_noun)
                                                       : QString());
     m_controls.apply(offers(), entering, focus);
@@ -203,27 +192,10 @@ void RecordWindow::setControls(const std::function<QWidget *()> &focus)
     Forms::runtime().reportState(this);
 }
 
-RecordNoun RecordWindow::goneNoun() const
-{
-    // A window whose records hang on another follows that one: it is what goes.
-    return m_noun.owner.isEmpty() ? m_noun : RecordNoun{m_noun.owner};
-}
-
 QWidget *RecordWindow::browseFocus() const
 {
     const ControlGroups &groups = m_controls.groups();
     return groups.browseFocus.isEmpty() ? groups.add : m_controls.firstCommandOn();
-}
-
-QWidget *RecordWindow::focusAfterEntry(EntryEnd end)
-{
-    const ControlGroups &groups = m_controls.groups();
-    const auto on = [](QWidget *w) { return w && w->isEnabled(); };
-    if (end == EntryEnd::Added && on(groups.afterAdd))
-        return groups.afterAdd;
-    if (RecordEntry::stored(end) && on(groups.afterSave))
-        return groups.afterSave;
-    return m_controls.firstCommandOn();
 }
 
 // ---- the record commands -----------------------------------------------------------------
@@ -466,7 +438,15 @@ void RecordWindow::entryEnded(EntryEnd end, const QVariant &show)
     } else {
         reread(show);
     }
-    setControls([this, end] { return focusAfterEntry(end); });
+    setControls([this, end]() -> QWidget * {
+        const ControlGroups &groups = m_controls.groups();
+        const auto on = [](QWidget *w) { return w && w->isEnabled(); };
+        if (end == EntryEnd::Added && on(groups.afterAdd))
+            return groups.afterAdd;
+        if (RecordEntry::stored(end) && on(groups.afterSave))
+            return groups.afterSave;
+        return m_controls.firstCommandOn();
+    });
 }
 
 void RecordWindow::tell(const RecordEntry::Telling &telling)
@@ -493,9 +473,20 @@ void RecordWindow::tell(const RecordEntry::Telling &telling)
         if (telling.what == Told::Cancelled ? m_noun.saysCancelled : m_noun.saysDroppedOnClose)
             MsgBox(RecordTexts::notStored(m_noun, telling.adding), m_noun.notStoredIcon | Vb::OKOnly);
         return;
-    case Told::DeleteFailed:
-    case Told::GoneAtDelete:
-    case Told::ChangedAtDelete: sayDeleteFailed(telling.error); return;
+    case Told::DeleteFailed: {
+        // One gone or changed meanwhile is said so, and the window shows what is stored now.
+        const bool gone = telling.error.number == DbError::RecordDeleted;
+        const bool changed = telling.error.number == DbError::RecordChanged;
+        if (gone && !m_noun.goneAtDelete.isEmpty())
+            MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
+        else
+            say(gone      ? RecordTexts::gone(m_noun)
+                : changed ? RecordTexts::changedAtDelete(m_noun)
+                          : RecordTexts::deleteFailed(m_noun, telling.error));
+        if ((gone || changed) && showsRecord())
+            reread(shownId());
+        return;
+    }
     }
 }
 
@@ -513,21 +504,6 @@ void RecordWindow::DeleteRecord()
     if (!showsRecord() && !(isEntering() && offers().remove))
         return;
     m_entry.remove();
-}
-
-void RecordWindow::sayDeleteFailed(const DbError &error)
-{
-    const bool gone = error.number == DbError::RecordDeleted;
-    const bool changed = error.number == DbError::RecordChanged;
-    if (gone && !m_noun.goneAtDelete.isEmpty())
-        MsgBox(m_noun.goneAtDelete, Vb::Information | Vb::OKOnly);
-    else
-        MsgBox(gone      ? RecordTexts::gone(m_noun)
-               : changed ? RecordTexts::changedAtDelete(m_noun)
-                         : RecordTexts::deleteFailed(m_noun, error),
-               Vb::Exclamation | Vb::OKOnly);
-    if ((gone || changed) && showsRecord())
-        reread(shownId());
 }
 
 // ---- life cycle --------------------------------------------------------------------------

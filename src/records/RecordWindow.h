@@ -8,19 +8,13 @@
 #include "ShownRecord.h"
 #include "platform/db/Result.h"
 #include "platform/db/Rows.h"
-#include "platform/fields/EntryFields.h"
-#include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RecordCommands.h"
 #include "platform/forms/Showing.h"
-#include "search/SearchRequests.h"
 #include "stores/KeptById.h"
 #include "stores/StoreRows.h"
 
-#include <QHash>
 #include <QList>
-#include <QPointer>
-#include <QStringList>
 #include <QVariant>
 
 #include <cstddef>
@@ -65,7 +59,7 @@ public:
     QVariant shownId() const { return m_shown->id(); }
     // As a search that found it asks: nothing during an entry; false when it is not there
     // (the window stays where it was).
-    bool showRecord(qint64 id);
+    bool showRecord(qint64 id) { return !isEntering() && seek(id); }
 
     void carryOut(Command command) override;
     void MoveFirst() { move(&RecordRows::first); }
@@ -94,7 +88,6 @@ public:
 
 protected:
     RecordWindow(const QString &name, RecordNoun noun, Kind kind = Kind::Child);
-    ~RecordWindow() override;
 
     using ControlGroups = RecordControls::Groups;
     using Back = RecordEntry::Back;
@@ -105,9 +98,7 @@ protected:
                        const RecordFields::Layout &layout, QList<QLabel *> &labels)
     {
         RecordControls::takeCommandButtons(window, groups);
-        RecordFields::Laid laid = RecordFields::lay(window, rows, layout, labels);
-        m_fieldsEnd = laid.end;
-        declarePlaced(std::move(laid.placed), std::move(groups));
+        declarePlaced(RecordFields::lay(window, rows, layout, labels, m_fieldsEnd), std::move(groups));
     }
     // The same for fields the window captions itself.
     template<class Window, std::size_t N>
@@ -141,7 +132,7 @@ protected:
     // as an add types them.
     void showInFields(const ColumnValues &row);
 
-    void applyState();
+    void applyState() { setControls({}); }
     using Form::reread;
     // The first when the ID is invalid.
     void reread(const QVariant &id, Showing::Telling telling = Showing::Telling::OnChange)
@@ -230,23 +221,17 @@ private:
     friend class RecordEntry;
     friend class ShownRecord;
     Result<Stored> storeEntry();
-    // One gone or changed meanwhile is said so, and the window shows what is stored now.
-    void sayDeleteFailed(const DbError &error);
     void declarePlaced(QList<RecordFields::Placed> placed, ControlGroups groups);
     void move(Outcome (RecordRows::*step)());
-    void wireCommands();
     // The entry's steps, as the entry machine asks them.
     void entryShown(Mode mode);
     Result<bool> checkSave();
     bool editedGone() const;
     void tell(const RecordEntry::Telling &telling);
     void entryEnded(EntryEnd end, const QVariant &show);
-    QWidget *focusAfterEntry(EntryEnd end);
     void deleted(bool removedShown);
     void dataMoved();
-    Result<QList<FieldClash>> showRefused() { return m_shown->showRefused(); }
     void setControls(const std::function<QWidget *()> &focus);
-    RecordNoun goneNoun() const;
 
     RecordNoun m_noun;
     RecordEntry m_entry;

@@ -26,8 +26,6 @@ ShownRecord::ShownRecord(RecordWindow &window)
                          .on = false})
 {}
 
-ShownRecord::~ShownRecord() = default;
-
 void ShownRecord::declare(Declaration declaration)
 {
     // Served another table's records, the record and what hangs on it follow that one alone.
@@ -42,8 +40,8 @@ void ShownRecord::declare(Declaration declaration)
     m_notes.reset();
     if (const std::optional<Declaration::Notes> &notes = m_declared.notes)
         m_notes = std::make_unique<NotesList>(
-            m_window, notes->list, notes->button, [this] { return notesOwner(); }, [this] { return notesMayOpen(); },
-            m_record);
+            m_window, notes->list, notes->button, [this] { return notesOwner(); },
+            [this] { return !m_window.isEntering() && state() == RecordState::Shown; }, m_record);
 }
 
 QVariant ShownRecord::id() const
@@ -233,8 +231,6 @@ void ShownRecord::moved()
         m_window.applyState();
 }
 
-void ShownRecord::forgetGone() { m_gone = false; }
-
 ColumnValues ShownRecord::identityOnShow() const
 {
     ColumnValues shown;
@@ -319,5 +315,3 @@ NoteOwner ShownRecord::notesOwner() const
     return {m_declared.notes->kind, kept ? m_onShow : id(),
             rows && rows->hasRow() ? rows->text(m_declared.notes->namedBy) : QString()};
 }
-
-bool ShownRecord::notesMayOpen() const { return !m_window.isEntering() && state() == RecordState::Shown; }

@@ -81,7 +81,6 @@ public:
     };
 
     explicit ShownRecord(RecordWindow &window);
-    ~ShownRecord();
 
     void declare(Declaration declaration);
     const Declaration &declaration() const { return m_declared; }
@@ -105,7 +104,7 @@ public:
     Result<RecordRead> readRow(const QVariant &id);
     // A move the window made itself: a record gone shows one again, what hangs on it read.
     void moved();
-    void forgetGone();
+    void forgetGone() { m_gone = false; }
 
     // The declared identity's columns with their values, held as an entry begins.
     const ColumnValues &heldIdentity() const { return m_identity; }
@@ -137,7 +136,6 @@ private:
     // commit of another's since the count kept.
     void readIdentity(bool ownWrite);
     NoteOwner notesOwner() const;
-    bool notesMayOpen() const;
 
     RecordWindow &m_window;
     Declaration m_declared;
