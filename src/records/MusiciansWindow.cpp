@@ -36,6 +36,14 @@ int typedLength(MusicianStore::Owner owner, const QString &column)
 }
 } // namespace
 
+void MusiciansWindow::makeCaption(const Caption &c, int top)
+{
+    QLabel *l = Controls::make<&MusiciansWindow::Label>(
+        this, int(Label.size()), {c.place.left, top, c.place.width, c.place.height}, QString::fromLatin1(c.text));
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    FitCaption(l);
+}
+
 MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     : RecordWindow(QString::fromLatin1(name),
                    // Cancel, and a close, drop the entry without a word.
@@ -47,13 +55,8 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
 {
     setCaption(face.caption);
     setHelpContextID(face.helpContextId);
-    for (const Caption &c : face.labels) {
-        QLabel *l = Controls::make<&MusiciansWindow::Label>(this, int(Label.size()),
-                                                            {c.place.left, c.place.top, c.place.width, c.place.height},
-                                                            QString::fromLatin1(c.text));
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        FitCaption(l);
-    }
+    for (const Caption &c : face.labels)
+        makeCaption(c, c.place.top);
     Controls::showsValue(
         Controls::make<&MusiciansWindow::lblAlbum, ElidedLabel>(this, {1650, 225, face.headingWidth, 195}),
         QStringLiteral(" Currently Displayed Album "));
@@ -122,12 +125,7 @@ void MusiciansWindow::placeUnderFields()
 {
     for (qsizetype i = 0; i < m_face.boxCaptions.size() && i < 2; ++i) {
         const Caption &c = m_face.boxCaptions.at(i);
-        const int boxTop = Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y());
-        QLabel *l = Controls::make<&MusiciansWindow::Label>(
-            this, int(Label.size()), {c.place.left, boxTop + c.place.top, c.place.width, c.place.height},
-            QString::fromLatin1(c.text));
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        FitCaption(l);
+        makeCaption(c, Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y()) + c.place.top);
     }
     const Place &grid = m_face.grid;
     const int gridTop = fieldsEnd() + m_face.gridDrop;
@@ -137,20 +135,13 @@ void MusiciansWindow::placeUnderFields()
     setFixedClientSizeTwips(7500, gridTop + grid.height + 600);
 }
 
-RecordWindow::ControlGroups MusiciansWindow::entryControls() const
-{
-    // The record stays on show after every entry. The main window offers no commands for it.
-    return {.entry = {.shownAfter = {.added = Back::Began}}};
-}
-
 void MusiciansWindow::wireFields()
 {
-    for (QLineEdit *e : {txtMusician, txtInstrument}) {
+    for (QLineEdit *e : {txtMusician, txtInstrument})
         connect(e, &QLineEdit::textChanged, this, [this] {
             if (!isEntering())
                 showDeletable();
         });
-    }
 }
 
 void MusiciansWindow::bindHeading()

@@ -80,7 +80,9 @@ protected:
     template<class Window, std::size_t N>
     void declareEntries(Window *window, const RecordFields::Field<Window> (&rows)[N])
     {
-        declareFields(window, rows, entryControls(), {.column = {m_face.firstLine, 375}});
+        // The record stays on show after every entry. The main window offers no commands for it.
+        declareFields(window, rows, {.entry = {.shownAfter = {.added = Back::Began}}},
+                      {.column = {m_face.firstLine, 375}});
         placeUnderFields();
         wireFields();
         bindHeading();
@@ -107,7 +109,6 @@ protected:
 
 private:
     void declareRecord();
-    ControlGroups entryControls() const;
     void placeUnderFields();
     void wireFields();
     // Its heading is the row the heading labels show.
@@ -124,6 +125,7 @@ private:
     // with `typed` (the entry is done with).
     void forgetChosen(bool typed = false);
     void showChosen(int row);
+    void makeCaption(const Caption &c, int top);
     void ResetGrid();
     void Grid1_Click();
 
