@@ -131,6 +131,7 @@ void MusiciansWindow::fieldsDeclared()
     place(Grid1, grid.left, gridTop, grid.width, grid.height);
     RecordFields::standAt(cmdClose, gridTop + grid.height + 135);
     setFixedClientSizeTwips(7500, gridTop + grid.height + 600);
+    // The heading's labels are known once the face has made its own.
     const QList<QLabel *> labels = headingLabels();
     for (qsizetype i = 0; i < labels.size(); ++i)
         m_heading->bind(labels.at(i), QString::number(i));
