@@ -43,7 +43,6 @@ frmAlbumMusicians::frmAlbumMusicians()
                               .headingWidth = 5400,
                               .idWidth = 5400,
                               .firstLine = 1050,
-                              .gridDrop = 225,
                               .count = {810, 225, 705, 195},
                               .countCaption = "Musicians",
                               .grid = {1650, 0, 5640, 3165},

@@ -1,8 +1,6 @@
 #include "MusiciansWindow.h"
 
 #include "CommandButtons.h"
-#include "platform/db/ChangeNotices.h"
-#include "platform/fields/ControlEvents.h"
 #include "platform/fields/MandatoryFields.h"
 #include "platform/forms/Busy.h"
 #include "platform/forms/CaptionFit.h"
@@ -11,11 +9,9 @@
 #include "platform/forms/ElidedLabel.h"
 #include "platform/forms/MessageService.h"
 #include "platform/forms/Twips.h"
-#include "platform/forms/WindowPlacement.h"
 #include "platform/grid/FlexGrid.h"
 #include "platform/grid/PlaceKeeper.h"
 #include "shell/MusicianEntries.h"
-#include "shell/SharedRoutines.h"
 #include "stores/Schema.h"
 #include "stores/Tables.h"
 
@@ -36,6 +32,14 @@ int typedLength(MusicianStore::Owner owner, const QString &column)
 }
 } // namespace
 
+void MusiciansWindow::makeCaption(const Caption &c, int top)
+{
+    QLabel *l = Controls::make<&MusiciansWindow::Label>(
+        this, int(Label.size()), {c.place.left, top, c.place.width, c.place.height}, QString::fromLatin1(c.text));
+    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    FitCaption(l);
+}
+
 MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
     : RecordWindow(QString::fromLatin1(name),
                    // Cancel, and a close, drop the entry without a word.
@@ -43,17 +47,12 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
                     .owner = ofAlbum(face.owner) ? QStringLiteral("Album") : QStringLiteral("Track"),
                     .saysCancelled = false,
                     .saysDroppedOnClose = false}),
-      m_face(face), m_owner(face.owner)
+      m_face(face)
 {
     setCaption(face.caption);
     setHelpContextID(face.helpContextId);
-    for (const Caption &c : face.labels) {
-        QLabel *l = Controls::make<&MusiciansWindow::Label>(this, int(Label.size()),
-                                                            {c.place.left, c.place.top, c.place.width, c.place.height},
-                                                            QString::fromLatin1(c.text));
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        FitCaption(l);
-    }
+    for (const Caption &c : face.labels)
+        makeCaption(c, c.place.top);
     Controls::showsValue(
         Controls::make<&MusiciansWindow::lblAlbum, ElidedLabel>(this, {1650, 225, face.headingWidth, 195}),
         QStringLiteral(" Currently Displayed Album "));
@@ -78,18 +77,19 @@ MusiciansWindow::MusiciansWindow(const char *name, const Face &face)
         B::of<&MusiciansWindow::cmdDelete>("&Delete", " Use to Delete Currently Dsiplayed Musician ", 5850, 600),
         B::of<&MusiciansWindow::cmdConfirm>("&Save", " Use to Confirm Current Update ", 5850, 1050),
         B::of<&MusiciansWindow::cmdCancel>("Cance&l", " Use to Cancel Current Update ", 5850, 1500),
-        B::of<&MusiciansWindow::cmdClose>("&Close", " Use to Close this Screen ", 5850, 0), // placeUnderFields
+        B::of<&MusiciansWindow::cmdClose>("&Close", " Use to Close this Screen ", 5850, 0), // fieldsDeclared
     };
     CommandButtons::make(this, commands);
 
     connect(Grid1, &FlexGrid::Click, this, &MusiciansWindow::Grid1_Click);
-    declareRecord();
-}
+    for (QLineEdit *e : {txtMusician, txtInstrument})
+        connect(e, &QLineEdit::textChanged, this, [this] {
+            if (!isEntering())
+                showDeletable();
+        });
 
-void MusiciansWindow::declareRecord()
-{
     m_heading = new DataControl(this, QStringLiteral("Data1"));
-    declareShown({.table = ofAlbum(m_owner) ? Table::Albums : Table::Tracks, .data = m_heading});
+    declareShown({.table = ofAlbum(m_face.owner) ? Table::Albums : Table::Tracks, .data = m_heading});
     // Delete deletes exactly the entry chosen, by its row id, only of this record and while
     // it reads as listed: of two identical entries one goes, and no pattern can reach
     // another.
@@ -109,7 +109,7 @@ QString MusiciansWindow::deleteQuestion(const MusicianStore::Musician &) const
 
 RecordWindow::Removed MusiciansWindow::removeChosen(const MusicianStore::Musician &asked)
 {
-    return MusicianStore(database(), m_owner).remove(m_record.toLongLong(), asked);
+    return MusicianStore(database(), m_face.owner).remove(m_record.toLongLong(), asked);
 }
 
 void MusiciansWindow::deleteAnswered(Answer answer)
@@ -118,43 +118,20 @@ void MusiciansWindow::deleteAnswered(Answer answer)
         forgetChosen();
 }
 
-void MusiciansWindow::placeUnderFields()
+void MusiciansWindow::fieldsDeclared()
 {
     for (qsizetype i = 0; i < m_face.boxCaptions.size() && i < 2; ++i) {
         const Caption &c = m_face.boxCaptions.at(i);
-        const int boxTop = Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y());
-        QLabel *l = Controls::make<&MusiciansWindow::Label>(
-            this, int(Label.size()), {c.place.left, boxTop + c.place.top, c.place.width, c.place.height},
-            QString::fromLatin1(c.text));
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        FitCaption(l);
+        makeCaption(c, Twips::fromPx((i == 0 ? txtMusician : txtInstrument)->y()) + c.place.top);
     }
-    const Place &grid = m_face.grid;
-    const int gridTop = fieldsEnd() + m_face.gridDrop;
-    place(lblMusicians, m_face.count.left, gridTop + m_face.count.top, m_face.count.width, m_face.count.height);
+    const Controls::Where &grid = m_face.grid;
+    const Controls::Where &count = m_face.count;
+    const int gridTop = fieldsEnd() + 225; // the list stands 225 twips under the last box's line
+    place(lblMusicians, count.left, gridTop + count.top, count.width, count.height);
     place(Grid1, grid.left, gridTop, grid.width, grid.height);
     RecordFields::standAt(cmdClose, gridTop + grid.height + 135);
     setFixedClientSizeTwips(7500, gridTop + grid.height + 600);
-}
-
-RecordWindow::ControlGroups MusiciansWindow::entryControls() const
-{
-    // The record stays on show after every entry. The main window offers no commands for it.
-    return {.entry = {.shownAfter = {.added = Back::Began}}};
-}
-
-void MusiciansWindow::wireFields()
-{
-    for (QLineEdit *e : {txtMusician, txtInstrument}) {
-        connect(e, &QLineEdit::textChanged, this, [this] {
-            if (!isEntering())
-                showDeletable();
-        });
-    }
-}
-
-void MusiciansWindow::bindHeading()
-{
+    // The heading's labels are known once the face has made its own.
     const QList<QLabel *> labels = headingLabels();
     for (qsizetype i = 0; i < labels.size(); ++i)
         m_heading->bind(labels.at(i), QString::number(i));
@@ -170,15 +147,11 @@ void MusiciansWindow::Form_Load()
 
 void MusiciansWindow::serveRecord(std::optional<qint64> record)
 {
-    const QVariant served = record ? QVariant(*record) : QVariant();
-    if (!isLoaded()) {
-        m_record = served;
+    if (isLoaded() && (isEntering() || shownState() == RecordState::Shown || !record))
         return;
-    }
-    if (isEntering() || shownState() == RecordState::Shown || !record)
-        return;
-    m_record = served;
-    reread(m_record);
+    m_record = record ? QVariant(*record) : QVariant();
+    if (isLoaded())
+        reread(m_record);
 }
 
 Result<RecordRead> MusiciansWindow::readRecord(const QVariant &)
@@ -220,7 +193,7 @@ Result<std::optional<QList<MusicianStore::Musician>>> MusiciansWindow::readMusic
     }
     const WaitCursor wait;
     Result<QList<MusicianStore::Musician>> musicians =
-        MusicianStore(database(), m_owner).musicians(m_record.toLongLong());
+        MusicianStore(database(), m_face.owner).musicians(m_record.toLongLong());
     if (!musicians)
         return musicians.error();
     return Listed(std::move(musicians).value());
@@ -314,7 +287,7 @@ Result<RecordWindow::Stored> MusiciansWindow::store(const ColumnValues &)
 {
     // An entry added to a record no longer stored would belong to nothing.
     const Outcome added = m_record.isValid()
-                              ? MusicianStore(database(), m_owner)
+                              ? MusicianStore(database(), m_face.owner)
                                     .addToStored(m_record.toLongLong(),
                                                  MusicianEntries::entry(txtMusician->text(), txtInstrument->text()))
                               : Outcome(DbError::make(DbError::RecordDeleted));

@@ -3,8 +3,8 @@
 #include "RecordRequests.h"
 #include "RecordWindow.h"
 #include "platform/forms/Asked.h"
+#include "platform/forms/Controls.h"
 #include "stores/MusicianStore.h"
-#include "stores/StoreRows.h"
 
 #include <QList>
 #include <QStringList>
@@ -46,14 +46,10 @@ public:
     void serveRecord(std::optional<qint64> record);
 
 protected:
-    struct Place // twips
-    {
-        int left, top, width, height;
-    };
     struct Caption
     {
         const char *text;
-        Place place;
+        Controls::Where place;
     };
     // Where the two windows differ.
     struct Face
@@ -64,14 +60,12 @@ protected:
         QList<Caption> labels; // Label(0), Label(1), ... right-aligned: the heading's
         // The captions of the musician's and the instrument's boxes, each top below its box's.
         QList<Caption> boxCaptions;
-        int headingWidth; // lblAlbum, lblArtist
-        int idWidth;      // lblID, hidden
-        int firstLine;    // the musician's box; the instrument's on the line under it
-        // The list's top under the last box's line; the count's top below the list's.
-        int gridDrop;
-        Place count;              // lblMusicians
+        int headingWidth;         // lblAlbum, lblArtist
+        int idWidth;              // lblID, hidden
+        int firstLine;            // the musician's box; the instrument's on the line under it
+        Controls::Where count;    // lblMusicians, its top below the list's
         const char *countCaption; // what lblMusicians says until the list is read
-        Place grid;
+        Controls::Where grid;     // its top set under the last box's line
         const char *addTip;
     };
     MusiciansWindow(const char *name, const Face &face);
@@ -80,10 +74,10 @@ protected:
     template<class Window, std::size_t N>
     void declareEntries(Window *window, const RecordFields::Field<Window> (&rows)[N])
     {
-        declareFields(window, rows, entryControls(), {.column = {m_face.firstLine, 375}});
-        placeUnderFields();
-        wireFields();
-        bindHeading();
+        // The record stays on show after every entry. The main window offers no commands for it.
+        declareFields(window, rows, {.entry = {.shownAfter = {.added = Back::Began}}},
+                      {.column = {m_face.firstLine, 375}});
+        fieldsDeclared();
     }
 
     // The texts of the heading's labels as stored now, top first (none: the record is gone).
@@ -106,14 +100,11 @@ protected:
     void showDeletable();
 
 private:
-    void declareRecord();
-    ControlGroups entryControls() const;
-    void placeUnderFields();
-    void wireFields();
+    // Places what stands under the boxes, and binds the heading once the face's labels are made.
+    void fieldsDeclared();
     // Its heading is the row the heading labels show.
     Result<RecordRead> readRecord(const QVariant &) override;
     std::optional<QVariant> shownKey() const override { return m_record; }
-    void bindHeading();
     // Nothing of a record gone stays: its list and the entry chosen in it.
     void stateApplied() override;
     // None when the record has gone during an entry; shown, the one chosen stays chosen
@@ -124,11 +115,11 @@ private:
     // with `typed` (the entry is done with).
     void forgetChosen(bool typed = false);
     void showChosen(int row);
+    void makeCaption(const Caption &c, int top);
     void ResetGrid();
     void Grid1_Click();
 
     Face m_face;
-    MusicianStore::Owner m_owner;
     DataControl *m_heading = nullptr;
     QVariant m_record; // the record the window serves
     // The entry the boxes show, as the list showed it (row id 0: none): a delete names it,

@@ -1,7 +1,6 @@
 #include "NotesList.h"
 
 #include "platform/forms/Asked.h"
-#include "platform/forms/Controls.h"
 #include "platform/forms/ListBox.h"
 #include "platform/text/BidiText.h"
 #include "shell/SharedRoutines.h"

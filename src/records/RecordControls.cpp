@@ -28,15 +28,13 @@ void RecordControls::installFieldRules(const std::function<bool()> &entering,
     for (const auto &[box, list] : std::as_const(m_groups.swaps))
         boxes << box;
     // The field's rules added after this one run only once it has let the focus in.
-    for (QWidget *field : boxes + m_groups.fields + m_groups.beside) {
+    for (QWidget *field : boxes + m_groups.fields + m_groups.beside)
         ControlEvents::of(field)->GotFocus += [this, field, entering, browseFocus] {
-            if (!entering()) {
+            if (entering())
+                guard(field);
+            else
                 ControlEvents::handOn(field, browseFocus());
-                return;
-            }
-            guard(field);
         };
-    }
     const QList<QWidget *> &fields = m_groups.fields;
     for (int i = 0; i < fields.size(); ++i) {
         QWidget *field = fields.at(i);

@@ -8,7 +8,6 @@
 #include "search/SearchRequests.h"
 
 #include <QList>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>

@@ -9,8 +9,6 @@ std::function<bool()> RecordDates::thisEntry() const
     return [this, entry = m_entry] { return m_entry == entry && m_entering(); };
 }
 
-bool RecordDates::entersDate(const QLineEdit *) const { return m_entering(); }
-
 bool RecordDates::calendarPicksDate(const QLineEdit *field) const
 {
     return m_sharedCalendar.contains(field) ? !frmDate::servesAField() : frmDate::serves(field);

@@ -31,7 +31,7 @@ public:
     // into that entry or nowhere.
     std::function<bool()> thisEntry() const;
 
-    bool entersDate(const QLineEdit *field) const override;
+    bool entersDate(const QLineEdit *) const override { return m_entering(); }
     bool calendarPicksDate(const QLineEdit *field) const override;
     void openDateCalendar(QLineEdit *field, QWidget *next) override;
     void dateClickedWhileBrowsing(QLineEdit *field) override;

@@ -4,34 +4,6 @@
 
 namespace RecordTexts {
 
-QString notStored(const RecordNoun &noun, bool adding)
-{
-    return QStringLiteral("%1 has NOT been %2!")
-        .arg(noun.name, adding ? QStringLiteral("added") : QStringLiteral("edited"));
-}
-
-QString saveFailed(const RecordNoun &noun, const DbError &error, const QString &lacked)
-{
-    // A file that has gone: what became of it, and that the entry is still there to keep.
-    const bool fileGone = error.number == DbError::FileGone;
-    const QString why = fileGone ? UnreadableWhy(error, noun.file) : lacked.isEmpty() ? error.text : lacked;
-    if (noun.numberedErrors && !fileGone)
-        return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(why);
-    return QStringLiteral("%1 %2 could not be saved.\n%3%4")
-        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, why,
-             fileGone ? QStringLiteral("\nWhat you typed is still in the window.") : QString());
-}
-
-QString gone(const RecordNoun &noun, const QString &record)
-{
-    const QString named = record.isEmpty() ? noun.name : record;
-    // The record itself gone speaks of itself in its number ("These Lyrics are ...").
-    const bool plural = noun.plural && named == noun.name;
-    return QStringLiteral("%1 %2 %3 no longer recorded in this %4.")
-        .arg(plural ? QStringLiteral("These") : QStringLiteral("This"), named,
-             plural ? QStringLiteral("are") : QStringLiteral("is"), noun.file);
-}
-
 namespace {
 QString notDoneLine(const RecordNoun &noun, const QString &done)
 {
@@ -54,12 +26,9 @@ QString whoChanged(const FieldClash &clash)
 
 QString changedElsewhere(const RecordNoun &noun, const QStringList &by = {})
 {
-    QStringList who;
-    for (const QString &one : by)
-        if (!who.contains(one.isEmpty() ? QStringLiteral("another program") : one))
-            who << (one.isEmpty() ? QStringLiteral("another program") : one);
-    if (who.isEmpty())
-        who << QStringLiteral("another program");
+    QStringList who = by.isEmpty() ? QStringList{QString()} : by;
+    std::replace(who.begin(), who.end(), QString(), QStringLiteral("another program"));
+    who.removeDuplicates();
     return QStringLiteral("%1 %2 %3 been changed by %4 since %5 shown.")
         .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name,
              noun.plural ? QStringLiteral("have") : QStringLiteral("has"), who.join(QStringLiteral(" and ")),
@@ -73,43 +42,7 @@ QString namesOf(const QStringList &names)
                              : names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ")
                                    + names.constLast();
 }
-} // namespace
 
-QString notRecorded(const QString &field, const QString &value)
-{
-    const bool vowel = !field.isEmpty() && QStringLiteral("AEIOU").contains(field.front().toUpper());
-    return QStringLiteral("The %1 \"%2\" is not recorded in this Catalog.\nPlease choose %3 %1 from the list.")
-        .arg(field, value, vowel ? QStringLiteral("an") : QStringLiteral("a"));
-}
-
-QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
-{
-    return gone(noun, record) + notSavedLine(noun, adding);
-}
-
-QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding, const QList<FieldClash> &alsoChanged)
-{
-    QStringList by;
-    for (const FieldClash &clash : alsoChanged)
-        by << clash.by;
-    QString told = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
-    QStringList whoFirst;
-    for (const FieldClash &clash : alsoChanged)
-        if (!whoFirst.contains(whoChanged(clash)))
-            whoFirst << whoChanged(clash);
-    for (const QString &who : std::as_const(whoFirst)) {
-        QStringList names;
-        for (const FieldClash &clash : alsoChanged)
-            if (whoChanged(clash) == who)
-                names << clash.field;
-        told += QStringLiteral("\n%1 also changed %2; what you typed there is kept.").arg(who, namesOf(names));
-    }
-    for (const FieldClash &clash : alsoChanged)
-        told += u'\n' + storedThere(clash);
-    return told;
-}
-
-namespace {
 // A value up to this long, on one line, is shown whole; a longer text by its first lines, at
 // most so many and so many characters of them: a note or lyrics stay readable in a box.
 constexpr qsizetype kWholeValue = 80;
@@ -140,8 +73,9 @@ QString firstLines(const QString &text)
            + QStringLiteral("\u2026\n(%1 more %2%3 not shown here.)")
                  .arg(QString::number(more), unit, more == 1 ? QStringLiteral(" is") : QStringLiteral("s are"));
 }
-} // namespace
 
+// A short value whole, in quotes; a long text by its first lines, cut with a visible sign
+// and how much more there is.
 QString storedThere(const FieldClash &clash)
 {
     const QString who = whoChanged(clash);
@@ -150,6 +84,70 @@ QString storedThere(const FieldClash &clash)
     if (clash.theirs.size() <= kWholeValue && !clash.theirs.contains(u'\n'))
         return QStringLiteral("%1 stored in %2: \"%3\"").arg(who, clash.field, clash.theirs);
     return QStringLiteral("%1 stored in %2:\n").arg(who, clash.field) + firstLines(clash.theirs);
+}
+
+} // namespace
+
+QString notStored(const RecordNoun &noun, bool adding)
+{
+    return QStringLiteral("%1 has NOT been %2!")
+        .arg(noun.name, adding ? QStringLiteral("added") : QStringLiteral("edited"));
+}
+
+QString saveFailed(const RecordNoun &noun, const DbError &error, const QString &lacked)
+{
+    // A file that has gone: what became of it, and that the entry is still there to keep.
+    const bool fileGone = error.number == DbError::FileGone;
+    const QString why = fileGone ? UnreadableWhy(error, noun.file) : lacked.isEmpty() ? error.text : lacked;
+    if (noun.numberedErrors && !fileGone)
+        return QStringLiteral("The following error has occurred: %1\n%2").arg(error.number).arg(why);
+    return QStringLiteral("%1 %2 could not be saved.\n%3%4")
+        .arg(noun.plural ? QStringLiteral("These") : QStringLiteral("This"), noun.name, why,
+             fileGone ? QStringLiteral("\nWhat you typed is still in the window.") : QString());
+}
+
+QString gone(const RecordNoun &noun, const QString &record)
+{
+    const QString named = record.isEmpty() ? noun.name : record;
+    // The record itself gone speaks of itself in its number ("These Lyrics are ...").
+    const bool plural = noun.plural && named == noun.name;
+    return QStringLiteral("%1 %2 %3 no longer recorded in this %4.")
+        .arg(plural ? QStringLiteral("These") : QStringLiteral("This"), named,
+             plural ? QStringLiteral("are") : QStringLiteral("is"), noun.file);
+}
+
+QString notRecorded(const QString &field, const QString &value)
+{
+    const bool vowel = !field.isEmpty() && QStringLiteral("AEIOU").contains(field.front().toUpper());
+    return QStringLiteral("The %1 \"%2\" is not recorded in this Catalog.\nPlease choose %3 %1 from the list.")
+        .arg(field, value, vowel ? QStringLiteral("an") : QStringLiteral("a"));
+}
+
+QString goneAtSave(const RecordNoun &noun, const QString &record, bool adding)
+{
+    return gone(noun, record) + notSavedLine(noun, adding);
+}
+
+QString changedAtSave(const RecordNoun &noun, const QString &changed, bool adding, const QList<FieldClash> &alsoChanged)
+{
+    QStringList by;
+    QStringList whoFirst;
+    for (const FieldClash &clash : alsoChanged) {
+        by << clash.by;
+        whoFirst << whoChanged(clash);
+    }
+    whoFirst.removeDuplicates();
+    QString told = changedElsewhere(changed.isEmpty() ? noun : RecordNoun{changed}, by) + notSavedLine(noun, adding);
+    for (const QString &who : std::as_const(whoFirst)) {
+        QStringList names;
+        for (const FieldClash &clash : alsoChanged)
+            if (whoChanged(clash) == who)
+                names << clash.field;
+        told += QStringLiteral("\n%1 also changed %2; what you typed there is kept.").arg(who, namesOf(names));
+    }
+    for (const FieldClash &clash : alsoChanged)
+        told += u'\n' + storedThere(clash);
+    return told;
 }
 
 QString changedAtDelete(const RecordNoun &noun)

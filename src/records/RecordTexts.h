@@ -56,9 +56,6 @@ QString notRecorded(const QString &field, const QString &value);
 // on sight.
 QString changedAtSave(const RecordNoun &noun, const QString &changed = QString(), bool adding = false,
                       const QList<FieldClash> &alsoChanged = {});
-// A short value whole, in quotes; a long text by its first lines, cut with a visible sign
-// and how much more there is.
-QString storedThere(const FieldClash &clash);
 QString changedAtDelete(const RecordNoun &noun);
 QString deleteFailed(const RecordNoun &noun, const DbError &error);
 // "This Album is no longer recorded in this Catalog." (`gone` names another record).

@@ -48,7 +48,6 @@ frmTrackMusicians::frmTrackMusicians()
                        .headingWidth = 3900,
                        .idWidth = 480,
                        .firstLine = 1275,
-                       .gridDrop = 225,
                        .count = {105, 0, 1440, 195},
                        .countCaption = "",
                        .grid = {1650, 0, 5640, 2940},
