@@ -89,11 +89,7 @@ QString DataControl::display(const QVariant &value, Kind kind)
     return value.toString();
 }
 
-QString DataControl::text(const QString &column) const
-{
-    const QVariant v = value(column);
-    return v.isNull() ? QString() : v.toString();
-}
+QString DataControl::text(const QString &column) const { return value(column).toString(); }
 
 QList<DataControl::StoredOver> DataControl::showRow(const RowRead &row, TypedAgainst against)
 {

@@ -62,9 +62,7 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     if (changes.path.isEmpty())
         return;
     bool frontTold = false;
-    QList<QPointer<Form>> forms;
-    for (Form *form : m_windows.loaded())
-        forms << form;
+    const QList<QPointer<Form>> forms(m_windows.loaded().cbegin(), m_windows.loaded().cend());
     // Each file followed is named to the notice once.
     std::optional<bool> reached[std::extent_v<decltype(m_files)>];
     const auto reaches = [&](const Form *form) {
