@@ -241,7 +241,7 @@ private slots:
             opened = f->name();
             f->Unload();
         });
-        const bool chooserBuilt = Forms::runtime().windows().hasFactory(QStringLiteral("frmDBPath"));
+        const bool chooserBuilt = bool(Forms::runtime().windows().factory(QStringLiteral("frmDBPath")));
         std::optional<FakeWindow> chooser;
         if (!chooserBuilt)
             chooser.emplace(QStringLiteral("frmDBPath"), [] { return new ChooserStandIn; });
