@@ -133,7 +133,7 @@ template<class Request> Form *loadFor() { return LoadFor(Request{}); }
 constexpr Item run(const char *name, const char *caption, Handler handler) { return {name, caption, handler}; }
 template<class Request> constexpr Item open(const char *name, const char *caption, Opening opening)
 {
-    const Opens::How how = opening.modal ? Opens::Modal : Served::newEach<Request>() ? Opens::New : Opens::Single;
+    const Opens::How how = opening.modal ? Opens::Modal : Served::newEach<Request> ? Opens::New : Opens::Single;
     return {name, caption, Opens{Request::kWindow, how, opening.needsAlbums, &loadFor<Request>}};
 }
 constexpr Item send(const char *name, const char *caption, Command command) { return {name, caption, command}; }

@@ -33,14 +33,9 @@ void ActivationOrder::unloaded(Form *form)
     // An unloading window is not deactivated: its unload handler has done that work.
     m_active = nullptr;
     emit activeChildChanged(nullptr);
-    activateLastInFront();
-}
-
-void ActivationOrder::activateLastInFront()
-{
-    // Chosen before the area takes the closing window out: left to itself, the area would
-    // activate the window after it in the order they were made (the album window, not the
-    // track window the lyrics came from).
+    // The window in front before it, chosen before the area takes the closing window out:
+    // left to itself, the area would activate the window after it in the order they were
+    // made (the album window, not the track window the lyrics came from).
     if (!m_area)
         return;
     const QList<QMdiSubWindow *> shown = m_area->subWindowList();

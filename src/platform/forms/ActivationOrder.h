@@ -32,7 +32,6 @@ signals:
 
 private:
     void onSubWindowActivated(QMdiSubWindow *sub);
-    void activateLastInFront();
 
     QPointer<QMdiArea> m_area;
     QList<Form *> m_modalStack;

@@ -38,7 +38,7 @@ void AnsweringDialog::Form_Activate()
 void AnsweringDialog::Form_QueryUnload(bool &cancel, int unloadMode)
 {
     // Only the user's close box cancels; the opener's own unload must proceed.
-    if (unloadMode != FormControlMenu || !closeBoxCancels())
+    if (unloadMode != FormControlMenu)
         return;
     cancel = true;
     cancelled();
@@ -82,11 +82,5 @@ Form *load(Form *form) { return loadedAfter(form, &Form::Load); }
 Form *show(Form *form) { return loadedAfter(form, &Form::Show); }
 
 bool showModal(Form *form) { return loadedAfter(form, &Form::ShowModal); }
-
-bool cancelled(const Form *form)
-{
-    const auto *dialog = qobject_cast<const AnsweringDialog *>(form);
-    return dialog && dialog->isCancelled();
-}
 
 } // namespace Served

@@ -62,8 +62,6 @@ protected:
     // The concrete dialog holds its answer.
     void answered();
     void cancelled();
-    // A dialog whose close box unloads it outright answers nothing.
-    virtual bool closeBoxCancels() const { return true; }
     void Form_Activate() override;
     void Form_QueryUnload(bool &cancel, int unloadMode) override;
 
@@ -77,14 +75,8 @@ private:
 // What the templates below share, apart from the request's type.
 namespace Served {
 
-template<class Request> constexpr bool afresh()
-{
-    return requires { requires Request::kAfresh; };
-}
-template<class Request> constexpr bool newEach()
-{
-    return requires { requires Request::kNewEach; };
-}
+template<class Request> constexpr bool afresh = requires { requires Request::kAfresh; };
+template<class Request> constexpr bool newEach = requires { requires Request::kNewEach; };
 template<class Request> constexpr bool opensAsIs() { return std::is_empty_v<Request>; }
 
 // The loaded window of that name, else a new one from its registered factory, not loaded
@@ -101,7 +93,6 @@ Form *load(Form *form);
 Form *show(Form *form);
 // Whether it is still loaded once it hides or unloads.
 bool showModal(Form *form);
-bool cancelled(const Form *form);
 
 } // namespace Served
 
@@ -129,8 +120,8 @@ template<class Window> Window *Loaded()
 // such window is registered, it serves no such request, or it unloaded itself as it loaded.
 template<class Request> Form *LoadFor(const Request &request)
 {
-    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow), Served::afresh<Request>(),
-                                   Served::newEach<Request>());
+    Form *form = Served::windowFor(QString::fromLatin1(Request::kWindow), Served::afresh<Request>,
+                                   Served::newEach<Request>);
     if (auto *served = dynamic_cast<Serves<Request> *>(form))
         served->serve(request);
     else if (!form || !Served::opensAsIs<Request>())
@@ -163,13 +154,11 @@ template<class Request> std::optional<typename Request::Answer> Ask(const Reques
     }
     if (!Served::showModal(form))
         return std::nullopt;
-    std::optional<typename Request::Answer> answer;
-    if (Served::cancelled(form)) {
-        if (cancelled)
-            *cancelled = true;
-    } else {
-        answer = answers->answer();
-    }
+    const auto *dialog = qobject_cast<const AnsweringDialog *>(form);
+    const bool userCancelled = dialog && dialog->isCancelled();
+    if (cancelled)
+        *cancelled = userCancelled;
+    const std::optional<typename Request::Answer> answer = userCancelled ? std::nullopt : answers->answer();
     form->Unload();
     return answer;
 }

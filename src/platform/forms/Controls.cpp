@@ -46,8 +46,7 @@ QLabel *caption(QWidget *parent, const char *text, int left, int top, int fieldL
     auto *l = make<QLabel>(parent, name ? QString::fromLatin1(name) : QStringLiteral("Label_%1").arg(index), {},
                            QString::fromUtf8(text));
     if (!name) {
-        while (labels.size() <= index)
-            labels.append(nullptr);
+        labels.resize(qMax(labels.size(), qsizetype(index) + 1));
         labels[index] = l;
     }
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);

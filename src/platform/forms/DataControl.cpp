@@ -18,7 +18,7 @@ void DataControl::bind(QWidget *control, const QString &field, Kind kind, Typing
     m_bindings.append({control, field, kind, typing});
 }
 
-QString DataControl::textOf(const QWidget *control)
+static QString textOf(const QWidget *control)
 {
     if (auto *e = qobject_cast<const QLineEdit *>(control))
         return e->text();
@@ -33,7 +33,7 @@ QString DataControl::textOf(const QWidget *control)
     return QString();
 }
 
-void DataControl::setTextOf(QWidget *control, const QString &text)
+static void setTextOf(QWidget *control, const QString &text)
 {
     if (auto *e = qobject_cast<QLineEdit *>(control)) {
         e->setText(text);
@@ -52,6 +52,18 @@ void DataControl::setTextOf(QWidget *control, const QString &text)
         c->setCurrentIndex(c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
         c->setEditText(text);
     }
+}
+
+static QString display(const QVariant &value, DataControl::Kind kind)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    switch (kind) {
+    case DataControl::Kind::Date: return DateText::isoToShort(value.toString());
+    case DataControl::Kind::Number: return NumberText::numberText(value);
+    case DataControl::Kind::Text: break;
+    }
+    return value.toString();
 }
 
 void DataControl::show(Binding &b, const QVariant &value)
@@ -77,30 +89,12 @@ bool DataControl::untouched(const Binding &b, const QString &text)
     return text == b.shown || (b.cut && text == b.shown.trimmed());
 }
 
-QString DataControl::display(const QVariant &value, Kind kind)
-{
-    if (value.isNull() || !value.isValid())
-        return QString();
-    switch (kind) {
-    case Kind::Date: return DateText::isoToShort(value.toString());
-    case Kind::Number: return NumberText::numberText(value);
-    case Kind::Text: break;
-    }
-    return value.toString();
-}
-
-QString DataControl::text(const QString &column) const
-{
-    const QVariant v = value(column);
-    return v.isNull() ? QString() : v.toString();
-}
-
 QList<DataControl::StoredOver> DataControl::showRow(const RowRead &row, TypedAgainst against)
 {
     m_row = row;
     QList<StoredOver> both;
     switch (m_entry) {
-    case Entry::None: showStored(); break;
+    case Entry::None: showStored(m_row); break;
     case Entry::Editing: both = showUnderEdit(against); break;
     case Entry::Adding: break; // a new row shows only what is typed
     }
@@ -108,18 +102,11 @@ QList<DataControl::StoredOver> DataControl::showRow(const RowRead &row, TypedAga
     return both;
 }
 
-void DataControl::showStored()
+void DataControl::showStored(const RowRead &row)
 {
     for (Binding &b : m_bindings)
         if (b.typing.shownFromRow)
-            show(b, m_row.value(b.field));
-}
-
-void DataControl::clearControls()
-{
-    for (Binding &b : m_bindings)
-        if (b.typing.shownFromRow)
-            show(b, QVariant());
+            show(b, row.value(b.field));
 }
 
 void DataControl::showValues(const ColumnValues &values)
@@ -147,7 +134,7 @@ Outcome DataControl::edit()
     m_entry = Entry::Editing;
     // An edit starts from what is stored: text that reached a bound control while the row
     // was only shown is dropped here, so that nothing is kept or derived from it.
-    showStored();
+    showStored(m_row);
     return {};
 }
 
@@ -245,6 +232,6 @@ QList<DataControl::StoredOver> DataControl::showUnderEdit(TypedAgainst against)
 void DataControl::endEntry()
 {
     m_entry = Entry::None;
-    showStored();
+    showStored(m_row);
     emit Reposition();
 }

@@ -58,7 +58,7 @@ public:
     // The row shown (none while a new row is added); a Null reads as empty text.
     bool hasRow() const { return m_entry != Entry::Adding && m_row.isRow(); }
     QVariant value(const QString &column) const { return hasRow() ? m_row.value(column) : QVariant(); }
-    QString text(const QString &column) const;
+    QString text(const QString &column) const { return value(column).toString(); }
     QVariant rowId() const { return hasRow() ? m_row.rowId : QVariant(); }
 
     void addNew();
@@ -81,7 +81,7 @@ public:
     // Shows a row that hangs on the current one (a track of the album shown) in the controls
     // bound not to be shown from the row (empty for a field the values lack).
     void showValues(const ColumnValues &values);
-    void clearControls();
+    void clearControls() { showStored({}); }
 
 signals:
     void Reposition();
@@ -97,15 +97,13 @@ private:
         bool cut = false;   // the control holds only the start of the value
         QVariant seen = {}; // the value shown, until the user typed over it
     };
-    void showStored();
+    // The controls shown from the row show that row (none: they are emptied).
+    void showStored(const RowRead &row);
     QList<StoredOver> showUnderEdit(TypedAgainst against);
     void show(Binding &b, const QVariant &value);
     static bool untouched(const Binding &b, const QString &text);
     static QString typedText(const Binding &b);
     static Result<QVariant> valueOf(const Binding &b, const QString &text);
-    static QString textOf(const QWidget *control);
-    static void setTextOf(QWidget *control, const QString &text);
-    static QString display(const QVariant &value, Kind kind);
 
     RowRead m_row;
     enum class Entry { None, Adding, Editing };

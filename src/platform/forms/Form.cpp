@@ -24,7 +24,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -179,7 +178,9 @@ void Form::Load()
     m_loading = false;
     if (!m_loaded)
         return;
-    readShowings();
+    // What hangs on another is read with it.
+    rereadDue(showingsWhere([](const Showing &s) { return s.isOn() && !s.hasRead() && !s.hangsOn(); }),
+              Showing::Telling::OnChange);
     if (!m_loaded)
         return; // a list found nothing left to show, and the window closed
     if (m_windowMenus != WindowMenus::None)
@@ -197,11 +198,9 @@ void Form::addShowing(Showing &showing)
 
 void Form::removeShowing(Showing &showing) { m_showings.removeAll(&showing); }
 
-bool Form::showsUnreadable() const
-{
-    return std::any_of(m_showings.begin(), m_showings.end(),
-                       [](const Showing *showing) { return showing->isOn() && showing->isUnreadable(); });
-}
+static bool unreadable(const Showing &showing) { return showing.isOn() && showing.isUnreadable(); }
+
+bool Form::showsUnreadable() const { return !showingsWhere(unreadable).isEmpty(); }
 
 QList<Showing *> Form::showingsWhere(const std::function<bool(const Showing &)> &due) const
 {
@@ -210,13 +209,6 @@ QList<Showing *> Form::showingsWhere(const std::function<bool(const Showing &)> 
         if (due(*showing))
             found << showing;
     return found;
-}
-
-void Form::readShowings()
-{
-    // What hangs on another is read with it.
-    rereadDue(showingsWhere([](const Showing &s) { return s.isOn() && !s.hasRead() && !s.hangsOn(); }),
-              Showing::Telling::OnChange);
 }
 
 void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, const CatalogChanges &after)
@@ -236,7 +228,7 @@ void Form::rereadDue(const QList<Showing *> &due, Showing::Telling telling, cons
 
 bool Form::rereadUnreadable(Showing::Telling telling)
 {
-    const QList<Showing *> due = showingsWhere([](const Showing &s) { return s.isOn() && s.isUnreadable(); });
+    const QList<Showing *> due = showingsWhere(unreadable);
     if (due.isEmpty())
         return false;
     rereadDue(due, telling);

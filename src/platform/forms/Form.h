@@ -194,10 +194,8 @@ private:
     QPointer<QAbstractButton> m_cancelButton;
     QPointer<QWidget> m_lastFocus;
     QList<Showing *> showingsWhere(const std::function<bool(const Showing &)> &due) const;
-    void readShowings();
     // In the order declared, with what hangs on what was read.
-    void rereadDue(const QList<Showing *> &due, Showing::Telling telling,
-                   const CatalogChanges &after = Showing::noNotice());
+    void rereadDue(const QList<Showing *> &due, Showing::Telling telling, const CatalogChanges &after = {});
 
     File m_file = File::Catalog;
     const NoticeRouting &m_files;

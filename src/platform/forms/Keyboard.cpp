@@ -37,13 +37,10 @@ QMenu *barMenu(QObject *w)
 // A null character for any key but Alt and a letter or digit.
 QChar accessKeyOf(const QKeyEvent *e)
 {
-    const Qt::KeyboardModifiers mods = e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (mods != Qt::AltModifier)
-        return QChar();
+    const bool alt = (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::AltModifier;
     const int key = e->key();
-    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
-        return QChar(key);
-    return QChar();
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    return alt && letterOrDigit ? QChar(key) : QChar();
 }
 
 enum class WindowKey { None, Close, Next, Previous };
@@ -149,14 +146,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if (!watched->isWidgetType())
-            return false;
-        if (type == QEvent::KeyRelease)
-            return altReleased(static_cast<QWidget *>(watched), static_cast<QKeyEvent *>(event));
-        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+        if (!watched->isWidgetType()
+            || (type != QEvent::KeyRelease && type != QEvent::ShortcutOverride && type != QEvent::KeyPress))
             return false;
         auto *w = static_cast<QWidget *>(watched);
         auto *e = static_cast<QKeyEvent *>(event);
+        if (type == QEvent::KeyRelease)
+            return altReleased(w, e);
         if (type == QEvent::KeyPress && altPressed(w, e))
             return true;
         if (type == QEvent::KeyPress && e->key() == Qt::Key_F10 && !(e->modifiers() & ~Qt::KeypadModifier)
@@ -185,19 +181,16 @@ protected:
         }
         if (auto *option = qobject_cast<QRadioButton *>(w))
             return arrowInOptionGroup(option, e);
-        if (e->key() == Qt::Key_Escape) {
-            if (QMenu *menu = barMenu(w)) {
-                menu->hide();
-                // A bar left in its keyboard mode would keep the keys with nothing shown.
-                QMenuBar *bar = menuBar();
-                if (bar && bar->hasFocus()) {
-                    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-                    QCoreApplication::sendEvent(bar, &esc);
-                }
-                return true;
-            }
+        QMenu *menu = e->key() == Qt::Key_Escape ? barMenu(w) : nullptr;
+        if (!menu)
+            return false;
+        menu->hide();
+        // A bar left in its keyboard mode would keep the keys with nothing shown.
+        if (QMenuBar *bar = menuBar(); bar && bar->hasFocus()) {
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(bar, &esc);
         }
-        return false;
+        return true;
     }
 
 private:

@@ -4,8 +4,6 @@
 
 struct DbError;
 
-#include <memory>
-
 // Message and input boxes. The program shows real dialogs; a test installs a service that
 // records each box and answers it from a script.
 namespace Vb {

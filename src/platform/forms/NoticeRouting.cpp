@@ -15,6 +15,19 @@
 #include <optional>
 #include <type_traits>
 
+// That file, by any name.
+static bool follows(const QString &path, const QString &followed)
+{
+    if (path.isEmpty() || followed.isEmpty())
+        return false;
+    if (path == followed)
+        return true;
+    // The catalogue chosen again under another name of the same file (through another
+    // folder) is still served by the connection that first opened it, under its first name.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return !canonical.isEmpty() && canonical == QFileInfo(followed).canonicalFilePath();
+}
+
 NoticeRouting::NoticeRouting(const WindowRegistry &windows, const ActivationOrder &order)
     : m_windows(windows), m_order(order)
 {
@@ -42,12 +55,6 @@ void NoticeRouting::setFile(File file, std::function<QString()> path, const Data
     m_files[int(file)] = {std::move(path), &open};
 }
 
-QString NoticeRouting::followedFile(File file) const
-{
-    const Followed &followed = m_files[int(file)];
-    return followed.path ? followed.path() : QString();
-}
-
 const Database &NoticeRouting::database(File file) const
 {
     // A run time without files (a test of the window layer alone) hands a database that is
@@ -62,15 +69,14 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     if (changes.path.isEmpty())
         return;
     bool frontTold = false;
-    QList<QPointer<Form>> forms;
-    for (Form *form : m_windows.loaded())
-        forms << form;
+    const QList<QPointer<Form>> forms(m_windows.loaded().cbegin(), m_windows.loaded().cend());
     // Each file followed is named to the notice once.
     std::optional<bool> reached[std::extent_v<decltype(m_files)>];
     const auto reaches = [&](const Form *form) {
         std::optional<bool> &known = reached[int(form->followedFile())];
+        const Followed &followed = m_files[int(form->followedFile())];
         if (!known)
-            known = follows(changes.path, followedFile(form->followedFile()));
+            known = followed.path && follows(changes.path, followed.path());
         return *known;
     };
     for (const QPointer<Form> &form : std::as_const(forms))
@@ -79,16 +85,4 @@ void NoticeRouting::deliver(const CatalogChanges &changes)
     // Only the window in front is heard: one behind never takes the menus over.
     if (Form *front = m_order.activeChild(); frontTold && front)
         MainWindowPort::current().showWindowState(front, true);
-}
-
-bool NoticeRouting::follows(const QString &path, const QString &followed)
-{
-    if (path.isEmpty() || followed.isEmpty())
-        return false;
-    if (path == followed)
-        return true;
-    // The catalogue chosen again under another name of the same file (through another
-    // folder) is still served by the connection that first opened it, under its first name.
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return !canonical.isEmpty() && canonical == QFileInfo(followed).canonicalFilePath();
 }

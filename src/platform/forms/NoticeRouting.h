@@ -29,7 +29,6 @@ public:
     // next. Notices for any other file reach no window.
     enum class File { Catalog, Quiz };
     void setFile(File file, std::function<QString()> path, const Database &open);
-    QString followedFile(File file = File::Catalog) const;
     const Database &database(File file) const;
 
     // Another copy of the program (or any tool) may write to the same catalogue: asked
@@ -38,8 +37,6 @@ public:
 
 private:
     void deliver(const CatalogChanges &changes);
-    // That file, by any name.
-    static bool follows(const QString &path, const QString &followed);
 
     const WindowRegistry &m_windows;
     const ActivationOrder &m_order;

@@ -53,23 +53,12 @@ void Showing::learn(QStringList tables, bool readToItsEnd)
     m_learnt = m_learnt || readToItsEnd;
 }
 
-const CatalogChanges &Showing::noNotice()
-{
-    static const CatalogChanges none;
-    return none;
-}
-
 Outcome Showing::reread(Telling telling, const CatalogChanges &after)
 {
     if (!isOn())
         return {};
-    Outcome read;
     const TablesRead reading;
-    const auto run = [this, &read, &after] { read = m_readAndShow(after); };
-    if (m_about.inPlace)
-        m_about.inPlace(run);
-    else
-        run();
+    const Outcome read = m_readAndShow(after);
     learn(reading.tables(), read.ok());
     m_unreadable = !read.ok();
     if (read.ok())

@@ -30,9 +30,6 @@ struct ShowingAbout
     std::optional<ShowingRow> row = std::nullopt;
     // Read again each time that one is read (what hangs on the record shown).
     Showing *hangsOn = nullptr;
-    // Runs the read and the show around what keeps a list's place (the record chosen, the
-    // scroll), so that a list read again stands where the user left it.
-    std::function<void(const std::function<void()> &read)> inPlace = {};
     // Declared off: read only once it is turned on (the lists an entry chooses from).
     bool on = true;
     // What shows that it could not be read, where what stands must go (the details of an
@@ -81,14 +78,16 @@ public:
     template<class Read, class Show>
     requires std::invocable < Show &, const ShowingRead::Value<Read>
     & > Showing(Form &window, Read read, Show show, About about = {})
-        : Showing(window, readAndShow(std::move(read), std::move(show)), std::move(about))
-    {}
-    // A list that refreshes itself in place (a grid bound to its query) in one pass.
-    Showing(Form &window, std::function<Outcome()> refresh, About about = {})
-        : Showing(window,
-                  std::function<Outcome(const CatalogChanges &)>(
-                      [refresh = std::move(refresh)](const CatalogChanges &) { return refresh(); }),
-                  std::move(about))
+        : Showing(
+            window,
+            [read = std::move(read), show = std::move(show)](const CatalogChanges &after) mutable -> Outcome {
+                const auto value = ShowingRead::run(read, after);
+                if (!value.ok())
+                    return value.error();
+                show(*value);
+                return {};
+            },
+            std::move(about))
     {}
     ~Showing();
     Showing(const Showing &) = delete;
@@ -96,8 +95,7 @@ public:
 
     // Reads and shows it now, after the notice it follows; the engine's error when it could
     // not be read (told to the window as `telling` says). Off, nothing is read.
-    Outcome reread(Telling telling = Telling::OnChange, const CatalogChanges &after = noNotice());
-    static const CatalogChanges &noNotice();
+    Outcome reread(Telling telling = Telling::OnChange, const CatalogChanges &after = {});
     // What the window read for it itself, outside a reread (as it loads, where it decides
     // from what it finds whether it opens at all, or as the user chooses whose rows it
     // shows): the tables that read read are followed from now on too, and it has been read.
@@ -142,17 +140,6 @@ public:
 private:
     Showing(Form &window, std::function<Outcome(const CatalogChanges &)> readAndShow, About about);
     void learn(QStringList tables, bool readToItsEnd);
-    template<class Read, class Show> static auto readAndShow(Read read, Show show)
-    {
-        return std::function<Outcome(const CatalogChanges &)>(
-            [read = std::move(read), show = std::move(show)](const CatalogChanges &after) mutable -> Outcome {
-                const auto value = ShowingRead::run(read, after);
-                if (!value.ok())
-                    return value.error();
-                show(*value);
-                return {};
-            });
-    }
 
     Form &m_window;
     std::function<Outcome(const CatalogChanges &)> m_readAndShow;

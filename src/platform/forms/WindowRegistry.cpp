@@ -26,9 +26,8 @@ Form *WindowRegistry::find(const QString &name) const
 
 Form *WindowRegistry::get(const QString &name)
 {
-    if (Form *f = find(name))
-        return f;
-    return create(name);
+    Form *f = find(name);
+    return f ? f : create(name);
 }
 
 Form *WindowRegistry::create(const QString &name)
