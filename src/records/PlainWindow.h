@@ -2,6 +2,7 @@
 
 #include "RecordWindow.h"
 #include "platform/forms/DataControl.h"
+#include "platform/forms/Twips.h"
 
 #include <QPushButton>
 
@@ -24,7 +25,9 @@ protected:
     template<class W, std::size_t N> void declarePlain(W *window, const RecordFields::Field<W> (&rows)[N])
     {
         declareFields(window, rows, {.offered = Entry | Edit | Moves}, {.column = {150, 450}}, Label);
-        setFixedClientSizeTwips(7080, std::max(fieldsEnd(), 3450) + 105);
+        // As wide as the last move arrow reaches, with the fields' margin beyond it.
+        setFixedClientSizeTwips(Twips::fromPx(cmdLast->geometry().right() + 1) + 150,
+                                std::max(fieldsEnd(), 3450) + 105);
     }
     Result<Stored> store(const ColumnValues &typed) override;
 

@@ -89,6 +89,14 @@ private slots:
         QCOMPARE(o.w->txtName->maxLength(), Col::Artist.length);
     }
 
+    // Every button, the last move arrow among them, lies whole within the window.
+    void everyButtonLiesWithinTheWindow()
+    {
+        Opened o;
+        for (const QPushButton *b : o.w->findChildren<QPushButton *>())
+            QVERIFY2(o.w->rect().contains(QRect(b->mapTo(o.w, QPoint(0, 0)), b->size())), qPrintable(b->objectName()));
+    }
+
     // An add is stored as typed, an edit over the record shown, and a name recorded
     // already is said so in the noun's words, the entry dropped and nothing stored.
     void addsEditsAndRefusesANameTwice()
