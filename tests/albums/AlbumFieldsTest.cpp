@@ -466,6 +466,35 @@ private slots:
                  QStringLiteral("2001-05-04"));
     }
 
+    // F4 and Alt+Down drop a list down with the keyboard in it; an arrow and Enter choose
+    // an entry, close the list and hand the keyboard back to it, with no word said.
+    void theKeysDropAListDown_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void theKeysDropAListDown()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        AlbumFixture p(smallCatalog());
+        QTest::mouseClick(p.w->cmdAdd, Qt::LeftButton);
+        TypeAheadCombo *list = p.w->cboCats;
+        QVERIFY(list->hasFocus());
+        Keys::press(key, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(list->view()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), list->view());
+        Keys::press(Qt::Key_Down);
+        Keys::press(Qt::Key_Return);
+        QVERIFY(!list->view()->isVisible());
+        QVERIFY(list->hasFocus());
+        QVERIFY(list->currentIndex() >= 0);
+        QCOMPARE(list->currentText(), list->itemText(list->currentIndex()));
+        QVERIFY(p.messages.texts().isEmpty());
+    }
+
     void f2FillsTodayAndKeysAreFiltered()
     {
         AlbumFixture p(smallCatalog());

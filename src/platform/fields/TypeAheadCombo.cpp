@@ -4,6 +4,7 @@
 
 #include "platform/grid/RowSourceModel.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
@@ -209,6 +210,12 @@ void TypeAheadCombo::focusInEvent(QFocusEvent *event)
 
 void TypeAheadCombo::focusOutEvent(QFocusEvent *event)
 {
-    hidePopup();
+    // The list's own drop-down taking the keyboard, as F4 or Alt+Down opens it, is no
+    // leaving of the list.
+    const QWidget *dropDown = view()->window();
+    const QWidget *to = QApplication::focusWidget();
+    const bool toDropDown = dropDown != window() && to && (to == dropDown || dropDown->isAncestorOf(to));
+    if (event->reason() != Qt::PopupFocusReason && !toDropDown)
+        hidePopup();
     QComboBox::focusOutEvent(event);
 }
