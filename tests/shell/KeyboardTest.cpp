@@ -972,6 +972,30 @@ private slots:
         QCOMPARE(albums->horizontalScrollBar()->value(), albums->horizontalScrollBar()->minimum());
     }
 
+    // A grid scrolled away from its chosen row and then clicked into chooses the row
+    // clicked: the view does not jump back to the chosen row under the pointer first.
+    void aClickIntoAScrolledGridChoosesTheRowClicked()
+    {
+        KeyProgram p;
+        Form *grid = p.open(QStringLiteral("mnuAlbumGrid"));
+        auto *albums = control<FlexGrid>(grid, "grdDate");
+        QVERIFY(albums && albums->isVisible());
+        const auto click = [albums](int row) {
+            QTest::mouseClick(albums->viewport(), Qt::LeftButton, {},
+                              albums->visualRect(albums->model()->index(row, 0)).center());
+        };
+        click(1);
+        QCOMPARE(albums->row(), 1);
+        albums->clearFocus();
+        albums->verticalScrollBar()->setValue(albums->verticalScrollBar()->value() + 20);
+        const int top = albums->topRow();
+        QVERIFY(top > 1 && !albums->rowIsVisible(1));
+        click(top + 2);
+        QVERIFY(albums->hasFocus());
+        QCOMPARE(albums->topRow(), top);
+        QCOMPARE(albums->row(), top + 2);
+    }
+
     // No menu shows a "-": a separator is a line alone.
     void separatorsAreLinesAlone()
     {

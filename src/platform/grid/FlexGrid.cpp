@@ -576,7 +576,8 @@ void FlexGrid::focusInEvent(QFocusEvent *event)
 {
     // Tabbed to, the grid marks a row the user sees, so that Space or Enter never loads
     // one out of view; the toolkit alone would mark the first row, wherever the view is.
-    markRowInView(true);
+    // Clicked into, it stays where it was scrolled to: the click chooses the row under it.
+    markRowInView(event->reason() != Qt::MouseFocusReason);
     QTableView::focusInEvent(event);
 }
 
