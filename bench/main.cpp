@@ -205,6 +205,10 @@ BENCHMARK(JetLike1M_ours)->Name("JetLike1M/ours")->Unit(benchmark::kMillisecond)
 BENCHMARK(JetLike1M_sqlite)->Name("JetLike1M/sqlite")->Unit(benchmark::kMillisecond);
 BENCHMARK(Soundex1M_ours)->Name("Soundex1M/ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(Soundex1M_sqlite)->Name("Soundex1M/sqlite")->Unit(benchmark::kMillisecond);
+// Both read every track, whoever reads them: plain SQLite doing the same work is the least
+// that can be done, and so the minimum the goal is measured from.
+BENCHMARK(JetLike1M_sqlite)->Name("JetLike1M/minimum")->Unit(benchmark::kMillisecond);
+BENCHMARK(Soundex1M_sqlite)->Name("Soundex1M/minimum")->Unit(benchmark::kMillisecond);
 BENCHMARK(AlbumWindowLast_ours)->Name("AlbumWindowOpenLast/ours")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlbumWindowLast_sqlite)->Name("AlbumWindowOpenLast/sqlite")->Unit(benchmark::kMicrosecond);
 BENCHMARK(AlbumDataLast_ours)->Name("AlbumDataLast/ours")->Unit(benchmark::kMicrosecond);

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -190,6 +191,52 @@ void callFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         return;
     }
     giveValue(ctx, *value);
+}
+
+// A text function as registered: the function, and the value it writes row after row.
+struct KeptTextFunction
+{
+    TextFunction function;
+    QString value;
+};
+
+// A text function's value from the engine's text as it lies, without copying the value
+// into a QVariant and a string of its own for every row.
+void callTextFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
+    auto &kept = *static_cast<KeptTextFunction *>(sqlite3_user_data(ctx));
+    kept.function(QUtf8StringView(bytes, sqlite3_value_bytes(argv[0])), kept.value);
+    // A value of ASCII alone (nearly every one) is copied byte for byte on the stack; any
+    // other is encoded as a bound value is, odd characters and all.
+    QVarLengthArray<char, 64> out;
+    for (const QChar c : std::as_const(kept.value)) {
+        if (c.unicode() >= 0x80) {
+            giveValue(ctx, kept.value);
+            return;
+        }
+        out.append(char(c.unicode()));
+    }
+    sqlite3_result_text64(ctx, out.data(), sqlite3_uint64(out.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// Makes `call` the engine's name(...) of `arguments` arguments on db. The connection owns
+// `kept` (what `call` works with) from here on, and lets it go when the function is
+// replaced, when the connection closes, or at once when it is refused.
+template<typename Kept>
+Outcome createFunction(sqlite3 *db, const QString &name, int arguments, Kept *kept,
+                       void (*call)(sqlite3_context *, int, sqlite3_value **))
+{
+    const int rc = sqlite3_create_function_v2(db, name.toUtf8().constData(), arguments,
+                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, kept, call, nullptr, nullptr,
+                                              [](void *k) { delete static_cast<Kept *>(k); });
+    if (rc == SQLITE_OK)
+        return {};
+    return DbError::fromSqlite(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 } // namespace
@@ -392,15 +439,14 @@ Outcome Database::registerFunction(const QString &name, int arguments, SqlFuncti
 {
     if (!m_conn)
         return DbError::make(DbError::ObjectNotSet);
-    // The connection owns its copy of the function from here on, and lets it go when the
-    // function is replaced, when the connection closes, or at once when it is refused.
-    auto *kept = new SqlFunction(std::move(function));
-    const int rc = sqlite3_create_function_v2(m_conn->db(), name.toUtf8().constData(), arguments,
-                                              SQLITE_UTF8 | SQLITE_DETERMINISTIC, kept, callFunction, nullptr, nullptr,
-                                              [](void *f) { delete static_cast<SqlFunction *>(f); });
-    if (rc == SQLITE_OK)
-        return {};
-    return DbError::fromSqlite(sqlite3_extended_errcode(m_conn->db()), QString::fromUtf8(sqlite3_errmsg(m_conn->db())));
+    return createFunction(m_conn->db(), name, arguments, new SqlFunction(std::move(function)), callFunction);
+}
+
+Outcome Database::registerFunction(const QString &name, TextFunction function) const
+{
+    if (!m_conn)
+        return DbError::make(DbError::ObjectNotSet);
+    return createFunction(m_conn->db(), name, 1, new KeptTextFunction{function, {}}, callTextFunction);
 }
 
 Result<bool> Database::tableExists(const QString &table) const

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUtf8StringView>
 #include <QVariant>
 
 #include <functional>
@@ -37,6 +38,12 @@ struct RowSetMark
 // QByteArray), it gives back its value the same way, or an error whose text the statement
 // that called it fails with.
 using SqlFunction = std::function<Result<QVariant>(const QVariantList &arguments)>;
+
+// A function of one text value that SQL runs over every row of a large table (a code
+// worked out for a million titles): it reads the engine's UTF-8 text where it lies, writes
+// its value over `value` (kept by the connection from row to row, so that its room is
+// reused) and cannot fail, so that a row costs no more than the function's own work.
+using TextFunction = void (*)(QUtf8StringView text, QString &value);
 
 // A handle on an open database file. Every handle on one file shares one connection, so
 // that the windows' data controls and the application-wide database object never wait on
@@ -101,6 +108,8 @@ public:
     // engine may reuse its value for the same arguments within a statement. The engine's
     // error when it would not take the function (while a statement of the connection runs).
     [[nodiscard]] Outcome registerFunction(const QString &name, int arguments, SqlFunction function) const;
+    // As registerFunction, for name(text): NULL gives NULL, a number is taken as its text.
+    [[nodiscard]] Outcome registerFunction(const QString &name, TextFunction function) const;
 
     Connection *connection() const { return m_conn.get(); }
     bool operator==(const Database &other) const { return m_conn == other.m_conn; }

@@ -1,5 +1,8 @@
 #include "PlainText.h"
 
+#include <algorithm>
+#include <type_traits>
+
 namespace {
 
 // The digit a character adds to the sound-alike code, or 0 for none.
@@ -28,9 +31,17 @@ char soundexDigit(QChar c)
     }
 }
 
-} // namespace
+// The character upper-cased: ASCII, nearly every character of a title, without a call.
+QChar upper(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0x80)
+        return c.toUpper();
+    return QChar(u >= 'a' && u <= 'z' ? char16_t(u - ('a' - 'A')) : u);
+}
 
-QString TrimBlanks(const QString &text)
+// The text without the blanks at its ends, as a view of the same kind.
+template<typename View> View trimmed(View text)
 {
     qsizetype start = 0;
     qsizetype end = text.size();
@@ -38,30 +49,79 @@ QString TrimBlanks(const QString &text)
         ++start;
     while (end > start && text[end - 1] == u' ')
         --end;
-    return text.mid(start, end - start);
+    return text.sliced(start, end - start);
 }
 
-QString SoundexCode(const QString &text)
+// The sound-alike code of `text` written over `code`. UTF-8 text is read byte by byte as
+// its characters while they are ASCII: false, with `code` left as it may be, where a byte
+// beyond ASCII comes before the code is whole.
+template<typename View> bool soundexOf(View text, QString &code)
 {
+    const auto at = [&text](qsizetype i, QChar &c) {
+        if constexpr (std::is_same_v<View, QUtf8StringView>) {
+            if (uchar(text[i]) >= 0x80)
+                return false;
+            c = upper(QChar(char16_t(uchar(text[i]))));
+        } else {
+            c = upper(text[i]);
+        }
+        return true;
+    };
     // Each character is upper-cased on its own as it is examined, so the code never looks
     // further into a long title than it must, and a character never becomes two.
     const qsizetype n = text.size();
-    if (n == 0)
-        return QString();
-    QChar code[4] = {text[0].toUpper()};
-    int length = 1;
+    if (n == 0) {
+        code.clear();
+        return true;
+    }
+    QChar found[4];
+    if (!at(0, found[0]))
+        return false;
+    qsizetype length = 1;
     QChar previous; // never set from the first character
     qsizetype p = 1;
     while (length < 4) {
         QChar c;
-        while (p < n && (c = text[p].toUpper()) == previous)
-            ++p;
+        for (; p < n; ++p) {
+            if (!at(p, c))
+                return false;
+            if (c != previous)
+                break;
+        }
         if (p >= n)
             break;
         if (const char digit = soundexDigit(c))
-            code[length++] = QLatin1Char(digit);
+            found[length++] = QLatin1Char(digit);
         previous = c;
         ++p;
     }
-    return QString(code, length);
+    code.resize(length);
+    std::copy_n(found, length, code.data());
+    return true;
+}
+
+} // namespace
+
+QUtf8StringView TrimBlanks(QUtf8StringView text) { return trimmed(text); }
+
+QString TrimBlanks(const QString &text)
+{
+    const QStringView kept = trimmed(QStringView(text));
+    // The text itself when nothing was trimmed, so that it is shared, not copied.
+    return kept.size() == text.size() ? text : kept.toString();
+}
+
+QString SoundexCode(QStringView text)
+{
+    QString code;
+    soundexOf(text, code);
+    return code;
+}
+
+void SoundexCode(QUtf8StringView text, QString &code)
+{
+    if (soundexOf(text, code))
+        return;
+    const QString wide = text.toString();
+    soundexOf(QStringView(wide), code);
 }
