@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QVarLengthArray>
 
 #include <sqlite3.h>
 
@@ -211,17 +210,19 @@ void callTextFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     const auto *bytes = reinterpret_cast<const char *>(sqlite3_value_text(argv[0]));
     auto &kept = *static_cast<KeptTextFunction *>(sqlite3_user_data(ctx));
     kept.function(QUtf8StringView(bytes, sqlite3_value_bytes(argv[0])), kept.value);
-    // A value of ASCII alone (nearly every one) is copied byte for byte on the stack; any
-    // other is encoded as a bound value is, odd characters and all.
-    QVarLengthArray<char, 64> out;
-    for (const QChar c : std::as_const(kept.value)) {
-        if (c.unicode() >= 0x80) {
-            giveValue(ctx, kept.value);
-            return;
-        }
-        out.append(char(c.unicode()));
-    }
-    sqlite3_result_text64(ctx, out.data(), sqlite3_uint64(out.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+    // A short value of ASCII alone (nearly every one) is copied byte for byte on the stack;
+    // any other is encoded as a bound value is, odd characters and all.
+    const QString &value = kept.value;
+    char ascii[32];
+    const qsizetype length = value.size();
+    qsizetype i = 0;
+    if (length <= qsizetype(sizeof ascii))
+        for (; i < length && value[i].unicode() < 0x80; ++i)
+            ascii[i] = char(value[i].unicode());
+    if (i < length)
+        giveValue(ctx, value);
+    else
+        sqlite3_result_text64(ctx, ascii, sqlite3_uint64(length), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 // Makes `call` the engine's name(...) of `arguments` arguments on db. The connection owns

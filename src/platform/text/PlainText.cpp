@@ -1,35 +1,29 @@
 #include "PlainText.h"
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace {
 
-// The digit a character adds to the sound-alike code, or 0 for none.
-char soundexDigit(QChar c)
-{
-    switch (c.unicode()) {
-    case 'B':
-    case 'F':
-    case 'P':
-    case 'V': return '1';
-    case 'C':
-    case 'G':
-    case 'J':
-    case 'K':
-    case 'Q':
-    case 'S':
-    case 'X':
-    case 'Z': return '2';
-    case 'D':
-    case 'T': return '3';
-    case 'L': return '4';
-    case 'M':
-    case 'N': return '5';
-    case 'R': return '6';
-    default: return 0;
-    }
-}
+// The digit each ASCII character adds to the sound-alike code once upper-cased, or 0.
+constexpr std::array<char, 128> kDigits = [] {
+    std::array<char, 128> digits{};
+    const auto give = [&digits](const char *letters, char digit) {
+        for (; *letters; ++letters)
+            digits[size_t(*letters)] = digit;
+    };
+    give("BFPV", '1');
+    give("CGJKQSXZ", '2');
+    give("DT", '3');
+    give("L", '4');
+    give("MN", '5');
+    give("R", '6');
+    return digits;
+}();
+
+// The digit an upper-cased character adds to the sound-alike code, or 0 for none.
+char soundexDigit(QChar c) { return c.unicode() < kDigits.size() ? kDigits[c.unicode()] : 0; }
 
 // The character upper-cased: ASCII, nearly every character of a title, without a call.
 QChar upper(QChar c)
@@ -95,7 +89,8 @@ template<typename View> bool soundexOf(View text, QString &code)
         previous = c;
         ++p;
     }
-    code.resize(length);
+    if (code.size() != length)
+        code.resize(length);
     std::copy_n(found, length, code.data());
     return true;
 }
