@@ -160,11 +160,11 @@ void AlbumWindowLast_sqlite(benchmark::State &state)
 }
 
 // Deletes walk down from the top for ours and up from the bottom for plain SQLite, so
-// each side always deletes a full album.
+// each side always deletes a full album: on from where the last repetition stopped.
 void DeleteAlbumCascade_ours(benchmark::State &state)
 {
     Database db = ours();
-    qint64 next = BenchRun::albums();
+    static qint64 next = BenchRun::albums();
     for (auto _ : state)
         benchmark::DoNotOptimize(DeleteAlbumCascade(db, next--));
 }
@@ -183,7 +183,7 @@ void DeleteAlbumCascade_sqlite(benchmark::State &state)
     for (const char *sql : steps)
         prepared.push_back(std::make_unique<Plain>(sql));
     Plain begin("BEGIN"), commit("COMMIT");
-    qint64 next = 1;
+    static qint64 next = 1;
     for (auto _ : state) {
         begin.run();
         for (auto &step : prepared)
